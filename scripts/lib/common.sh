@@ -1,0 +1,39 @@
+# Shared by the scripts: where things are, and installing Debian packages
+# only when they are missing.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+build="$root/build"
+
+# Packages every build needs.
+build_packages=(g++ make cmake qt6-base-dev fonts-noto-ui-core)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  else
+    sudo "$@"
+  fi
+}
+
+# ensure_packages NAME...: installs those of the named packages that are missing.
+ensure_packages() {
+  local missing=() package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  if [ "${#missing[@]}" -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# configure_and_build [CMAKE_ARGS...]
+configure_and_build() {
+  ensure_packages "${build_packages[@]}"
+  cmake -S "$root" -B "$build" "$@" >/dev/null
+  cmake --build "$build" --parallel "$(nproc)"
+}

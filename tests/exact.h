@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// QCOMPARE on doubles is fuzzy; comparing 17 significant digits is exact and
+// shows both values when they differ.
+inline QString exact(double value)
+{
+    return QString::number(value, 'g', 17);
+}
