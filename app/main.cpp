@@ -1,10 +1,18 @@
+#include "ui/main_window.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48}) {
+        icon.addFile(QStringLiteral(":/icons/morvalen-%1.png").arg(size));
+    }
+    QApplication::setWindowIcon(icon);
+
+    ui::MainWindow window;
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,35 @@
+#include "ui/look.h"
+
+#include <QPalette>
+#include <QStringList>
+#include <QWidget>
+
+namespace ui::look {
+
+QFont font(double pointSize, bool bold)
+{
+    QFont face;
+    face.setFamilies({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Noto Sans")});
+    face.setPointSizeF(pointSize);
+    face.setBold(bold);
+    return face;
+}
+
+void style(QWidget* widget, QRect geometry, const QColor& background, const QColor& text,
+           const QFont& font)
+{
+    widget->setGeometry(geometry);
+    widget->setFont(font);
+    QPalette palette = widget->palette();
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        palette.setColor(role, background);
+    }
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, text);
+    }
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(background.alpha() != 0);
+}
+
+} // namespace ui::look
