@@ -6,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(MORVALEN_APP_ID));
     QIcon icon;
     for (const int size : {16, 24, 32, 48}) {
         icon.addFile(QStringLiteral(":/icons/morvalen-%1.png").arg(size));

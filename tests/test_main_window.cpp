@@ -3,6 +3,7 @@
 #include "ui/main_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,6 +83,9 @@ private slots:
     void followsTabOrder();
     void takesWholeSessionByKeyboard();
     void buildsSummaryFromDisplayStrings();
+    void namesControlsForScreenReaders_data();
+    void namesControlsForScreenReaders();
+    void exposesOutputsToScreenReaders();
 
 private:
     template <typename T> T* find(const QString& name) const
@@ -373,6 +377,58 @@ void MainWindowTest::buildsSummaryFromDisplayStrings()
     QCOMPARE(m_window->text(ui::FieldId::Text9), QStringLiteral("    ."));
     QCOMPARE(find<QLineEdit>(QStringLiteral("Text2"))->text(),
              QString(25, u' ') + QStringLiteral("    . "));
+}
+
+void MainWindowTest::namesControlsForScreenReaders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("accessibleName");
+
+    QTest::newRow("List1") << "List1" << QStringLiteral("قطر ميلگرد، گروه 1");
+    QTest::newRow("List2") << "List2" << QStringLiteral("قطر ميلگرد، گروه 2");
+    QTest::newRow("List6") << "List6" << QStringLiteral("قطر ميلگرد، گروه 3");
+    QTest::newRow("List3") << "List3" << QStringLiteral("تعداد ميلگرد، گروه 1");
+    QTest::newRow("List4") << "List4" << QStringLiteral("تعداد ميلگرد، گروه 2");
+    QTest::newRow("List5") << "List5" << QStringLiteral("تعداد ميلگرد، گروه 3");
+    QTest::newRow("Text10") << "Text10" << QStringLiteral("سطح مقطع آرماتور مورد نياز (cm2)");
+    QTest::newRow("Command1") << "Command1" << QStringLiteral("طراحي تعداد و قطر ميلگرد");
+    QTest::newRow("Text2") << "Text2" << QStringLiteral("خلاصه ميلگردهاي انتخابي");
+    QTest::newRow("Text1") << "Text1" << QStringLiteral("سطح مقطع کل");
+    QTest::newRow("Text11") << "Text11" << QStringLiteral("هشدار");
+    QTest::newRow("Text12") << "Text12" << QStringLiteral("نتيجه بررسي");
+    QTest::newRow("Label1(0)") << "Label1(0)"
+                               << QStringLiteral("لطفا قطر و تعداد ميلگردها را انتخاب کنيد");
+}
+
+void MainWindowTest::namesControlsForScreenReaders()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, accessibleName);
+
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(find<QWidget>(name));
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->text(QAccessible::Name), accessibleName);
+}
+
+void MainWindowTest::exposesOutputsToScreenReaders()
+{
+    for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            const QString name =
+                QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(widget->objectName()));
+        }
+    }
+
+    find<QListWidget>(QStringLiteral("List1"))->setCurrentRow(13);
+    find<QListWidget>(QStringLiteral("List3"))->setCurrentRow(10);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    for (const char* name : {"Text1", "Text2", "Text11", "Text12"}) {
+        auto* field = find<QLineEdit>(QString::fromLatin1(name));
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Value),
+                 field->text());
+    }
+    QCOMPARE(find<QLineEdit>(QStringLiteral("Text12"))->text(), ui::texts::uneconomical);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -37,10 +37,11 @@ QListWidget* rebarList(QWidget* parent, const QString& name,
     return list;
 }
 
-QLineEdit* textField(QWidget* parent, const QString& name)
+QLineEdit* textField(QWidget* parent, const QString& name, const QString& accessibleName)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
+    field->setAccessibleName(accessibleName);
     return field;
 }
 
@@ -102,7 +103,7 @@ void MainWindow::buildControls()
     redStrip(this, QStringLiteral("Label1(1)"), texts::requiredAreaCaption,
              fromTwips(720, 600, 2295, 540), 8.25);
 
-    m_text10 = textField(this, QStringLiteral("Text10"));
+    m_text10 = textField(this, QStringLiteral("Text10"), texts::requiredAreaName);
     m_text10->setAlignment(Qt::AlignCenter);
     look::style(m_text10, fromTwips(3000, 600, 855, 540), QColor(0xC0, 0xC0, 0xC0),
                 look::windowText, look::font(12));
@@ -110,6 +111,7 @@ void MainWindow::buildControls()
     m_command1 = new ColourButton(this);
     m_command1->setObjectName(QStringLiteral("Command1"));
     m_command1->setText(texts::designCaption);
+    m_command1->setAccessibleName(texts::designName);
     look::style(m_command1, fromTwips(5280, 720, 1335, 735), QColor(0x00, 0xFF, 0x00),
                 look::buttonText, look::font(9));
 
@@ -119,17 +121,18 @@ void MainWindow::buildControls()
     struct ListPlace {
         const char* name = nullptr;
         bool diameters = false;
+        int group = 0;
         QRect geometry;
         QColor background;
     };
     // In List1..List6 order.
     const std::array<ListPlace, 6> places{{
-        {"List1", true, fromTwips(1920, 1800, 1935, 375), paleGreen},
-        {"List2", true, fromTwips(1920, 2280, 1935, 375), paleGreen},
-        {"List3", false, fromTwips(720, 1800, 1215, 375), paleGreen},
-        {"List4", false, fromTwips(720, 2280, 1215, 375), paleCyan},
-        {"List5", false, fromTwips(720, 2760, 1215, 375), paleCyan},
-        {"List6", true, fromTwips(1920, 2760, 1935, 375), paleCyan},
+        {"List1", true, 1, fromTwips(1920, 1800, 1935, 375), paleGreen},
+        {"List2", true, 2, fromTwips(1920, 2280, 1935, 375), paleGreen},
+        {"List3", false, 1, fromTwips(720, 1800, 1215, 375), paleGreen},
+        {"List4", false, 2, fromTwips(720, 2280, 1215, 375), paleCyan},
+        {"List5", false, 3, fromTwips(720, 2760, 1215, 375), paleCyan},
+        {"List6", true, 3, fromTwips(1920, 2760, 1935, 375), paleCyan},
     }};
     const QFont listFont = look::font(12, true);
     for (std::size_t i = 0; i < places.size(); ++i) {
@@ -138,6 +141,9 @@ void MainWindow::buildControls()
         QListWidget* list = place.diameters ? rebarList(this, name, core::diameterItems)
                                             : rebarList(this, name, core::countItems);
         look::style(list, place.geometry, place.background, Qt::black, listFont);
+        const QString& accessibleName =
+            place.diameters ? texts::diameterListName : texts::countListName;
+        list->setAccessibleName(accessibleName.arg(place.group));
         m_lists.at(i) = list;
     }
 
@@ -145,16 +151,16 @@ void MainWindow::buildControls()
     look::style(plus, fromTwips(4080, 2040, 1095, 735), Qt::transparent, look::inactiveBorder,
                 look::font(21.75, true));
 
-    m_text2 = textField(this, QStringLiteral("Text2"));
+    m_text2 = textField(this, QStringLiteral("Text2"), texts::summaryName);
     look::style(m_text2, fromTwips(720, 3240, 6015, 495), QColor(0x80, 0xFF, 0xFF),
                 QColor(0x00, 0x00, 0x40), look::font(12));
 
-    m_text1 = textField(this, QStringLiteral("Text1"));
+    m_text1 = textField(this, QStringLiteral("Text1"), texts::totalAreaName);
     look::style(m_text1, fromTwips(720, 3720, 6015, 420), QColor(0x00, 0xFF, 0xFF),
                 look::windowText, look::font(12));
 
-    m_text11 = textField(this, QStringLiteral("Text11"));
-    m_text12 = textField(this, QStringLiteral("Text12"));
+    m_text11 = textField(this, QStringLiteral("Text11"), texts::warningName);
+    m_text12 = textField(this, QStringLiteral("Text12"), texts::verdictName);
     for (QLineEdit* line : {m_text11, m_text12}) {
         line->setFrame(false);
     }

@@ -12,4 +12,14 @@ inline const QString chooseRebarCaption =
     QStringLiteral("لطفا قطر و تعداد ميلگردها را انتخاب کنيد");
 inline const QString creditLine = QStringLiteral("Morvalen " MORVALEN_VERSION);
 
+// Names a screen reader gives the controls; %1 is the group number.
+inline const QString diameterListName = QStringLiteral("قطر ميلگرد، گروه %1");
+inline const QString countListName = QStringLiteral("تعداد ميلگرد، گروه %1");
+inline const QString requiredAreaName = QStringLiteral("سطح مقطع آرماتور مورد نياز (cm2)");
+inline const QString designName = QStringLiteral("طراحي تعداد و قطر ميلگرد");
+inline const QString summaryName = QStringLiteral("خلاصه ميلگردهاي انتخابي");
+inline const QString totalAreaName = QStringLiteral("سطح مقطع کل");
+inline const QString warningName = QStringLiteral("هشدار");
+inline const QString verdictName = QStringLiteral("نتيجه بررسي");
+
 } // namespace ui::texts

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Validates the desktop entry and metainfo, and checks that the Debian package
+# built by scripts/package holds every file where desktops look for it and
+# depends on Qt 6.
+source "$(dirname "$0")/../scripts/lib/common.sh"
+
+ensure_packages desktop-file-utils appstream
+app_id=org.morvalen.Morvalen
+metainfo="$root/app/$app_id.metainfo.xml"
+passed=0
+failed=0
+
+# check WHAT COMMAND...: runs the command and counts it as one check.
+check() {
+  local what=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+  else
+    echo "FAIL: $what"
+    failed=$((failed + 1))
+  fi
+}
+
+check "desktop entry validates" desktop-file-validate "$root/app/$app_id.desktop"
+check "metainfo validates" appstreamcli validate --no-net "$metainfo"
+
+deb=$(find "$build" -maxdepth 1 -name 'morvalen_*.deb' | head -1)
+if [ -z "$deb" ]; then
+  echo "FAIL: no package in $build; run scripts/package first"
+  exit 1
+fi
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+for path in \
+  ./usr/bin/morvalen \
+  "./usr/share/applications/$app_id.desktop" \
+  "./usr/share/metainfo/$app_id.metainfo.xml" \
+  "./usr/share/icons/hicolor/16x16/apps/$app_id.png" \
+  "./usr/share/icons/hicolor/24x24/apps/$app_id.png" \
+  "./usr/share/icons/hicolor/32x32/apps/$app_id.png" \
+  "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
+  "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
+  check "package holds $path" grep -qxF "$path" <<<"$contents"
+done
+
+check "Depends names Qt 6 Widgets" grep -q 'libqt6widgets6' <<<"$(dpkg-deb -f "$deb" Depends)"
+check "Recommends the Persian font" test "$(dpkg-deb -f "$deb" Recommends)" = fonts-noto-ui-core
+newest_release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -1)
+check "package version is the newest release" test "$(dpkg-deb -f "$deb" Version)" = "$newest_release"
+
+echo "package: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
