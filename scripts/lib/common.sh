@@ -6,7 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build="$root/build"
 
 # Packages every build needs.
-build_packages=(g++ make cmake qt6-base-dev fonts-noto-ui-core)
+build_packages=(g++ make cmake qt6-base-dev libbenchmark-dev fonts-noto-ui-core fonts-dejavu-core)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then

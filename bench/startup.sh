@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Start-up time (process start to the first painted frame) and peak RSS of the
+# program's window, beside two floors: a bare window of the same size, and
+# one with one widget of each kind the program uses. Runs under Xvfb.
+#   bench/startup.sh [RUNS]
+source "$(dirname "$0")/../scripts/lib/common.sh"
+
+runs=${1:-40}
+ensure_packages hyperfine xvfb xauth x11-utils time python3
+configure_and_build
+
+display=:$((200 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+probes=(startup_window startup_widgets_floor startup_bare_floor)
+results=$(mktemp)
+hyperfine -N --warmup 5 --runs "$runs" --export-json "$results" \
+  "${probes[@]/#/$build/bench/}" >/dev/null
+
+# Peak RSS in KiB: the median of a few runs of each probe.
+rss() {
+  for _ in 1 2 3 4 5 6 7; do /usr/bin/time -f '%M' "$build/bench/$1" 2>&1 >/dev/null | tail -1; done |
+    sort -n | sed -n 4p
+}
+declare -A peak
+for probe in "${probes[@]}"; do peak[$probe]=$(rss "$probe"); done
+
+python3 - "$results" "${peak[startup_window]}" "${peak[startup_widgets_floor]}" "${peak[startup_bare_floor]}" <<'PY'
+import json, sys
+runs = json.load(open(sys.argv[1]))["results"]
+median = [r["median"] * 1000 for r in runs]
+rss = [int(v) / 1024 for v in sys.argv[2:5]]
+names = ["window", "one-of-each floor", "bare floor"]
+for name, ms, mib in zip(names, median, rss):
+    print(f"{name:18} start-up {ms:6.1f} ms   peak RSS {mib:6.1f} MiB")
+print(f"window / one-of-each floor: start-up {median[0] / median[1]:.2f} x, peak RSS {rss[0] / rss[1]:.2f} x (targets 1.10 x)")
+print(f"window / bare floor:        start-up {median[0] / median[2]:.2f} x, peak RSS {rss[0] / rss[2]:.2f} x")
+PY
+rm -f "$results"
