@@ -5,8 +5,11 @@
 #include <QObject>
 #include <QTimer>
 
-// Ends the program once the window it watches has painted its first frame:
-// the quit is queued, so the frame is flushed to the screen first.
+#include <cstdlib>
+
+// Ends the process once the window it watches has painted its first frame.
+// The exit is queued, so the event loop flushes the frame to the display
+// first; it skips the tear-down, which is not part of starting up.
 class QuitOnFirstPaint : public QObject {
 public:
     using QObject::QObject;
@@ -16,7 +19,7 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_painted) {
             m_painted = true;
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            QTimer::singleShot(0, QCoreApplication::instance(), [] { std::_Exit(EXIT_SUCCESS); });
         }
         return QObject::eventFilter(watched, event);
     }

@@ -192,7 +192,13 @@ void MainWindowTest::placesControls()
     QCOMPARE(foreground(control), text);
     QCOMPARE(exact(control->font().pointSizeF()), exact(points));
     QCOMPARE(control->font().bold(), bold);
-    QCOMPARE(control->font().families().value(0), QStringLiteral("Noto Sans Arabic UI"));
+    // Controls that only show Latin text look up the Latin face first.
+    const bool latinOnly =
+        kind == QStringLiteral("QListWidget") || name == QStringLiteral("Label18(0)");
+    const QStringList persianFirst{QStringLiteral("Noto Sans Arabic UI"),
+                                   QStringLiteral("DejaVu Sans")};
+    const QStringList latinFirst{persianFirst[1], persianFirst[0]};
+    QCOMPARE(control->font().families(), latinOnly ? latinFirst : persianFirst);
     QCOMPARE(shown(control), caption);
     QVERIFY(control->isVisible());
     QVERIFY(control->isEnabled());
@@ -269,6 +275,9 @@ void MainWindowTest::fillsListsInOrder()
     QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
     QCOMPARE(list->toolTip(), QStringLiteral(" "));
     QCOMPARE(list->focusPolicy(), Qt::StrongFocus);
+    // One whole row fills the list; scrolling one step shows the next one whole.
+    QCOMPARE(list->visualItemRect(list->item(0)).height(), list->viewport()->height());
+    QCOMPARE(list->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
 }
 
 void MainWindowTest::runsDesignOn_data()

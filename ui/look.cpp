@@ -6,14 +6,30 @@
 
 namespace ui::look {
 
-QFont font(double pointSize, bool bold)
+namespace {
+
+const QString persianFace = QStringLiteral("Noto Sans Arabic UI");
+const QString latinFace = QStringLiteral("DejaVu Sans");
+
+QFont face(const QStringList& families, double pointSize, bool bold)
 {
     QFont face;
-    face.setFamilies({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Noto Sans")});
+    face.setFamilies(families);
     face.setPointSizeF(pointSize);
     face.setBold(bold);
     return face;
+}
+
+} // namespace
+
+QFont font(double pointSize, bool bold)
+{
+    return face({persianFace, latinFace}, pointSize, bold);
+}
+
+QFont latinFont(double pointSize, bool bold)
+{
+    return face({latinFace, persianFace}, pointSize, bold);
 }
 
 void style(QWidget* widget, QRect geometry, const QColor& background, const QColor& text,

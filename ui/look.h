@@ -26,8 +26,12 @@ inline const QColor windowText{Qt::black};
 inline const QColor buttonText{Qt::black};
 
 // The program's face at a size in points: a face with Persian letters first,
-// then faces that fill in Latin letters and digits.
+// then one that fills in Latin letters.
 QFont font(double pointSize, bool bold = false);
+
+// The same faces the other way round, for controls that only ever show Latin
+// letters and digits: the Persian face is then never loaded at that size.
+QFont latinFont(double pointSize, bool bold = false);
 
 // Places a control and gives it its colours and font.
 void style(QWidget* widget, QRect geometry, const QColor& background, const QColor& text,

@@ -30,11 +30,23 @@ QListWidget* rebarList(QWidget* parent, const QString& name,
         list->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
     }
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line of the same font; measuring one is enough.
+    list->setUniformItemSizes(true);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setToolTip(QStringLiteral(" "));
     return list;
+}
+
+// Makes every row exactly as high as the list's inside, so that the list
+// shows one whole item and nothing of the next.
+void showOneRow(QListWidget* list)
+{
+    const QSize row(0, list->height() - 2 * list->frameWidth());
+    for (int i = 0; i < list->count(); ++i) {
+        list->item(i)->setSizeHint(row);
+    }
 }
 
 QLineEdit* textField(QWidget* parent, const QString& name, const QString& accessibleName)
@@ -85,9 +97,11 @@ MainWindow::MainWindow(QWidget* parent)
     background.setColor(QPalette::Window, Qt::black);
     setPalette(background);
     setAutoFillBackground(true);
-    setFont(look::font(18, true));
 
     buildControls();
+    // Nothing is drawn in the window's own font; set after the controls have
+    // theirs, it is never loaded.
+    setFont(look::font(18, true));
     setTabOrder();
     m_text10->setText(QStringLiteral("1"));
 
@@ -134,13 +148,14 @@ void MainWindow::buildControls()
         {"List5", false, 3, fromTwips(720, 2760, 1215, 375), paleCyan},
         {"List6", true, 3, fromTwips(1920, 2760, 1935, 375), paleCyan},
     }};
-    const QFont listFont = look::font(12, true);
+    const QFont listFont = look::latinFont(12, true);
     for (std::size_t i = 0; i < places.size(); ++i) {
         const ListPlace& place = places.at(i);
         const QString name = QString::fromLatin1(place.name);
         QListWidget* list = place.diameters ? rebarList(this, name, core::diameterItems)
                                             : rebarList(this, name, core::countItems);
         look::style(list, place.geometry, place.background, Qt::black, listFont);
+        showOneRow(list);
         const QString& accessibleName =
             place.diameters ? texts::diameterListName : texts::countListName;
         list->setAccessibleName(accessibleName.arg(place.group));
@@ -149,7 +164,7 @@ void MainWindow::buildControls()
 
     QLabel* plus = captionLabel(this, QStringLiteral("Label18(0)"), QStringLiteral("   +   "));
     look::style(plus, fromTwips(4080, 2040, 1095, 735), Qt::transparent, look::inactiveBorder,
-                look::font(21.75, true));
+                look::latinFont(21.75, true));
 
     m_text2 = textField(this, QStringLiteral("Text2"), texts::summaryName);
     look::style(m_text2, fromTwips(720, 3240, 6015, 495), QColor(0x80, 0xFF, 0xFF),
