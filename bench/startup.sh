@@ -2,10 +2,12 @@
 # Start-up time (process start to the first painted frame) and peak RSS of the
 # program's window, beside two floors: a bare window of the same size, and
 # one with one widget of each kind the program uses. Runs under Xvfb.
-#   bench/startup.sh [RUNS]
+#   bench/startup.sh [ROUNDS]
+# Each round runs every probe a few times, in turn, so that the machine's
+# drift over the run falls on all three alike; medians are over all runs.
 source "$(dirname "$0")/../scripts/lib/common.sh"
 
-runs=${1:-40}
+rounds=${1:-20}
 ensure_packages hyperfine xvfb xauth x11-utils time python3
 configure_and_build
 
@@ -17,9 +19,12 @@ export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 probes=(startup_window startup_widgets_floor startup_bare_floor)
-results=$(mktemp)
-hyperfine -N --warmup 5 --runs "$runs" --export-json "$results" \
-  "${probes[@]/#/$build/bench/}" >/dev/null
+results=$(mktemp -d)
+for round in $(seq "$rounds"); do
+  hyperfine -N --warmup 1 --runs 5 --export-json "$results/$round.json" \
+    "${probes[@]/#/$build/bench/}" >/dev/null
+  probes=("${probes[@]:1}" "${probes[0]}") # the next round starts with the next probe
+done
 
 # Peak RSS in KiB: the median of a few runs of each probe.
 rss() {
@@ -30,9 +35,14 @@ declare -A peak
 for probe in "${probes[@]}"; do peak[$probe]=$(rss "$probe"); done
 
 python3 - "$results" "${peak[startup_window]}" "${peak[startup_widgets_floor]}" "${peak[startup_bare_floor]}" <<'PY'
-import json, sys
-runs = json.load(open(sys.argv[1]))["results"]
-median = [r["median"] * 1000 for r in runs]
+import glob, json, statistics, sys
+times = {}
+for path in glob.glob(sys.argv[1] + "/*.json"):
+    for result in json.load(open(path))["results"]:
+        probe = result["command"].rsplit("/", 1)[-1]
+        times.setdefault(probe, []).extend(result["times"])
+order = ["startup_window", "startup_widgets_floor", "startup_bare_floor"]
+median = [statistics.median(times[p]) * 1000 for p in order]
 rss = [int(v) / 1024 for v in sys.argv[2:5]]
 names = ["window", "one-of-each floor", "bare floor"]
 for name, ms, mib in zip(names, median, rss):
@@ -40,4 +50,4 @@ for name, ms, mib in zip(names, median, rss):
 print(f"window / one-of-each floor: start-up {median[0] / median[1]:.2f} x, peak RSS {rss[0] / rss[1]:.2f} x (targets 1.10 x)")
 print(f"window / bare floor:        start-up {median[0] / median[2]:.2f} x, peak RSS {rss[0] / rss[2]:.2f} x")
 PY
-rm -f "$results"
+rm -rf "$results"
