@@ -102,7 +102,7 @@ MainWindow::MainWindow(QWidget* parent)
     // Nothing is drawn in the window's own font; set after the controls have
     // theirs, it is never loaded.
     setFont(look::font(18, true));
-    setTabOrder();
+    orderTabStops();
     m_text10->setText(QStringLiteral("1"));
 
     connect(m_command1, &QAbstractButton::clicked, this, &MainWindow::runDesign);
@@ -188,7 +188,7 @@ void MainWindow::buildControls()
              9);
 }
 
-void MainWindow::setTabOrder()
+void MainWindow::orderTabStops()
 {
     const std::array<QWidget*, 12> order{
         m_lists[0], m_lists[1], m_lists[2], m_lists[3], m_command1, m_text2,

@@ -39,7 +39,7 @@ protected:
 
 private:
     void buildControls();
-    void setTabOrder();
+    void orderTabStops();
     [[nodiscard]] QLineEdit* lineEdit(FieldId field) const;
 
     std::array<QListWidget*, 6> m_lists{}; // List1..List6
