@@ -6,7 +6,7 @@
 
 class QWidget;
 
-// The window's look: geometry in twips, fixed colours, and the one face.
+// The window's look: geometry in twips, fixed colours, and the faces.
 namespace ui::look {
 
 // 15 twips make one logical pixel; Qt scales logical pixels to the screen.

@@ -57,6 +57,16 @@ QLineEdit* textField(QWidget* parent, const QString& name, const QString& access
     return field;
 }
 
+// The warning and verdict lines: yellow on the window's black, without a frame.
+QLineEdit* messageLine(QWidget* parent, const QString& name, const QString& accessibleName,
+                       QRect geometry)
+{
+    QLineEdit* line = textField(parent, name, accessibleName);
+    line->setFrame(false);
+    look::style(line, geometry, Qt::black, QColor(0xFF, 0xFF, 0x00), look::font(9.75));
+    return line;
+}
+
 QLabel* captionLabel(QWidget* parent, const QString& name, const QString& caption)
 {
     auto* label = new QLabel(caption, parent);
@@ -174,15 +184,10 @@ void MainWindow::buildControls()
     look::style(m_text1, fromTwips(720, 3720, 6015, 420), QColor(0x00, 0xFF, 0xFF),
                 look::windowText, look::font(12));
 
-    m_text11 = textField(this, QStringLiteral("Text11"), texts::warningName);
-    m_text12 = textField(this, QStringLiteral("Text12"), texts::verdictName);
-    for (QLineEdit* line : {m_text11, m_text12}) {
-        line->setFrame(false);
-    }
-    look::style(m_text11, fromTwips(840, 4440, 5895, 420), Qt::black, QColor(0xFF, 0xFF, 0x00),
-                look::font(9.75));
-    look::style(m_text12, fromTwips(840, 4800, 5895, 420), Qt::black, QColor(0xFF, 0xFF, 0x00),
-                look::font(9.75));
+    m_text11 = messageLine(this, QStringLiteral("Text11"), texts::warningName,
+                           fromTwips(840, 4440, 5895, 420));
+    m_text12 = messageLine(this, QStringLiteral("Text12"), texts::verdictName,
+                           fromTwips(840, 4800, 5895, 420));
 
     redStrip(this, QStringLiteral("Label1(2)"), texts::creditLine, fromTwips(-240, 5280, 7815, 300),
              9);
