@@ -1,4 +1,5 @@
-#include "ui/main_window.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design command: the calculation alone, on a stand-in form, and through
 // the real window with its widget updates. Offscreen, no display needed.
-#include "core/design_check.h"
-#include "core/rebar_selection.h"
+#include "control_names.h"
+#include "design_check.h"
+#include "design_command.h"
 #include "fake_form.h"
-#include "ui/design_command.h"
-#include "ui/main_window.h"
+#include "main_window.h"
+#include "rebar_selection.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -28,8 +30,8 @@ BENCHMARK(calculation);
 void commandOnStandIn(benchmark::State& state)
 {
     FakeForm form;
-    form.select({4, 6, 4, 3, 10, 13});
-    form.setText(ui::FieldId::Text10, QStringLiteral("10.2"));
+    form.select({4, 4, 6, 3, 13, 10});
+    form.setText(ui::Field::RequiredArea, QStringLiteral("10.2"));
     const QLocale locale = QLocale::c();
     for (auto _ : state) {
         benchmark::DoNotOptimize(ui::runDesignCommand(form, locale));
@@ -41,16 +43,20 @@ void commandThroughWindow(benchmark::State& state)
 {
     ui::MainWindow window;
     window.show();
-    const std::array<std::pair<const char*, int>, 6> picks{
-        {{"List1", 4}, {"List2", 6}, {"List3", 4}, {"List4", 3}, {"List5", 10}, {"List6", 13}}};
-    for (const auto& [name, row] : picks) {
-        window.findChild<QListWidget*>(QString::fromLatin1(name))->setCurrentRow(row);
+    const std::array<std::pair<ui::RebarList, int>, 6> picks{{{{0, ui::ListKind::Diameter}, 4},
+                                                              {{0, ui::ListKind::Count}, 4},
+                                                              {{1, ui::ListKind::Diameter}, 6},
+                                                              {{1, ui::ListKind::Count}, 3},
+                                                              {{2, ui::ListKind::Diameter}, 13},
+                                                              {{2, ui::ListKind::Count}, 10}}};
+    for (const auto& [list, row] : picks) {
+        window.findChild<QListWidget*>(ui::controlName(list))->setCurrentRow(row);
     }
     // Alternate between two required areas so every run changes what is shown.
     const std::array<QString, 2> areas{QStringLiteral("10.2"), QStringLiteral("200")};
     std::size_t turn = 0;
     for (auto _ : state) {
-        window.setText(ui::FieldId::Text10, areas.at(turn++ % areas.size()));
+        window.setText(ui::Field::RequiredArea, areas.at(turn++ % areas.size()));
         window.runDesign();
     }
 }

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time (process start to the first painted frame) and peak RSS of the
 # program's window, beside two floors: a bare window of the same size, and
 # one with one widget of each kind the program uses. Runs under Xvfb.
@@ -9,7 +10,8 @@ source "$(dirname "$0")/../scripts/lib/common.sh"
 
 rounds=${1:-20}
 ensure_packages hyperfine xvfb xauth x11-utils time python3
-configure_and_build
+ensure_packages "${test_packages[@]}"
+configure_and_build -DMORVALEN_BENCHMARKS=ON
 
 display=:$((200 + RANDOM % 100))
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &

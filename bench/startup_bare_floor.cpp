@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floor: a bare window of the program's size, ended at its first painted frame.
 #include "first_paint.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floor: a window of the program's size with one widget of each kind the
 // program uses, ended at its first painted frame. Creating the first line
 // edit and list is Qt's own fixed cost.

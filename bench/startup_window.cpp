@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own window, ended at its first painted frame.
 #include "first_paint.h"
-#include "ui/main_window.h"
+#include "main_window.h"
 
 #include <QApplication>
 

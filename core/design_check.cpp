@@ -1,6 +1,7 @@
-#include "core/design_check.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "design_check.h"
 
-#include "core/rebar_selection.h"
+#include "rebar_selection.h"
 
 #include <cmath>
 
@@ -8,10 +9,16 @@ namespace core {
 
 namespace {
 
-constexpr double pi = 3.14;
+// Deliberately 3.14, not pi: engineers check these areas by hand with 3.14,
+// and the per-piece areas, the totals and so the verdicts at the 7 % edge
+// follow from it.
+constexpr double handCalculationPi = 3.14;
 constexpr double squareMillimetresPerCm2TimesFour = 400.0;
 constexpr double thousandths = 1000.0;
-constexpr double divisorOffset = 0.001;
+// Added to the total in the percentage's divisor, so that with nothing
+// selected (a total of 0) the percentage stays finite. It is part of the
+// rule every verdict follows, so it is added to every total, not only to 0.
+constexpr double emptyTotalGuard = 0.001;
 constexpr double percentScale = 100.0;
 constexpr double excessLimitPercent = 7.0;
 
@@ -23,7 +30,7 @@ constexpr double excessLimitPercent = 7.0;
 double uneconomicalBelow(double total)
 {
     constexpr double factor = percentScale - excessLimitPercent; // 93
-    constexpr double offset = 7.0; // excess limit × divisor offset × 1000, kept exact
+    constexpr double offset = 7.0; // excess limit × empty-total guard × 1000, kept exact
     constexpr double scale = thousandths * percentScale; // 100000
     const double wholeThousandths = std::nearbyint(total * thousandths);
     return (factor * wholeThousandths - offset) / scale;
@@ -40,7 +47,7 @@ RebarGroup rebarGroup(float decodedDiameter, float decodedCount)
 double groupArea(RebarGroup group)
 {
     const double diameter = group.diameter;
-    return diameter * diameter * pi / squareMillimetresPerCm2TimesFour * group.count;
+    return diameter * diameter * handCalculationPi / squareMillimetresPerCm2TimesFour * group.count;
 }
 
 double roundToThousandths(double x)
@@ -77,7 +84,7 @@ std::optional<DesignOutcome> assessDesign(const ProvidedArea& provided, double r
 {
     DesignOutcome outcome{provided};
     outcome.surplus = provided.total - required;
-    outcome.percent = outcome.surplus / (provided.total + divisorOffset) * percentScale;
+    outcome.percent = outcome.surplus / (provided.total + emptyTotalGuard) * percentScale;
     if (!std::isfinite(outcome.percent)) {
         return std::nullopt;
     }

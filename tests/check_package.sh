@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the desktop entry and metainfo, and checks that the Debian package
-# built by scripts/package holds every file where desktops look for it and
-# depends on Qt 6.
+# built by scripts/package holds every file where desktops and Debian look for
+# it, depends on Qt 6, and passes lintian.
 source "$(dirname "$0")/../scripts/lib/common.sh"
 
-ensure_packages desktop-file-utils appstream
+build="$root/build-package"
+ensure_packages desktop-file-utils appstream lintian
 app_id=org.morvalen.Morvalen
 metainfo="$root/app/$app_id.metainfo.xml"
 passed=0
@@ -39,7 +41,10 @@ for path in \
   "./usr/share/icons/hicolor/24x24/apps/$app_id.png" \
   "./usr/share/icons/hicolor/32x32/apps/$app_id.png" \
   "./usr/share/icons/hicolor/48x48/apps/$app_id.png" \
-  "./usr/share/icons/hicolor/scalable/apps/$app_id.svg"; do
+  "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+  ./usr/share/man/man1/morvalen.1.gz \
+  ./usr/share/doc/morvalen/changelog.gz \
+  ./usr/share/doc/morvalen/copyright; do
   check "package holds $path" grep -qxF "$path" <<<"$contents"
 done
 
@@ -47,6 +52,14 @@ check "Depends names Qt 6 Widgets" grep -q 'libqt6widgets6' <<<"$(dpkg-deb -f "$
 check "Recommends the Persian font" test "$(dpkg-deb -f "$deb" Recommends)" = fonts-noto-ui-core
 newest_release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -1)
 check "package version is the newest release" test "$(dpkg-deb -f "$deb" Version)" = "$newest_release"
+
+# Errors and warnings fail, except the tags that only say the maintainer is
+# still the placeholder (README, "Publishing").
+placeholder_tags='bogus-mail-host|maintainer-address'
+lintian_report=$(lintian --no-cfg --fail-on none "$deb")
+problems=$(grep -E '^[EW]: ' <<<"$lintian_report" | grep -vE "$placeholder_tags" || true)
+[ -z "$lintian_report" ] || echo "$lintian_report"
+check "lintian reports no errors or warnings" test -z "$problems"
 
 echo "package: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

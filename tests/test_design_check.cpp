@@ -1,4 +1,5 @@
-#include "core/design_check.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "design_check.h"
 #include "exact.h"
 
 #include <QTest>

@@ -1,13 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "design_command.h"
 #include "exact.h"
 #include "fake_form.h"
-#include "ui/design_command.h"
-#include "ui/design_texts.h"
 
 #include <QTest>
 
-using ui::FieldId;
-using Indexes = std::array<int, 6>; // List1..List6
-using Writes = QList<FieldId>;
+using ui::Field;
+using Indexes = FakeForm::Indexes;
+using Writes = QStringList;
 
 Q_DECLARE_METATYPE(Indexes)
 
@@ -25,15 +25,21 @@ QString areaLine(const QString& number)
     return QStringLiteral("    As =") + number + QStringLiteral("  cm2") + persianTail;
 }
 
-// Index columns by list: List1 diameter 1, List2 diameter 2, List3 count 1,
-// List4 count 2, List5 count 3, List6 diameter 3.
 Indexes group1(int diameter, int count)
 {
-    return {diameter, -1, count, -1, -1, -1};
+    return {diameter, count, -1, -1, -1, -1};
 }
 
-const Writes displayWrites{FieldId::Text3, FieldId::Text7, FieldId::Text4,
-                           FieldId::Text8, FieldId::Text5, FieldId::Text9};
+// The messages as the user reads them, blanks included.
+const QString approved = QStringLiteral(" ميلگرد انتخابي مورد تاييد است ");
+const QString uneconomical = QStringLiteral(" ميلگرد انتخابي غير اقتصادي است");
+const QString chooseLarger =
+    QStringLiteral(" لطفا قطر و يا تعداد يکي از ميلگردها را بزرگتر انتخاب کنيد ");
+const QString enterNumber = QStringLiteral(" لطفا سطح مقطع آرماتور را به صورت عدد وارد کنيد ");
+
+// Each group's display strings, count first.
+const Writes displayWrites{"count 1",    "diameter 1", "count 2",
+                           "diameter 2", "count 3",    "diameter 3"};
 
 } // namespace
 
@@ -64,37 +70,32 @@ void DesignCommandTest::writesResults_data()
 
     const QString fourT12 = blanks(3) + QStringLiteral("4") + blanks(5) + QStringLiteral("T") +
                             blanks(3) + QStringLiteral("12") + blanks(25);
-    const Writes judged =
-        displayWrites + Writes{FieldId::Text1, FieldId::Text2, FieldId::Text12, FieldId::Text11};
-    const Writes warned = judged + Writes{FieldId::Text12};
+    const Writes judged = displayWrites + Writes{"TotalArea", "Summary", "Verdict", "Warning"};
+    const Writes warned = judged + Writes{"Verdict"};
 
     QTest::newRow("four T12 for 4.5: approved")
         << group1(4, 4) << "4.5"
-        << "C" << areaLine(QStringLiteral("4.522")) << fourT12 << ui::texts::approved << QString()
-        << judged;
-    QTest::newRow("four T12 for 4: uneconomical")
-        << group1(4, 4) << "4"
-        << "C" << areaLine(QStringLiteral("4.522")) << fourT12 << ui::texts::uneconomical
-        << QString() << judged;
-    QTest::newRow("four T12 for 5: insufficient")
-        << group1(4, 4) << "5"
-        << "C" << areaLine(QStringLiteral("4.522")) << fourT12 << QString()
-        << ui::texts::chooseLarger << warned;
+        << "C" << areaLine(QStringLiteral("4.522")) << fourT12 << approved << QString() << judged;
+    QTest::newRow("four T12 for 4: uneconomical") << group1(4, 4) << "4"
+                                                  << "C" << areaLine(QStringLiteral("4.522"))
+                                                  << fourT12 << uneconomical << QString() << judged;
+    QTest::newRow("four T12 for 5: insufficient") << group1(4, 4) << "5"
+                                                  << "C" << areaLine(QStringLiteral("4.522"))
+                                                  << fourT12 << QString() << chooseLarger << warned;
     QTest::newRow("four T12 for the shown total")
         << group1(4, 4) << "4.522"
-        << "C" << areaLine(QStringLiteral("4.522")) << fourT12 << ui::texts::approved << QString()
-        << judged;
+        << "C" << areaLine(QStringLiteral("4.522")) << fourT12 << approved << QString() << judged;
     QTest::newRow("nothing selected, start-up value")
         << Indexes{-1, -1, -1, -1, -1, -1} << "1"
-        << "C" << areaLine(QStringLiteral("0")) << blanks(26) << QString()
-        << ui::texts::chooseLarger << warned;
+        << "C" << areaLine(QStringLiteral("0")) << blanks(26) << QString() << chooseLarger
+        << warned;
     QTest::newRow("two T25 round to even") << group1(10, 2) << "9"
                                            << "C" << areaLine(QStringLiteral("9.812"))
                                            << blanks(3) + QStringLiteral("2   T   25") + blanks(25)
-                                           << ui::texts::uneconomical << QString() << judged;
+                                           << uneconomical << QString() << judged;
     QTest::newRow("de_DE comma both ways") << group1(4, 4) << "4,5"
                                            << "de_DE" << areaLine(QStringLiteral("4,522"))
-                                           << fourT12 << ui::texts::approved << QString() << judged;
+                                           << fourT12 << approved << QString() << judged;
 }
 
 void DesignCommandTest::writesResults()
@@ -110,16 +111,16 @@ void DesignCommandTest::writesResults()
 
     FakeForm form;
     form.select(indexes);
-    form.setText(FieldId::Text10, required);
+    form.setText(Field::RequiredArea, required);
     form.forgetWrites();
 
     ui::runDesignCommand(form, QLocale(locale));
 
-    QCOMPARE(form.text(FieldId::Text1), area);
-    QCOMPARE(form.text(FieldId::Text2), summary);
-    QCOMPARE(form.text(FieldId::Text12), verdict);
-    QCOMPARE(form.text(FieldId::Text11), warning);
-    QCOMPARE(form.text(FieldId::Text10), required);
+    QCOMPARE(form.text(Field::TotalArea), area);
+    QCOMPARE(form.text(Field::Summary), summary);
+    QCOMPARE(form.text(Field::Verdict), verdict);
+    QCOMPARE(form.text(Field::Warning), warning);
+    QCOMPARE(form.text(Field::RequiredArea), required);
     QCOMPARE(form.writes(), order);
 }
 
@@ -154,52 +155,51 @@ void DesignCommandTest::showsDisplayStringsByPair()
 
     FakeForm form;
     form.select(group1(diameter, count));
-    form.setText(FieldId::Text10, QStringLiteral("1"));
+    form.setText(Field::RequiredArea, QStringLiteral("1"));
     ui::runDesignCommand(form, QLocale::c());
 
-    QCOMPARE(form.text(FieldId::Text3), countDisplay);
-    QCOMPARE(form.text(FieldId::Text7), diameterDisplay);
-    QCOMPARE(form.text(FieldId::Text2), blanks(1) + countDisplay + diameterDisplay + blanks(25));
+    QCOMPARE(form.displayString({0, ui::ListKind::Count}), countDisplay);
+    QCOMPARE(form.displayString({0, ui::ListKind::Diameter}), diameterDisplay);
+    QCOMPARE(form.text(Field::Summary), blanks(1) + countDisplay + diameterDisplay + blanks(25));
 }
 
 void DesignCommandTest::buildsSummaryFromAllGroups()
 {
     FakeForm form;
     // T16 x 3, T8 x 10, T32 x 1
-    form.select({6, 2, 3, 10, 1, 13});
-    form.setText(FieldId::Text10, QStringLiteral("20"));
+    form.select({6, 3, 2, 10, 13, 1});
+    form.setText(Field::RequiredArea, QStringLiteral("20"));
     const auto outcome = ui::runDesignCommand(form, QLocale::c());
 
-    QCOMPARE(form.text(FieldId::Text2), QStringLiteral(" ") + QStringLiteral("  3   T   16") +
+    QCOMPARE(form.text(Field::Summary), QStringLiteral(" ") + QStringLiteral("  3   T   16") +
                                             blanks(13) + QStringLiteral(" 10   T   8") +
                                             blanks(11) + QStringLiteral("  1    T   32 "));
     QVERIFY(outcome);
     // 6.0288 + 5.024 + 8.0384
     QCOMPARE(exact(outcome->provided.total), exact(19.091));
-    QCOMPARE(form.text(FieldId::Text1), areaLine(QStringLiteral("19.091")));
+    QCOMPARE(form.text(Field::TotalArea), areaLine(QStringLiteral("19.091")));
 }
 
 void DesignCommandTest::replacesEarlierResults()
 {
     FakeForm form;
     form.select(group1(4, 4));
-    form.setText(FieldId::Text10, QStringLiteral("5"));
+    form.setText(Field::RequiredArea, QStringLiteral("5"));
     ui::runDesignCommand(form, QLocale::c());
-    QCOMPARE(form.text(FieldId::Text11), ui::texts::chooseLarger);
+    QCOMPARE(form.text(Field::Warning), chooseLarger);
 
     form.select(group1(5, 4)); // four T14: 6.154
     ui::runDesignCommand(form, QLocale::c());
-    QCOMPARE(form.text(FieldId::Text11), QString());
-    QCOMPARE(form.text(FieldId::Text12), ui::texts::uneconomical);
-    QCOMPARE(form.text(FieldId::Text1), areaLine(QStringLiteral("6.154")));
+    QCOMPARE(form.text(Field::Warning), QString());
+    QCOMPARE(form.text(Field::Verdict), uneconomical);
+    QCOMPARE(form.text(Field::TotalArea), areaLine(QStringLiteral("6.154")));
 
-    form.select({});
     form.select(Indexes{-1, -1, -1, -1, -1, -1});
     ui::runDesignCommand(form, QLocale::c());
-    QCOMPARE(form.text(FieldId::Text3), QString());
-    QCOMPARE(form.text(FieldId::Text7), QString());
-    QCOMPARE(form.text(FieldId::Text11), ui::texts::chooseLarger);
-    QCOMPARE(form.text(FieldId::Text12), QString());
+    QCOMPARE(form.displayString({0, ui::ListKind::Count}), QString());
+    QCOMPARE(form.displayString({0, ui::ListKind::Diameter}), QString());
+    QCOMPARE(form.text(Field::Warning), chooseLarger);
+    QCOMPARE(form.text(Field::Verdict), QString());
 }
 
 void DesignCommandTest::asksForNumber_data()
@@ -221,21 +221,20 @@ void DesignCommandTest::asksForNumber()
 
     FakeForm form;
     form.select(group1(4, 4));
-    form.setText(FieldId::Text10, QStringLiteral("4"));
+    form.setText(Field::RequiredArea, QStringLiteral("4"));
     ui::runDesignCommand(form, QLocale::c());
-    QCOMPARE(form.text(FieldId::Text12), ui::texts::uneconomical);
+    QCOMPARE(form.text(Field::Verdict), uneconomical);
 
     form.select(group1(-1, -1));
-    form.setText(FieldId::Text10, required);
+    form.setText(Field::RequiredArea, required);
     form.forgetWrites();
     QVERIFY(!ui::runDesignCommand(form, QLocale::c()));
 
-    QCOMPARE(form.text(FieldId::Text1), areaLine(QStringLiteral("0")));
-    QCOMPARE(form.text(FieldId::Text2), blanks(26));
-    QCOMPARE(form.text(FieldId::Text11), ui::texts::enterNumber);
-    QCOMPARE(form.text(FieldId::Text12), QString());
-    const Writes asked =
-        displayWrites + Writes{FieldId::Text1, FieldId::Text2, FieldId::Text11, FieldId::Text12};
+    QCOMPARE(form.text(Field::TotalArea), areaLine(QStringLiteral("0")));
+    QCOMPARE(form.text(Field::Summary), blanks(26));
+    QCOMPARE(form.text(Field::Warning), enterNumber);
+    QCOMPARE(form.text(Field::Verdict), QString());
+    const Writes asked = displayWrites + Writes{"TotalArea", "Summary", "Warning", "Verdict"};
     QCOMPARE(form.writes(), asked);
 }
 

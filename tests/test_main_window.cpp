@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "control_names.h"
+#include "design_texts.h"
 #include "exact.h"
-#include "ui/design_texts.h"
-#include "ui/main_window.h"
+#include "main_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -234,8 +236,7 @@ void MainWindowTest::startsEmpty()
     for (const char* name : {"Text1", "Text2", "Text11", "Text12"}) {
         QCOMPARE(find<QLineEdit>(QString::fromLatin1(name))->text(), QString());
     }
-    for (auto list : {ui::ListId::List1, ui::ListId::List2, ui::ListId::List3, ui::ListId::List4,
-                      ui::ListId::List5, ui::ListId::List6}) {
+    for (const auto& [list, name] : ui::listNames) {
         QCOMPARE(m_window->selectedIndex(list), -1);
         QCOMPARE(m_window->selectedText(list), QString());
     }
@@ -382,8 +383,8 @@ void MainWindowTest::buildsSummaryFromDisplayStrings()
     find<QListWidget>(QStringLiteral("List5"))->setCurrentRow(10);
     QTest::mouseClick(find<QWidget>(QStringLiteral("Command1")), Qt::LeftButton);
 
-    QCOMPARE(m_window->text(ui::FieldId::Text5), QString());
-    QCOMPARE(m_window->text(ui::FieldId::Text9), QStringLiteral("    ."));
+    QCOMPARE(m_window->displayString({2, ui::ListKind::Count}), QString());
+    QCOMPARE(m_window->displayString({2, ui::ListKind::Diameter}), QStringLiteral("    ."));
     QCOMPARE(find<QLineEdit>(QStringLiteral("Text2"))->text(),
              QString(25, u' ') + QStringLiteral("    . "));
 }

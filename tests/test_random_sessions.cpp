@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random user actions on the real window. After every design
 // command the window must show what the calculation gives for the lists and
 // the required area as they stand: never a stale or wrong result.
 // MORVALEN_SEED=N replays one session.
-#include "core/design_check.h"
-#include "core/rebar_selection.h"
-#include "ui/area_number.h"
-#include "ui/design_texts.h"
-#include "ui/main_window.h"
+#include "area_number.h"
+#include "control_names.h"
+#include "design_check.h"
+#include "design_texts.h"
+#include "main_window.h"
+#include "rebar_selection.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,7 +39,7 @@ class Session {
 public:
     Session(ui::MainWindow& window, unsigned seed) : m_window(window), m_random(seed)
     {
-        for (const char* name : {"List1", "List2", "List3", "List4", "List5", "List6"}) {
+        for (const auto& [list, name] : ui::listNames) {
             m_lists.push_back(window.findChild<QListWidget*>(QString::fromLatin1(name)));
         }
         for (const char* name : {"Text10", "Text10", "Text10", "Text1", "Text2", "Text11"}) {
@@ -94,13 +96,12 @@ public:
         Expected result;
         std::array<core::RebarGroup, 3> groups{};
         std::array<QString, 3> parts;
-        // Diameter list, count list of each group.
-        const std::array<std::pair<int, int>, 3> pairs{{{0, 2}, {1, 3}, {5, 4}}};
-        for (std::size_t g = 0; g < pairs.size(); ++g) {
-            const QListWidget* diameterList = m_lists.at(pairs.at(g).first);
-            const QListWidget* countList = m_lists.at(pairs.at(g).second);
+        for (int group = 0; group < ui::rebarGroupCount; ++group) {
+            const QListWidget* diameterList = list({group, ui::ListKind::Diameter});
+            const QListWidget* countList = list({group, ui::ListKind::Count});
             const float d = core::decodeDiameter(selectedRow(diameterList));
             const float n = core::decodeCount(selectedRow(countList));
+            const auto g = static_cast<std::size_t>(group);
             groups.at(g) = core::rebarGroup(d, n);
             parts.at(g) = (d == core::noneSelected ? QString() : selectedText(countList)) +
                           (n == core::noneSelected ? QString() : selectedText(diameterList));
@@ -135,6 +136,11 @@ private:
     }
 
     QListWidget* randomList() { return m_lists.at(pick(m_lists.size())); }
+
+    const QListWidget* list(ui::RebarList list) const
+    {
+        return m_window.findChild<QListWidget*>(ui::controlName(list));
+    }
     QLineEdit* randomField() { return m_fields.at(pick(m_fields.size())); }
 
     static int selectedRow(const QListWidget* list)

@@ -1,4 +1,5 @@
-#include "core/rebar_selection.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rebar_selection.h"
 
 #include <QTest>
 

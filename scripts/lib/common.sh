@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts: where things are, and installing Debian packages
 # only when they are missing.
 set -euo pipefail
@@ -5,8 +6,9 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build="$root/build"
 
-# Packages every build needs.
-build_packages=(g++ make cmake qt6-base-dev libbenchmark-dev fonts-noto-ui-core fonts-dejavu-core)
+# Packages every build needs; the tests and benchmarks need test_packages too.
+build_packages=(g++ make cmake qt6-base-dev fonts-noto-ui-core fonts-dejavu-core)
+test_packages=(libbenchmark-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -31,9 +33,9 @@ ensure_packages() {
   fi
 }
 
-# configure_and_build [CMAKE_ARGS...]
+# configure_and_build [CMAKE_ARGS...]: our own code's warnings are errors here.
 configure_and_build() {
   ensure_packages "${build_packages[@]}"
-  cmake -S "$root" -B "$build" "$@" >/dev/null
+  cmake -S "$root" -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
   cmake --build "$build" --parallel "$(nproc)"
 }

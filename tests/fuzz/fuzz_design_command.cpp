@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design command on a stand-in window: six list indexes the lists can
 // give, a locale, and any text as the required area. The outputs always end
 // in one of the four states, and agree with the calculation.
-#include "core/design_check.h"
-#include "core/rebar_selection.h"
+#include "area_number.h"
+#include "design_check.h"
+#include "design_command.h"
+#include "design_texts.h"
 #include "fake_form.h"
 #include "fuzz_locales.h"
-#include "ui/area_number.h"
-#include "ui/design_command.h"
-#include "ui/design_texts.h"
+#include "rebar_selection.h"
 
 #include <cstdint>
 
@@ -28,25 +29,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < header) {
         return 0;
     }
-    const std::size_t diameters = core::diameterItems.size();
-    const std::size_t counts = core::countItems.size();
-    // List1, List2, List6 hold diameters; List3, List4, List5 counts.
-    const std::array<int, 6> indexes{listIndex(data[0], diameters), listIndex(data[1], diameters),
-                                     listIndex(data[2], counts),    listIndex(data[3], counts),
-                                     listIndex(data[4], counts),    listIndex(data[5], diameters)};
+    // Group by group: a diameter index, then a count index.
+    FakeForm::Indexes indexes{};
+    for (std::size_t i = 0; i < indexes.size(); i += 2) {
+        indexes.at(i) = listIndex(data[i], core::diameterItems.size());
+        indexes.at(i + 1) = listIndex(data[i + 1], core::countItems.size());
+    }
     const QLocale& locale = fuzzLocales().at(data[6] % fuzzLocales().size());
     const QString required = QString::fromUtf8(reinterpret_cast<const char*>(data + header),
                                                static_cast<qsizetype>(size - header));
 
     FakeForm form;
     form.select(indexes);
-    form.setText(ui::FieldId::Text10, required);
+    form.setText(ui::Field::RequiredArea, required);
     const std::optional<core::DesignOutcome> outcome = ui::runDesignCommand(form, locale);
 
-    const QString warning = form.text(ui::FieldId::Text11);
-    const QString verdict = form.text(ui::FieldId::Text12);
-    require(form.text(ui::FieldId::Text1).startsWith(ui::texts::areaPrefix));
-    require(form.text(ui::FieldId::Text10) == required);
+    const QString warning = form.text(ui::Field::Warning);
+    const QString verdict = form.text(ui::Field::Verdict);
+    require(form.text(ui::Field::TotalArea).startsWith(ui::texts::areaPrefix));
+    require(form.text(ui::Field::RequiredArea) == required);
     if (!outcome) {
         require(warning == ui::texts::enterNumber && verdict.isEmpty());
         return 0;

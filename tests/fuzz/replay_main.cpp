@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Outside a fuzzing build, each fuzz target is a test that feeds it every
 // file of its seed corpus, so that what the fuzzers once found stays fixed.
 #include <cstdint>

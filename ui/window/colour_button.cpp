@@ -1,4 +1,5 @@
-#include "ui/colour_button.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "colour_button.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,4 +1,5 @@
-#include "ui/area_number.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "area_number.h"
 
 #include <charconv>
 #include <memory>

@@ -1,10 +1,12 @@
-#include "ui/main_window.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "main_window.h"
 
-#include "core/rebar_selection.h"
-#include "ui/colour_button.h"
-#include "ui/design_command.h"
-#include "ui/look.h"
-#include "ui/window_texts.h"
+#include "colour_button.h"
+#include "control_names.h"
+#include "design_command.h"
+#include "look.h"
+#include "rebar_selection.h"
+#include "window_texts.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -89,11 +91,6 @@ QLabel* redStrip(QWidget* parent, const QString& name, const QString& caption, Q
 constexpr QColor paleGreen{0xC0, 0xFF, 0xC0};
 constexpr QColor paleCyan{0xC0, 0xFF, 0xFF};
 
-constexpr std::size_t displayIndex(FieldId field)
-{
-    return static_cast<std::size_t>(field) - static_cast<std::size_t>(FieldId::Text3);
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -113,9 +110,9 @@ MainWindow::MainWindow(QWidget* parent)
     // theirs, it is never loaded.
     setFont(look::font(18, true));
     orderTabStops();
-    m_text10->setText(QStringLiteral("1"));
+    m_requiredArea->setText(QStringLiteral("1"));
 
-    connect(m_command1, &QAbstractButton::clicked, this, &MainWindow::runDesign);
+    connect(m_designButton, &QAbstractButton::clicked, this, &MainWindow::runDesign);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -127,138 +124,159 @@ void MainWindow::buildControls()
     redStrip(this, QStringLiteral("Label1(1)"), texts::requiredAreaCaption,
              fromTwips(720, 600, 2295, 540), 8.25);
 
-    m_text10 = textField(this, QStringLiteral("Text10"), texts::requiredAreaName);
-    m_text10->setAlignment(Qt::AlignCenter);
-    look::style(m_text10, fromTwips(3000, 600, 855, 540), QColor(0xC0, 0xC0, 0xC0),
+    m_requiredArea = textField(this, controlName(Field::RequiredArea), texts::requiredAreaName);
+    m_requiredArea->setAlignment(Qt::AlignCenter);
+    look::style(m_requiredArea, fromTwips(3000, 600, 855, 540), QColor(0xC0, 0xC0, 0xC0),
                 look::windowText, look::font(12));
 
-    m_command1 = new ColourButton(this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setText(texts::designCaption);
-    m_command1->setAccessibleName(texts::designName);
-    look::style(m_command1, fromTwips(5280, 720, 1335, 735), QColor(0x00, 0xFF, 0x00),
+    m_designButton = new ColourButton(this);
+    m_designButton->setObjectName(QStringLiteral("Command1"));
+    m_designButton->setText(texts::designCaption);
+    m_designButton->setAccessibleName(texts::designName);
+    look::style(m_designButton, fromTwips(5280, 720, 1335, 735), QColor(0x00, 0xFF, 0x00),
                 look::buttonText, look::font(9));
 
     redStrip(this, QStringLiteral("Label1(0)"), texts::chooseRebarCaption,
              fromTwips(720, 1320, 3135, 420), 9);
 
-    struct ListPlace {
-        const char* name = nullptr;
-        bool diameters = false;
-        int group = 0;
-        QRect geometry;
-        QColor background;
-    };
-    // In List1..List6 order.
-    const std::array<ListPlace, 6> places{{
-        {"List1", true, 1, fromTwips(1920, 1800, 1935, 375), paleGreen},
-        {"List2", true, 2, fromTwips(1920, 2280, 1935, 375), paleGreen},
-        {"List3", false, 1, fromTwips(720, 1800, 1215, 375), paleGreen},
-        {"List4", false, 2, fromTwips(720, 2280, 1215, 375), paleCyan},
-        {"List5", false, 3, fromTwips(720, 2760, 1215, 375), paleCyan},
-        {"List6", true, 3, fromTwips(1920, 2760, 1935, 375), paleCyan},
-    }};
-    const QFont listFont = look::latinFont(12, true);
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const ListPlace& place = places.at(i);
-        const QString name = QString::fromLatin1(place.name);
-        QListWidget* list = place.diameters ? rebarList(this, name, core::diameterItems)
-                                            : rebarList(this, name, core::countItems);
-        look::style(list, place.geometry, place.background, Qt::black, listFont);
-        showOneRow(list);
-        const QString& accessibleName =
-            place.diameters ? texts::diameterListName : texts::countListName;
-        list->setAccessibleName(accessibleName.arg(place.group));
-        m_lists.at(i) = list;
-    }
+    buildLists();
 
     QLabel* plus = captionLabel(this, QStringLiteral("Label18(0)"), QStringLiteral("   +   "));
     look::style(plus, fromTwips(4080, 2040, 1095, 735), Qt::transparent, look::inactiveBorder,
                 look::latinFont(21.75, true));
 
-    m_text2 = textField(this, QStringLiteral("Text2"), texts::summaryName);
-    look::style(m_text2, fromTwips(720, 3240, 6015, 495), QColor(0x80, 0xFF, 0xFF),
+    m_summary = textField(this, controlName(Field::Summary), texts::summaryName);
+    look::style(m_summary, fromTwips(720, 3240, 6015, 495), QColor(0x80, 0xFF, 0xFF),
                 QColor(0x00, 0x00, 0x40), look::font(12));
 
-    m_text1 = textField(this, QStringLiteral("Text1"), texts::totalAreaName);
-    look::style(m_text1, fromTwips(720, 3720, 6015, 420), QColor(0x00, 0xFF, 0xFF),
+    m_totalArea = textField(this, controlName(Field::TotalArea), texts::totalAreaName);
+    look::style(m_totalArea, fromTwips(720, 3720, 6015, 420), QColor(0x00, 0xFF, 0xFF),
                 look::windowText, look::font(12));
 
-    m_text11 = messageLine(this, QStringLiteral("Text11"), texts::warningName,
-                           fromTwips(840, 4440, 5895, 420));
-    m_text12 = messageLine(this, QStringLiteral("Text12"), texts::verdictName,
-                           fromTwips(840, 4800, 5895, 420));
+    m_warning = messageLine(this, controlName(Field::Warning), texts::warningName,
+                            fromTwips(840, 4440, 5895, 420));
+    m_verdict = messageLine(this, controlName(Field::Verdict), texts::verdictName,
+                            fromTwips(840, 4800, 5895, 420));
 
     redStrip(this, QStringLiteral("Label1(2)"), texts::creditLine, fromTwips(-240, 5280, 7815, 300),
              9);
 }
 
+void MainWindow::buildLists()
+{
+    struct ListPlace {
+        RebarList list;
+        QRect geometry;
+        QColor background;
+    };
+    const std::array<ListPlace, 6> places{{
+        {{0, ListKind::Diameter}, fromTwips(1920, 1800, 1935, 375), paleGreen},
+        {{1, ListKind::Diameter}, fromTwips(1920, 2280, 1935, 375), paleGreen},
+        {{0, ListKind::Count}, fromTwips(720, 1800, 1215, 375), paleGreen},
+        {{1, ListKind::Count}, fromTwips(720, 2280, 1215, 375), paleCyan},
+        {{2, ListKind::Count}, fromTwips(720, 2760, 1215, 375), paleCyan},
+        {{2, ListKind::Diameter}, fromTwips(1920, 2760, 1935, 375), paleCyan},
+    }};
+    const QFont listFont = look::latinFont(12, true);
+    for (const ListPlace& place : places) {
+        const bool diameters = place.list.kind == ListKind::Diameter;
+        const QString name = controlName(place.list);
+        QListWidget* list = diameters ? rebarList(this, name, core::diameterItems)
+                                      : rebarList(this, name, core::countItems);
+        look::style(list, place.geometry, place.background, Qt::black, listFont);
+        showOneRow(list);
+        const QString& accessibleName = diameters ? texts::diameterListName : texts::countListName;
+        list->setAccessibleName(accessibleName.arg(place.list.group + 1));
+        GroupControls& group = m_groups.at(static_cast<std::size_t>(place.list.group));
+        (diameters ? group.diameters : group.counts) = list;
+    }
+}
+
 void MainWindow::orderTabStops()
 {
     const std::array<QWidget*, 12> order{
-        m_lists[0], m_lists[1], m_lists[2], m_lists[3], m_command1, m_text2,
-        m_text1,    m_lists[4], m_lists[5], m_text10,   m_text11,   m_text12,
+        m_groups[0].diameters,
+        m_groups[1].diameters,
+        m_groups[0].counts,
+        m_groups[1].counts,
+        m_designButton,
+        m_summary,
+        m_totalArea,
+        m_groups[2].counts,
+        m_groups[2].diameters,
+        m_requiredArea,
+        m_warning,
+        m_verdict,
     };
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
     }
-    m_lists[0]->setFocus();
+    order.front()->setFocus();
 }
 
-QLineEdit* MainWindow::lineEdit(FieldId field) const
+QListWidget* MainWindow::list(RebarList list) const
+{
+    const GroupControls& group = m_groups.at(static_cast<std::size_t>(list.group));
+    return list.kind == ListKind::Diameter ? group.diameters : group.counts;
+}
+
+QLineEdit* MainWindow::field(Field field) const
 {
     switch (field) {
-    case FieldId::Text1:
-        return m_text1;
-    case FieldId::Text2:
-        return m_text2;
-    case FieldId::Text10:
-        return m_text10;
-    case FieldId::Text11:
-        return m_text11;
-    case FieldId::Text12:
-        return m_text12;
-    default:
-        return nullptr;
+    case Field::RequiredArea:
+        return m_requiredArea;
+    case Field::TotalArea:
+        return m_totalArea;
+    case Field::Summary:
+        return m_summary;
+    case Field::Warning:
+        return m_warning;
+    case Field::Verdict:
+        return m_verdict;
     }
+    Q_UNREACHABLE();
 }
 
-int MainWindow::selectedIndex(ListId list) const
+int MainWindow::selectedIndex(RebarList list) const
 {
-    const QListWidget* widget = m_lists.at(static_cast<std::size_t>(list));
+    const QListWidget* widget = this->list(list);
     const QList<QListWidgetItem*> selected = widget->selectedItems();
     return selected.isEmpty() ? -1 : widget->row(selected.first());
 }
 
-QString MainWindow::selectedText(ListId list) const
+QString MainWindow::selectedText(RebarList list) const
 {
-    const QList<QListWidgetItem*> selected =
-        m_lists.at(static_cast<std::size_t>(list))->selectedItems();
+    const QList<QListWidgetItem*> selected = this->list(list)->selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
-QString MainWindow::text(FieldId field) const
+QString MainWindow::text(Field field) const
 {
-    if (const QLineEdit* line = lineEdit(field)) {
-        return line->text();
-    }
-    return m_displayStrings.at(displayIndex(field));
+    return this->field(field)->text();
 }
 
-void MainWindow::setText(FieldId field, const QString& text)
+void MainWindow::setText(Field field, const QString& text)
 {
-    if (QLineEdit* line = lineEdit(field)) {
-        line->setText(text);
-    } else {
-        m_displayStrings.at(displayIndex(field)) = text;
-    }
+    this->field(field)->setText(text);
+}
+
+QString MainWindow::displayString(RebarList list) const
+{
+    const GroupControls& group = m_groups.at(static_cast<std::size_t>(list.group));
+    return list.kind == ListKind::Diameter ? group.diameterShown : group.countShown;
+}
+
+void MainWindow::setDisplayString(RebarList list, const QString& text)
+{
+    GroupControls& group = m_groups.at(static_cast<std::size_t>(list.group));
+    (list.kind == ListKind::Diameter ? group.diameterShown : group.countShown) = text;
 }
 
 void MainWindow::runDesign()
 {
     if (!runDesignCommand(*this, locale())) {
-        m_text10->setFocus();
-        m_text10->selectAll();
+        m_requiredArea->setFocus();
+        m_requiredArea->selectAll();
     }
 }
 
@@ -280,7 +298,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 void MainWindow::paintEvent(QPaintEvent* /*event*/)
 {
     // Outlines beneath the controls: the picture frame around the input area,
-    // two rectangles and a line, one pixel wide in the window-text colour.
+    // two rectangles and a line, one pixel wide. They are drawn as the window
+    // was designed, in the window-text colour, which is black on the black
+    // window: they do not show.
     QPainter painter(this);
     painter.setPen(QPen(look::windowText, 1));
     painter.setBrush(Qt::NoBrush);

@@ -1,4 +1,5 @@
-#include "ui/look.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "look.h"
 
 #include <QPalette>
 #include <QStringList>

@@ -1,0 +1,87 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Qt for Windows, cross-built with MinGW-w64 from Debian's own qtbase source at
+# the version of the installed qt6-base-dev, with Debian's security patches.
+# Built once per version and recipe into a cache folder that later runs reuse.
+# Sourced after common.sh.
+
+windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build dpkg-dev patch)
+mingw_toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+
+qt_source_version() {
+  dpkg-query -W -f='${source:Version}' qt6-base-dev
+}
+
+# The cached Qt's folder: the version and a digest of this recipe name it.
+windows_qt_prefix() {
+  local version digest
+  version=$(qt_source_version)
+  digest=$(cat "${BASH_SOURCE[0]}" "$mingw_toolchain" | sha256sum | cut -c1-12)
+  echo "${MORVALEN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/morvalen}/qt-${version//[:+~]/_}-win64-$digest"
+}
+
+# fetch_qt_source DIR: Debian's qtbase source, unpacked in DIR/src with only
+# the security (cve-*) patches applied.
+fetch_qt_source() {
+  local dir=$1 version list=/etc/apt/sources.list.d/morvalen-qt-source.sources
+  version=$(qt_source_version)
+  (
+    # A source list for as long as the download takes, removed on any exit.
+    trap 'as_root rm -f "$list"; as_root apt-get update -qq' EXIT
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+        as_root tee "$list" >/dev/null
+    else
+      grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+        as_root tee "${list%.sources}.list" >/dev/null
+      list=${list%.sources}.list
+    fi
+    as_root apt-get update -qq
+    cd "$dir" && apt-get source -qq --download-only "qt6-base=$version"
+  )
+  dpkg-source --skip-patches -x "$dir"/qt6-base_*.dsc "$dir/src" >/dev/null
+  local patch
+  for patch in $(grep -E '^cve' "$dir/src/debian/patches/series" || true); do
+    patch -d "$dir/src" -p1 --quiet <"$dir/src/debian/patches/$patch"
+  done
+  # Without Direct2D, the DirectWrite font database it brings is missing too.
+  sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+    "$dir/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
+}
+
+# ensure_windows_qt PREFIX: builds Qt into PREFIX unless a finished build is there.
+ensure_windows_qt() {
+  local prefix=$1 work
+  [ -f "$prefix/.complete" ] && return 0
+  echo "Building Qt $(qt_source_version) for Windows into $prefix (about 30 minutes on 2 cores)"
+  rm -rf "$prefix"
+  mkdir -p "$prefix"
+  # Qt's installed toolchain file names the one it was configured with: a copy
+  # inside the prefix keeps the cache independent of this checkout.
+  cp "$mingw_toolchain" "$prefix/mingw-w64-x86_64.cmake"
+  work=$(mktemp -d)
+  fetch_qt_source "$work"
+  mkdir "$work/build"
+  (
+    cd "$work/build"
+    "$work/src/configure" -prefix "$prefix" -xplatform win32-g++ \
+      -device-option CROSS_COMPILE=x86_64-w64-mingw32- -qt-host-path /usr \
+      -release -shared -nomake tests -nomake examples \
+      -no-opengl -no-dbus -no-feature-vulkan -no-feature-sql -no-feature-network \
+      -no-feature-concurrent -no-feature-xml -no-feature-printsupport -no-feature-direct2d \
+      -no-feature-tabletevent -no-feature-jpeg -no-feature-gif -no-feature-ico \
+      -no-freetype -no-feature-zstd -no-icu -no-pkg-config \
+      -qt-zlib -qt-pcre -qt-harfbuzz -qt-libpng -qt-doubleconversion \
+      -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >configure.log 2>&1 ||
+      { tail -40 configure.log; exit 1; }
+    cmake --build . --parallel "$(nproc)" >build.log 2>&1 || { tail -40 build.log; exit 1; }
+    cmake --install . >/dev/null
+  )
+  # Where the exact source and patches came from, for the licence notes.
+  cp "$work"/qt6-base_*.dsc "$prefix/"
+  grep -E '^cve' "$work/src/debian/patches/series" >"$prefix/applied-patches.txt" || true
+  cp "$work/src/LICENSES/LGPL-3.0-only.txt" "$prefix/" 2>/dev/null ||
+    cp "$work/src/LICENSE.LGPL3" "$prefix/LGPL-3.0-only.txt"
+  rm -rf "$work"
+  touch "$prefix/.complete"
+}

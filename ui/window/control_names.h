@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "design_form.h"
+
+#include <QString>
+
+#include <array>
+#include <utility>
+
+// The object names of the window's rebar lists and text fields. Scripts,
+// screen readers and tests find the controls by these names, so they stay as
+// they are; the code names the controls by what they hold. The display
+// strings were once the hidden fields Text3-Text5 (counts) and Text7-Text9
+// (diameters); the window keeps them as plain strings.
+namespace ui {
+
+inline constexpr std::array<std::pair<RebarList, const char*>, 6> listNames{{
+    {{0, ListKind::Diameter}, "List1"},
+    {{1, ListKind::Diameter}, "List2"},
+    {{0, ListKind::Count}, "List3"},
+    {{1, ListKind::Count}, "List4"},
+    {{2, ListKind::Count}, "List5"},
+    {{2, ListKind::Diameter}, "List6"},
+}};
+
+inline constexpr std::array<std::pair<Field, const char*>, 5> fieldNames{{
+    {Field::TotalArea, "Text1"},
+    {Field::Summary, "Text2"},
+    {Field::RequiredArea, "Text10"},
+    {Field::Warning, "Text11"},
+    {Field::Verdict, "Text12"},
+}};
+
+template <typename Key, std::size_t N>
+QString nameIn(const std::array<std::pair<Key, const char*>, N>& names, Key key)
+{
+    for (const auto& [named, name] : names) {
+        if (named == key) {
+            return QString::fromLatin1(name);
+        }
+    }
+    return {};
+}
+
+inline QString controlName(RebarList list)
+{
+    return nameIn(listNames, list);
+}
+
+inline QString controlName(Field field)
+{
+    return nameIn(fieldNames, field);
+}
+
+} // namespace ui

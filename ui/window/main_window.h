@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "design_form.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLineEdit;
+class QListWidget;
+
+namespace ui {
+
+class ColourButton;
+
+// The program's one window, Norrik. It owns the controls and forwards the
+// design command (button, Enter, Escape) to runDesignCommand, which reads the
+// lists and fields through the DesignForm operations below and writes the
+// results back. The window itself decides nothing.
+class MainWindow : public QWidget, public DesignForm {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    [[nodiscard]] int selectedIndex(RebarList list) const override;
+    [[nodiscard]] QString selectedText(RebarList list) const override;
+    [[nodiscard]] QString text(Field field) const override;
+    void setText(Field field, const QString& text) override;
+    [[nodiscard]] QString displayString(RebarList list) const override;
+    void setDisplayString(RebarList list, const QString& text) override;
+
+    // Runs the design command; after an unreadable required area the focus
+    // goes back to that field with its text selected, ready for a correction.
+    void runDesign();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct GroupControls {
+        QListWidget* diameters = nullptr;
+        QListWidget* counts = nullptr;
+        QString diameterShown;
+        QString countShown;
+    };
+
+    void buildControls();
+    void buildLists();
+    void orderTabStops();
+    [[nodiscard]] QListWidget* list(RebarList list) const;
+    [[nodiscard]] QLineEdit* field(Field field) const;
+
+    std::array<GroupControls, rebarGroupCount> m_groups;
+    QLineEdit* m_requiredArea = nullptr;
+    QLineEdit* m_totalArea = nullptr;
+    QLineEdit* m_summary = nullptr;
+    QLineEdit* m_warning = nullptr;
+    QLineEdit* m_verdict = nullptr;
+    ColourButton* m_designButton = nullptr;
+};
+
+} // namespace ui
