@@ -62,6 +62,20 @@ void commandThroughWindow(benchmark::State& state)
 }
 BENCHMARK(commandThroughWindow);
 
+// A later suggestion through the window: the lists set and the design command
+// run; the ranked table is built before the loop.
+void suggestionThroughWindow(benchmark::State& state)
+{
+    ui::MainWindow window;
+    window.show();
+    window.setText(ui::Field::RequiredArea, QStringLiteral("10.2"));
+    window.suggestArrangement();
+    for (auto _ : state) {
+        window.suggestArrangement();
+    }
+}
+BENCHMARK(suggestionThroughWindow);
+
 } // namespace
 
 int main(int argc, char* argv[])

@@ -3,6 +3,7 @@
 #include "design_texts.h"
 #include "exact.h"
 #include "main_window.h"
+#include "open_window.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -90,25 +91,14 @@ private slots:
     void exposesOutputsToScreenReaders();
 
 private:
-    template <typename T> T* find(const QString& name) const
-    {
-        auto* widget = m_window->findChild<T*>(name);
-        if (widget == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return widget;
-    }
+    template <typename T> T* find(const QString& name) const { return control<T>(*m_window, name); }
 
     std::unique_ptr<ui::MainWindow> m_window;
 };
 
 void MainWindowTest::init()
 {
-    m_window = std::make_unique<ui::MainWindow>();
-    m_window->setLocale(QLocale::c());
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = openWindow();
 }
 
 void MainWindowTest::cleanup()

@@ -20,6 +20,11 @@ public:
 
     void select(const Indexes& indexes) { m_indexes = indexes; }
 
+    void setSelectedIndex(ui::RebarList list, int index) override
+    {
+        m_indexes.at(slot(list)) = index;
+    }
+
     [[nodiscard]] int selectedIndex(ui::RebarList list) const override
     {
         return m_indexes.at(slot(list));

@@ -3,8 +3,9 @@
 
 #include <QString>
 
-// What the design command needs of the window: the six rebar lists and the
-// text fields it reads and writes. A test can stand in for the window.
+// What the design and suggestion commands need of the window: the six rebar
+// lists and the text fields they read and write. A test can stand in for the
+// window.
 namespace ui {
 
 // Each rebar group is chosen with a diameter list and a count list.
@@ -35,6 +36,8 @@ public:
     [[nodiscard]] virtual int selectedIndex(RebarList list) const = 0;
     // Empty when nothing is selected; blanks kept.
     [[nodiscard]] virtual QString selectedText(RebarList list) const = 0;
+    // Selects the item at index and shows it; only the suggestion sets lists.
+    virtual void setSelectedIndex(RebarList list, int index) = 0;
     [[nodiscard]] virtual QString text(Field field) const = 0;
     virtual void setText(Field field, const QString& text) = 0;
 

@@ -6,15 +6,21 @@
 #include "design_command.h"
 #include "look.h"
 #include "rebar_selection.h"
+#include "suggest_command.h"
 #include "window_texts.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
+
+#include <memory>
 
 namespace ui {
 
@@ -88,6 +94,8 @@ QLabel* redStrip(QWidget* parent, const QString& name, const QString& caption, Q
     return label;
 }
 
+constexpr Qt::Key suggestKey = Qt::Key_F2;
+
 constexpr QColor paleGreen{0xC0, 0xFF, 0xC0};
 constexpr QColor paleCyan{0xC0, 0xFF, 0xFF};
 
@@ -113,6 +121,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_requiredArea->setText(QStringLiteral("1"));
 
     connect(m_designButton, &QAbstractButton::clicked, this, &MainWindow::runDesign);
+    offerSuggestion();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -190,6 +199,38 @@ void MainWindow::buildLists()
         GroupControls& group = m_groups.at(static_cast<std::size_t>(place.list.group));
         (diameters ? group.diameters : group.counts) = list;
     }
+}
+
+// The suggestion runs on its key from any control (keyPressEvent), from a
+// menu on the window, the button and the lists, and from the required-area
+// field's own edit menu.
+void MainWindow::offerSuggestion()
+{
+    m_suggestAction = new QAction(texts::suggestName, this);
+    // Shown beside the item; the key itself is taken in keyPressEvent, so the
+    // action's shortcut is tied to no widget.
+    m_suggestAction->setShortcut(QKeySequence(suggestKey));
+    m_suggestAction->setShortcutContext(Qt::WidgetShortcut);
+    m_suggestAction->setShortcutVisibleInContextMenu(true);
+    connect(m_suggestAction, &QAction::triggered, this, &MainWindow::suggestArrangement);
+
+    m_designButton->setToolTip(
+        texts::suggestTip.arg(QKeySequence(suggestKey).toString(QKeySequence::NativeText)));
+    connect(m_requiredArea, &QLineEdit::textEdited, this, [this] { m_suggestionRank = 0; });
+    m_requiredArea->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_requiredArea, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
+        const std::unique_ptr<QMenu> menu(m_requiredArea->createStandardContextMenu());
+        menu->addSeparator();
+        menu->addAction(m_suggestAction);
+        showMenu(*menu, m_requiredArea->mapToGlobal(at));
+    });
+}
+
+void MainWindow::showMenu(QMenu& menu, QPoint globalPosition)
+{
+    // The window's own font is large and never meant to be drawn.
+    menu.setFont(look::font(9));
+    menu.exec(globalPosition);
 }
 
 void MainWindow::orderTabStops()
@@ -272,9 +313,24 @@ void MainWindow::setDisplayString(RebarList list, const QString& text)
     (list.kind == ListKind::Diameter ? group.diameterShown : group.countShown) = text;
 }
 
+void MainWindow::setSelectedIndex(RebarList list, int index)
+{
+    this->list(list)->setCurrentRow(index);
+}
+
 void MainWindow::runDesign()
 {
-    if (!runDesignCommand(*this, locale())) {
+    showOutcome(runDesignCommand(*this, locale()).has_value());
+}
+
+void MainWindow::suggestArrangement()
+{
+    showOutcome(runSuggestCommand(*this, locale(), m_suggestionRank++).has_value());
+}
+
+void MainWindow::showOutcome(bool usable)
+{
+    if (!usable) {
         m_requiredArea->setFocus();
         m_requiredArea->selectAll();
     }
@@ -290,9 +346,20 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape:
         runDesign();
         break;
+    case suggestKey:
+        suggestArrangement();
+        break;
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The button, the labels and the lists leave their right-clicks to the window.
+    QMenu menu(this);
+    menu.addAction(m_suggestAction);
+    showMenu(menu, event->globalPos());
 }
 
 void MainWindow::paintEvent(QPaintEvent* /*event*/)

@@ -7,8 +7,10 @@
 
 #include <array>
 
+class QAction;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 
 namespace ui {
 
@@ -28,15 +30,20 @@ public:
     [[nodiscard]] QString selectedText(RebarList list) const override;
     [[nodiscard]] QString text(Field field) const override;
     void setText(Field field, const QString& text) override;
+    void setSelectedIndex(RebarList list, int index) override;
     [[nodiscard]] QString displayString(RebarList list) const override;
     void setDisplayString(RebarList list, const QString& text) override;
 
     // Runs the design command; after an unreadable required area the focus
     // goes back to that field with its text selected, ready for a correction.
     void runDesign();
+    // Sets the lists to the next suggested arrangement for the required area
+    // (the first after the area was edited) and runs the design command.
+    void suggestArrangement();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -50,6 +57,9 @@ private:
     void buildControls();
     void buildLists();
     void orderTabStops();
+    void offerSuggestion();
+    void showMenu(QMenu& menu, QPoint globalPosition);
+    void showOutcome(bool usable);
     [[nodiscard]] QListWidget* list(RebarList list) const;
     [[nodiscard]] QLineEdit* field(Field field) const;
 
@@ -60,6 +70,8 @@ private:
     QLineEdit* m_warning = nullptr;
     QLineEdit* m_verdict = nullptr;
     ColourButton* m_designButton = nullptr;
+    QAction* m_suggestAction = nullptr;
+    std::size_t m_suggestionRank = 0;
 };
 
 } // namespace ui

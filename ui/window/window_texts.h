@@ -11,6 +11,9 @@ inline const QString requiredAreaCaption =
 inline const QString designCaption = QStringLiteral("  طراحي تعداد و قطر  ميلگرد ");
 inline const QString chooseRebarCaption =
     QStringLiteral("لطفا قطر و تعداد ميلگردها را انتخاب کنيد");
+// The suggestion's menu item, and the button's tip naming its key (%1).
+inline const QString suggestName = QStringLiteral("پیشنهاد آرماتور");
+inline const QString suggestTip = QStringLiteral("پیشنهاد آرماتور: %1");
 inline const QString creditLine = QStringLiteral("Morvalen " MORVALEN_VERSION);
 
 // Names a screen reader gives the controls; %1 is the group number.

@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "arrangement_search.h"
+
+#include "design_check.h"
+#include "rebar_selection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace core {
+
+namespace {
+
+constexpr int maxPiecesPerGroup = 10;
+constexpr int groupCount = 3;
+constexpr int largestDiameterIndex = static_cast<int>(diameterItems.size()) - 1;
+
+// A key's fields, most significant first: groups (2 bits), total in
+// thousandths (18), pieces (5), then for each distinct diameter from the
+// largest down its index and piece count (4 + 5 bits each), inverted so that
+// larger diameters and more pieces of them come first. Keys then sort in the
+// ranking's order.
+constexpr int diameterBits = 4;
+constexpr int piecesBits = 5;
+constexpr int totalBits = 18;
+constexpr int partBits = diameterBits + piecesBits;
+constexpr std::uint64_t diameterMask = (1U << diameterBits) - 1;
+constexpr std::uint64_t piecesMask = (1U << piecesBits) - 1;
+constexpr std::uint64_t totalMask = (1U << totalBits) - 1;
+constexpr int tieBits = groupCount * partBits;
+constexpr int piecesShift = tieBits;
+constexpr int totalShift = piecesShift + piecesBits;
+constexpr int groupsShift = totalShift + totalBits;
+
+// The arrangement a key stands for, laid out in the groups: each diameter
+// from the largest down, ten pieces a group with the rest last.
+Arrangement arrangementOf(std::uint64_t key)
+{
+    Arrangement arrangement{};
+    std::size_t group = 0;
+    for (int kind = 0; kind < groupCount; ++kind) {
+        const int shift = tieBits - (kind + 1) * partBits;
+        const auto diameter =
+            static_cast<int>(diameterMask - ((key >> (shift + piecesBits)) & diameterMask));
+        const auto pieces = static_cast<int>(piecesMask - ((key >> shift) & piecesMask));
+        for (int left = pieces; left > 0; left -= maxPiecesPerGroup) {
+            arrangement.at(group++) = {diameter, std::min(left, maxPiecesPerGroup)};
+        }
+    }
+    return arrangement;
+}
+
+// The area of each group the lists can show, by diameter and count index,
+// from the design calculation itself.
+using GroupAreas = std::array<std::array<double, countItems.size()>, diameterItems.size()>;
+
+GroupAreas groupAreas()
+{
+    GroupAreas areas{};
+    for (std::size_t diameter = 0; diameter < areas.size(); ++diameter) {
+        for (std::size_t count = 0; count < countItems.size(); ++count) {
+            areas.at(diameter).at(count) = groupArea(rebarGroup(
+                decodeDiameter(static_cast<int>(diameter)), decodeCount(static_cast<int>(count))));
+        }
+    }
+    return areas;
+}
+
+// An arrangement while its diameters are chosen, from the largest down.
+struct Partial {
+    std::array<double, groupCount> areas{}; // of the groups laid out so far; unused ones 0
+    int groups = 0;
+    int pieces = 0;
+    int kinds = 0;
+    std::uint64_t tie = (std::uint64_t{1} << tieBits) - 1; // no diameter yet
+};
+
+Partial extend(Partial partial, int diameter, int pieces, const GroupAreas& areas)
+{
+    for (int left = pieces; left > 0; left -= maxPiecesPerGroup) {
+        partial.areas.at(static_cast<std::size_t>(partial.groups++)) =
+            areas.at(static_cast<std::size_t>(diameter))
+                .at(static_cast<std::size_t>(std::min(left, maxPiecesPerGroup)));
+    }
+    partial.pieces += pieces;
+    const int shift = tieBits - (++partial.kinds) * partBits;
+    const std::uint64_t part =
+        ((diameterMask - static_cast<std::uint64_t>(diameter)) << piecesBits) |
+        (piecesMask - static_cast<std::uint64_t>(pieces));
+    partial.tie &= ~(((std::uint64_t{1} << partBits) - 1) << shift);
+    partial.tie |= part << shift;
+    return partial;
+}
+
+// The arrangement's key, its total summed and rounded as the design command does.
+std::uint64_t key(const Partial& partial)
+{
+    const auto& area = partial.areas;
+    const double total = roundToThousandths(area[0] + area[1] + area[2]);
+    const auto thousandths = static_cast<std::uint64_t>(std::nearbyint(total * 1000.0));
+    return (static_cast<std::uint64_t>(partial.groups) << groupsShift) |
+           (thousandths << totalShift) |
+           (static_cast<std::uint64_t>(partial.pieces) << piecesShift) | partial.tie;
+}
+
+int groupsOf(std::uint64_t key)
+{
+    return static_cast<int>(key >> groupsShift);
+}
+
+double totalOf(std::uint64_t key)
+{
+    return static_cast<double>((key >> totalShift) & totalMask) / 1000.0;
+}
+
+// Adds the arrangement and every one that extends it with smaller diameters.
+void addArrangements(const Partial& partial, int belowDiameter, const GroupAreas& areas,
+                     std::vector<std::uint64_t>& keys)
+{
+    keys.push_back(key(partial));
+    if (partial.kinds == groupCount) {
+        return;
+    }
+    const int piecesLeft = (groupCount - partial.groups) * maxPiecesPerGroup;
+    for (int diameter = belowDiameter - 1; diameter >= 1; --diameter) {
+        for (int pieces = 1; pieces <= piecesLeft; ++pieces) {
+            addArrangements(extend(partial, diameter, pieces, areas), diameter, areas, keys);
+        }
+    }
+}
+
+std::optional<DesignOutcome> judge(std::uint64_t key, double required)
+{
+    ProvidedArea provided;
+    provided.total = totalOf(key);
+    return assessDesign(provided, required);
+}
+
+} // namespace
+
+ArrangementTable::ArrangementTable()
+{
+    // 309,791 arrangements, the empty one included.
+    constexpr std::size_t arrangements = 309791;
+    m_keys.reserve(arrangements);
+    addArrangements({}, largestDiameterIndex + 1, groupAreas(), m_keys);
+    std::sort(m_keys.begin(), m_keys.end());
+    for (int groups = 0; groups <= groupCount + 1; ++groups) {
+        const auto start =
+            std::partition_point(m_keys.begin(), m_keys.end(),
+                                 [groups](std::uint64_t key) { return groupsOf(key) < groups; });
+        m_groupStarts.at(static_cast<std::size_t>(groups)) =
+            static_cast<std::size_t>(start - m_keys.begin());
+    }
+}
+
+Suggestion ArrangementTable::suggest(double required, std::size_t rank) const
+{
+    // Within one number of groups the totals only grow, so the approved
+    // arrangements are one run: from the first that is not short of the
+    // required area to the first with too much excess.
+    struct Run {
+        std::vector<std::uint64_t>::const_iterator first; // the first not short of the area
+        std::vector<std::uint64_t>::const_iterator last;  // the first with too much excess
+        std::vector<std::uint64_t>::const_iterator end;   // of this number of groups
+    };
+    std::array<Run, groupCount + 1> runs{};
+    std::size_t approved = 0;
+    for (std::size_t groups = 0; groups < runs.size(); ++groups) {
+        const auto begin = m_keys.begin() + static_cast<std::ptrdiff_t>(m_groupStarts.at(groups));
+        const auto end = m_keys.begin() + static_cast<std::ptrdiff_t>(m_groupStarts.at(groups + 1));
+        // Short of the area: a negative surplus, as the design check has it.
+        const auto first = std::partition_point(
+            begin, end, [required](std::uint64_t key) { return totalOf(key) - required < 0.0; });
+        const auto last = std::partition_point(first, end, [required](std::uint64_t key) {
+            const auto outcome = judge(key, required);
+            return outcome && outcome->verdict == Verdict::Approved;
+        });
+        runs.at(groups) = {first, last, end};
+        approved += static_cast<std::size_t>(last - first);
+    }
+
+    if (approved > 0) {
+        std::size_t index = rank % approved;
+        for (const Run& run : runs) {
+            const auto length = static_cast<std::size_t>(run.last - run.first);
+            if (index < length) {
+                return {arrangementOf(*(run.first + static_cast<std::ptrdiff_t>(index))), approved};
+            }
+            index -= length;
+        }
+    }
+
+    // Nothing approved: the least total that meets the area (fewer groups
+    // first among equal totals), else the largest total of all.
+    std::optional<std::uint64_t> meets;
+    std::uint64_t largest = m_keys.front();
+    for (const Run& run : runs) {
+        if (run.first != run.end && (!meets || totalOf(*run.first) < totalOf(*meets))) {
+            meets = *run.first;
+        }
+        if (totalOf(*(run.end - 1)) > totalOf(largest)) {
+            largest = *(run.end - 1);
+        }
+    }
+    return {arrangementOf(meets.value_or(largest)), 1};
+}
+
+const ArrangementTable& arrangementTable()
+{
+    static const ArrangementTable table;
+    return table;
+}
+
+} // namespace core

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The suggestion on the real window: its key from any control, its menu items,
+// the next suggestion on each press, a fresh start after an edit, and an
+// unreadable required area.
+#include "control_names.h"
+#include "design_texts.h"
+#include "main_window.h"
+#include "open_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+using ui::Field;
+using ui::ListKind;
+using Indexes = std::array<int, 6>; // group by group: diameter, count
+
+namespace {
+
+const QString suggestItem = QStringLiteral("پیشنهاد آرماتور");
+
+// Diameter indexes: 2 is T8, 4 T12, 5 T14, 8 T20, 12 T30.
+const Indexes fourT12{4, 4, 0, 0, 0, 0};
+const Indexes nineT8{2, 9, 0, 0, 0, 0};
+const Indexes sevenT14{5, 7, 0, 0, 0, 0};
+const Indexes oneT30OneT20{12, 1, 8, 1, 0, 0};
+
+} // namespace
+
+class SuggestionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void suggestsOnKeyFrom_data();
+    void suggestsOnKeyFrom();
+    void offersMenuItemOn_data();
+    void offersMenuItemOn();
+    void showsNextUntilEdited();
+    void wrapsAfterLast();
+    void leavesListsOnUnreadableArea();
+    void namesKeyInButtonTip();
+
+private:
+    template <typename T> T* find(const QString& name) const { return control<T>(*m_window, name); }
+
+    QLineEdit* field(Field field) const { return find<QLineEdit>(ui::controlName(field)); }
+
+    Indexes shown() const
+    {
+        Indexes indexes{};
+        for (int group = 0; group < ui::rebarGroupCount; ++group) {
+            for (const ListKind kind : {ListKind::Diameter, ListKind::Count}) {
+                const auto at = static_cast<std::size_t>(group * 2 + (kind == ListKind::Count));
+                indexes.at(at) = m_window->selectedIndex({group, kind});
+            }
+        }
+        return indexes;
+    }
+
+    void typeRequiredArea(const QString& text)
+    {
+        QLineEdit* area = field(Field::RequiredArea);
+        area->setFocus();
+        area->selectAll();
+        QTest::keyClicks(area, text);
+    }
+
+    std::unique_ptr<ui::MainWindow> m_window;
+};
+
+void SuggestionTest::init()
+{
+    m_window = openWindow();
+}
+
+void SuggestionTest::cleanup()
+{
+    m_window.reset();
+}
+
+void SuggestionTest::suggestsOnKeyFrom_data()
+{
+    QTest::addColumn<QString>("control");
+
+    for (const char* name : {"List1", "List5", "Command1", "Text10", "Text1", "Text2", "Text12"}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+void SuggestionTest::suggestsOnKeyFrom()
+{
+    QFETCH(QString, control);
+
+    typeRequiredArea(QStringLiteral("4.5"));
+    QWidget* widget = find<QWidget>(control);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_F2);
+
+    QCOMPARE(shown(), fourT12);
+    QCOMPARE(field(Field::TotalArea)->text(),
+             QStringLiteral("    As =4.522  cm2                       سطح مقطع کل "));
+    // Groups on the full-stop item in both lists add nothing to the summary.
+    QCOMPARE(field(Field::Summary)->text(), QStringLiteral("   4     T   12") + QString(25, u' '));
+    QCOMPARE(field(Field::Verdict)->text(), QStringLiteral(" ميلگرد انتخابي مورد تاييد است "));
+    QCOMPARE(field(Field::Warning)->text(), QString());
+    // Each list shows its chosen row.
+    for (const auto& [list, name] : ui::listNames) {
+        const auto* widget = find<QListWidget>(QString::fromLatin1(name));
+        QVERIFY2(widget->indexAt(QPoint(2, 2)) == widget->currentIndex(), name);
+    }
+}
+
+void SuggestionTest::offersMenuItemOn_data()
+{
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("window") << "Label1(0)";
+    QTest::newRow("button") << "Command1";
+    QTest::newRow("diameter list") << "List2";
+    QTest::newRow("count list") << "List5";
+    QTest::newRow("required-area field") << "Text10";
+}
+
+void SuggestionTest::offersMenuItemOn()
+{
+    QFETCH(QString, control);
+
+    typeRequiredArea(QStringLiteral("10.2"));
+    QWidget* widget = find<QWidget>(control);
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        widget = list->viewport();
+    }
+
+    QStringList items;
+    QString shortcut;
+    QTimer::singleShot(0, this, [&items, &shortcut] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        for (QAction* action : menu->actions()) {
+            items.append(action->text());
+            if (action->text() == suggestItem) {
+                shortcut = action->shortcut().toString();
+                menu->setActiveAction(action);
+            }
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint at(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+
+    QVERIFY2(items.contains(suggestItem), qPrintable(items.join(u'|')));
+    QCOMPARE(shortcut, QStringLiteral("F2"));
+    if (control == QStringLiteral("Text10")) {
+        // Appended to the field's own edit menu.
+        QVERIFY(items.size() > 2);
+        QCOMPARE(items.last(), suggestItem);
+    }
+    QCOMPARE(shown(), sevenT14);
+    QCOMPARE(field(Field::Verdict)->text(), QStringLiteral(" ميلگرد انتخابي مورد تاييد است "));
+}
+
+void SuggestionTest::showsNextUntilEdited()
+{
+    typeRequiredArea(QStringLiteral("4.5"));
+    QTest::keyClick(m_window.get(), Qt::Key_F2);
+    QCOMPARE(shown(), fourT12);
+    QTest::keyClick(m_window.get(), Qt::Key_F2);
+    QCOMPARE(shown(), nineT8);
+    QCOMPARE(field(Field::TotalArea)->text(),
+             QStringLiteral("    As =4.522  cm2                       سطح مقطع کل "));
+
+    // The design command in between does not restart the suggestions.
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(m_window.get(), Qt::Key_F2);
+    QVERIFY(shown() != fourT12);
+
+    typeRequiredArea(QStringLiteral("10.2"));
+    QTest::keyClick(m_window.get(), Qt::Key_F2);
+    QCOMPARE(shown(), sevenT14);
+    QTest::keyClick(m_window.get(), Qt::Key_F2);
+    QCOMPARE(shown(), oneT30OneT20);
+    QCOMPARE(field(Field::TotalArea)->text(),
+             QStringLiteral("    As =10.205  cm2                       سطح مقطع کل "));
+}
+
+void SuggestionTest::wrapsAfterLast()
+{
+    // Only the empty arrangement serves 0 exactly.
+    typeRequiredArea(QStringLiteral("0"));
+    for (int press = 0; press < 2; ++press) {
+        QTest::keyClick(m_window.get(), Qt::Key_F2);
+        QCOMPARE(shown(), (Indexes{0, 0, 0, 0, 0, 0}));
+        QCOMPARE(field(Field::Verdict)->text(), QStringLiteral(" ميلگرد انتخابي مورد تاييد است "));
+    }
+}
+
+void SuggestionTest::leavesListsOnUnreadableArea()
+{
+    m_window->setSelectedIndex({0, ListKind::Diameter}, 3);
+    m_window->setSelectedIndex({1, ListKind::Count}, 2);
+    const Indexes before = shown();
+    typeRequiredArea(QStringLiteral("4.5x"));
+    QTest::keyClick(m_window.get(), Qt::Key_F2);
+
+    QCOMPARE(shown(), before);
+    QCOMPARE(field(Field::Warning)->text(),
+             QStringLiteral(" لطفا سطح مقطع آرماتور را به صورت عدد وارد کنيد "));
+    QCOMPARE(field(Field::Verdict)->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), field(Field::RequiredArea));
+}
+
+void SuggestionTest::namesKeyInButtonTip()
+{
+    QVERIFY(find<QAbstractButton>(QStringLiteral("Command1"))->toolTip().contains(u"F2"));
+}
+
+QTEST_MAIN(SuggestionTest)
+#include "test_suggestion.moc"

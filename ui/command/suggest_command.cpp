@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "suggest_command.h"
+
+#include "area_number.h"
+#include "arrangement_search.h"
+#include "design_command.h"
+#include "design_form.h"
+
+namespace ui {
+
+std::optional<core::DesignOutcome> runSuggestCommand(DesignForm& form, const QLocale& locale,
+                                                     std::size_t rank)
+{
+    if (const std::optional<double> required = parseArea(form.text(Field::RequiredArea), locale)) {
+        const core::Arrangement arrangement =
+            core::arrangementTable().suggest(*required, rank).arrangement;
+        for (int group = 0; group < rebarGroupCount; ++group) {
+            const core::GroupChoice choice = arrangement.at(static_cast<std::size_t>(group));
+            form.setSelectedIndex({group, ListKind::Diameter}, choice.diameterIndex);
+            form.setSelectedIndex({group, ListKind::Count}, choice.countIndex);
+        }
+    }
+    return runDesignCommand(form, locale);
+}
+
+} // namespace ui

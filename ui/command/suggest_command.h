@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "design_check.h"
+
+#include <QLocale>
+
+#include <cstddef>
+#include <optional>
+
+namespace ui {
+
+class DesignForm;
+
+// The suggestion: sets the six lists to the rank-th suggested arrangement for
+// the typed required area (wrapping after the last), then runs the design
+// command, whose lines show what was suggested and how it is judged. An
+// unreadable required area leaves the lists as they are, and the design
+// command asks for a number. Returns what the design command returns.
+std::optional<core::DesignOutcome> runSuggestCommand(DesignForm& form, const QLocale& locale,
+                                                     std::size_t rank);
+
+} // namespace ui
