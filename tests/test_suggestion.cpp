@@ -8,6 +8,7 @@
 #include "open_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -139,10 +140,15 @@ void SuggestionTest::offersMenuItemOn()
     }
 
     QStringList items;
+    QStringList spoken; // the items' names for a screen reader
     QString shortcut;
-    QTimer::singleShot(0, this, [&items, &shortcut] {
+    QTimer::singleShot(0, this, [&items, &spoken, &shortcut] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            spoken.append(accessible->child(i)->text(QAccessible::Name));
+        }
         for (QAction* action : menu->actions()) {
             items.append(action->text());
             if (action->text() == suggestItem) {
@@ -157,6 +163,7 @@ void SuggestionTest::offersMenuItemOn()
     QApplication::sendEvent(widget, &event);
 
     QVERIFY2(items.contains(suggestItem), qPrintable(items.join(u'|')));
+    QVERIFY2(spoken.contains(suggestItem), qPrintable(spoken.join(u'|')));
     QCOMPARE(shortcut, QStringLiteral("F2"));
     if (control == QStringLiteral("Text10")) {
         // Appended to the field's own edit menu.
