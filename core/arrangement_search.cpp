@@ -115,6 +115,7 @@ double totalOf(std::uint64_t key)
 }
 
 // Adds the arrangement and every one that extends it with smaller diameters.
+// NOLINTNEXTLINE(misc-no-recursion): one level per distinct diameter, three at most.
 void addArrangements(const Partial& partial, int belowDiameter, const GroupAreas& areas,
                      std::vector<std::uint64_t>& keys)
 {

@@ -108,6 +108,7 @@ std::vector<Candidate> everyArrangement()
         }
     }
     std::vector<Candidate> all;
+    all.reserve(seen.size());
     for (const Pieces& pieces : seen) {
         all.push_back(candidate(pieces));
     }

@@ -58,7 +58,8 @@ private:
         Indexes indexes{};
         for (int group = 0; group < ui::rebarGroupCount; ++group) {
             for (const ListKind kind : {ListKind::Diameter, ListKind::Count}) {
-                const auto at = static_cast<std::size_t>(group * 2 + (kind == ListKind::Count));
+                const std::size_t at =
+                    static_cast<std::size_t>(group) * 2 + (kind == ListKind::Count ? 1 : 0);
                 indexes.at(at) = m_window->selectedIndex({group, kind});
             }
         }
@@ -100,7 +101,7 @@ void SuggestionTest::suggestsOnKeyFrom()
     QFETCH(QString, control);
 
     typeRequiredArea(QStringLiteral("4.5"));
-    QWidget* widget = find<QWidget>(control);
+    auto* widget = find<QWidget>(control);
     widget->setFocus();
     QTest::keyClick(widget, Qt::Key_F2);
 
@@ -134,7 +135,7 @@ void SuggestionTest::offersMenuItemOn()
     QFETCH(QString, control);
 
     typeRequiredArea(QStringLiteral("10.2"));
-    QWidget* widget = find<QWidget>(control);
+    auto* widget = find<QWidget>(control);
     if (auto* list = qobject_cast<QListWidget*>(widget)) {
         widget = list->viewport();
     }
@@ -142,7 +143,10 @@ void SuggestionTest::offersMenuItemOn()
     QStringList items;
     QStringList spoken; // the items' names for a screen reader
     QString shortcut;
-    QTimer::singleShot(0, this, [&items, &spoken, &shortcut] {
+    // Once the menu is open: read its items and choose the suggestion.
+    QTimer menuOpen;
+    menuOpen.setSingleShot(true);
+    connect(&menuOpen, &QTimer::timeout, this, [&items, &spoken, &shortcut] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu != nullptr);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
@@ -158,6 +162,7 @@ void SuggestionTest::offersMenuItemOn()
         }
         QTest::keyClick(menu, Qt::Key_Return);
     });
+    menuOpen.start(0);
     const QPoint at(5, 5);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
