@@ -13,12 +13,9 @@ ensure_packages hyperfine xvfb xauth x11-utils time python3
 ensure_packages "${test_packages[@]}"
 configure_and_build -DMORVALEN_BENCHMARKS=ON
 
-display=:$((200 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb=""
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+start_xvfb 200 1024x768x24
 
 probes=(startup_window startup_widgets_floor startup_bare_floor)
 results=$(mktemp -d)

@@ -4,25 +4,12 @@
 # built by scripts/package holds every file where desktops and Debian look for
 # it, depends on Qt 6, and passes lintian.
 source "$(dirname "$0")/../scripts/lib/common.sh"
+source "$root/scripts/lib/checks.sh"
 
 build="$root/build-package"
 ensure_packages desktop-file-utils appstream lintian
 app_id=org.morvalen.Morvalen
 metainfo="$root/app/$app_id.metainfo.xml"
-passed=0
-failed=0
-
-# check WHAT COMMAND...: runs the command and counts it as one check.
-check() {
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-  else
-    echo "FAIL: $what"
-    failed=$((failed + 1))
-  fi
-}
 
 check "desktop entry validates" desktop-file-validate "$root/app/$app_id.desktop"
 check "metainfo validates" appstreamcli validate --no-net "$metainfo"
@@ -61,5 +48,4 @@ problems=$(grep -E '^[EW]: ' <<<"$lintian_report" | grep -vE "$placeholder_tags"
 [ -z "$lintian_report" ] || echo "$lintian_report"
 check "lintian reports no errors or warnings" test -z "$problems"
 
-echo "package: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+report package

@@ -39,3 +39,13 @@ configure_and_build() {
   cmake -S "$root" -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
   cmake --build "$build" --parallel "$(nproc)"
 }
+
+# start_xvfb BASE SIZE: a virtual display numbered from BASE up, WIDTHxHEIGHTxDEPTH;
+# exports DISPLAY and sets xvfb to its process, for the caller's exit trap.
+start_xvfb() {
+  local display=:$(($1 + RANDOM % 100))
+  Xvfb "$display" -screen 0 "$2" -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=$display
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+}

@@ -1,0 +1,29 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Running the Windows build under Wine. Sourced after common.sh.
+
+wine_packages=(wine wine64 fonts-wine xvfb xauth xdotool xclip x11-utils imagemagick unzip)
+
+export WINEDEBUG=-all
+# No .NET or web engine: nothing here needs them, and Wine would ask to install them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+# new_wine_prefix DIR: a fresh Wine prefix in DIR.
+new_wine_prefix() {
+  rm -rf "$1"
+  mkdir -p "$1"
+  WINEPREFIX=$1 wineboot --init >/dev/null 2>&1
+  WINEPREFIX=$1 wineserver --wait
+}
+
+# end_wine PREFIX: ends the prefix's wineserver and every program in it.
+end_wine() {
+  WINEPREFIX=$1 wineserver -k 2>/dev/null || true
+}
+
+# use_windows_libraries QT_PREFIX: puts the Qt and MinGW runtime DLLs on Wine's path.
+use_windows_libraries() {
+  local gcc_runtime
+  gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+  WINEPATH="$(winepath -w "$1/bin");$(winepath -w "$gcc_runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
+  export WINEPATH
+}

@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Tests the Windows build of scripts/package-windows under Wine: the
+# cross-built QtTest suite, then the portable zip and the installer on a
+# virtual display, in fresh prefixes that see none of this machine's fonts,
+# with the Windows decimal symbol set to ".", "," and "/". Screenshots go to
+# build-windows/artefacts/.
+source "$(dirname "$0")/../../scripts/lib/common.sh"
+source "$root/scripts/lib/windows_qt.sh"
+source "$root/scripts/lib/wine.sh"
+source "$root/scripts/lib/checks.sh"
+
+ensure_packages "${wine_packages[@]}"
+build="$root/build-windows"
+qt=$(windows_qt_prefix)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+zip_file="$build/Morvalen-$version-windows-x86_64.zip"
+installer="$build/Morvalen-$version-setup.exe"
+artefacts="$build/artefacts"
+mkdir -p "$artefacts"
+
+work=$(mktemp -d)
+xvfb=""
+prefixes=()
+cleanup() {
+  for prefix in "${prefixes[@]}"; do end_wine "$prefix"; done
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The QtTest suite, run by CTest through tests/windows/wine-run. Wine keeps
+# the QT_* variables of Linux from Windows programs, so the prefix's own user
+# environment names the headless platform: "minimal" with fonts, as the
+# Windows Qt here has no "offscreen" (that needs FreeType).
+export WINEPREFIX="$work/tests"
+prefixes+=("$WINEPREFIX")
+new_wine_prefix "$WINEPREFIX"
+wine reg add 'HKCU\Environment' /v QT_QPA_PLATFORM /t REG_SZ /d minimal:enable_fonts /f >/dev/null 2>&1
+wineserver --wait
+use_windows_libraries "$qt"
+check "the test suite passes under Wine" ctest --test-dir "$build" --output-on-failure
+end_wine "$WINEPREFIX"
+unset WINEPATH
+
+# From here on Wine sees no font of this machine, as on a Windows without
+# them: the program must bring its own.
+cat >"$work/fonts.conf" <<XML
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><cachedir>$work/fontconfig-cache</cachedir></fontconfig>
+XML
+export FONTCONFIG_FILE="$work/fonts.conf"
+start_xvfb 300 1024x768x24
+
+# copy_field X Y: the text of the field at window position X, Y, through the clipboard.
+copy_field() {
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  xdotool key --delay 50 ctrl+a ctrl+c
+  sleep 0.5
+  xclip -o -selection clipboard 2>/dev/null
+}
+
+# use_program EXE NAME AREA TOTAL: starts the program, picks four T12 in group
+# 1 with the mouse and keys, types AREA and presses Enter; then the area line
+# must show TOTAL and the verdict line the approval. Saves NAME.png.
+use_program() {
+  local exe=$1 name=$2 area=$3 total=$4 area_line verdict
+  wine "$exe" >/dev/null 2>&1 &
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvalen$' | head -1)
+  check "$name: the window opens" test -n "$window" || return 0
+  sleep 1
+  # Lists and fields by their place in the window (logical pixels).
+  xdotool mousemove --window "$window" 190 132 click 1 key --delay 50 Home Down Down Down Down
+  xdotool mousemove --window "$window" 88 132 click 1 key --delay 50 Home Down Down Down Down
+  xdotool mousemove --window "$window" 228 58 click 1 key --delay 50 ctrl+a
+  xdotool type --delay 50 "$area"
+  xdotool key --delay 50 Return
+  sleep 1
+  import -window root "$artefacts/$name.png"
+  area_line=$(copy_field 250 262)
+  verdict=$(copy_field 300 330)
+  check "$name: area line shows $total" test "$area_line" = "    As =$total  cm2                       سطح مقطع کل "
+  check "$name: verdict is approval" test "$verdict" = " ميلگرد انتخابي مورد تاييد است "
+  end_wine "$WINEPREFIX"
+}
+
+# set_decimal MARK: the Windows decimal symbol of the prefix's user.
+set_decimal() {
+  wine reg add 'HKCU\Control Panel\International' /v sDecimal /t REG_SZ /d "$1" /f >/dev/null 2>&1
+  wineserver --wait
+}
+
+# The portable folder, run from where it was unpacked.
+export WINEPREFIX="$work/portable"
+prefixes+=("$WINEPREFIX")
+new_wine_prefix "$WINEPREFIX"
+unzip -q "$zip_file" -d "$WINEPREFIX/drive_c"
+portable="$WINEPREFIX/drive_c/Morvalen-$version/morvalen.exe"
+set_decimal "."
+use_program "$portable" portable 4.5 4.522
+set_decimal ","
+use_program "$portable" decimal-comma 4,5 4,522
+set_decimal "/"
+use_program "$portable" decimal-slash 4/5 4/522
+
+# The installer, silent and per user; the installed program; the uninstaller.
+export WINEPREFIX="$work/installed"
+prefixes+=("$WINEPREFIX")
+new_wine_prefix "$WINEPREFIX"
+wine "$installer" /S
+wineserver --wait
+installed=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Local/Programs/Morvalen/morvalen.exe' | head -1)
+shortcut=$(find "$WINEPREFIX/drive_c/users" -name 'Morvalen - مورولن.lnk' | head -1)
+check "installer puts the program in the user's programs" test -n "$installed"
+check "installer adds the Start-menu entry" test -n "$shortcut"
+check "installer registers the uninstaller" \
+  wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvalen' /v QuietUninstallString
+if [ -n "$installed" ]; then
+  set_decimal "."
+  use_program "$installed" installed 4.5 4.522
+  wine "$(dirname "$installed")/Uninstall.exe" /S
+  sleep 2
+  wineserver --wait
+  check "uninstaller removes the program" test ! -e "$(dirname "$installed")"
+  check "uninstaller removes the Start-menu entry" test ! -e "$shortcut"
+fi
+
+report windows
