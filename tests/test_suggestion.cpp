@@ -4,6 +4,7 @@
 // unreadable required area.
 #include "control_names.h"
 #include "design_texts.h"
+#include "fake_form.h"
 #include "main_window.h"
 #include "open_window.h"
 
@@ -19,7 +20,7 @@
 
 using ui::Field;
 using ui::ListKind;
-using Indexes = std::array<int, 6>; // group by group: diameter, count
+using Indexes = FakeForm::Indexes;
 
 namespace {
 
@@ -58,9 +59,7 @@ private:
         Indexes indexes{};
         for (int group = 0; group < ui::rebarGroupCount; ++group) {
             for (const ListKind kind : {ListKind::Diameter, ListKind::Count}) {
-                const std::size_t at =
-                    static_cast<std::size_t>(group) * 2 + (kind == ListKind::Count ? 1 : 0);
-                indexes.at(at) = m_window->selectedIndex({group, kind});
+                indexes.at(FakeForm::slot({group, kind})) = m_window->selectedIndex({group, kind});
             }
         }
         return indexes;

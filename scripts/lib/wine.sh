@@ -22,8 +22,7 @@ end_wine() {
 
 # use_windows_libraries QT_PREFIX: puts the Qt and MinGW runtime DLLs on Wine's path.
 use_windows_libraries() {
-  local gcc_runtime
-  gcc_runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
-  WINEPATH="$(winepath -w "$1/bin");$(winepath -w "$gcc_runtime");$(winepath -w /usr/x86_64-w64-mingw32/lib)"
+  source "$root/scripts/lib/mingw.sh"
+  WINEPATH="$(winepath -w "$1/bin");$(winepath -w "$mingw_compiler_runtime");$(winepath -w "$mingw_target_libraries")"
   export WINEPATH
 }

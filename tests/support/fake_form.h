@@ -83,6 +83,13 @@ public:
         return {};
     }
 
+    // Where a list's index stands in Indexes.
+    static std::size_t slot(ui::RebarList list)
+    {
+        return static_cast<std::size_t>(list.group * 2 +
+                                        (list.kind == ui::ListKind::Count ? 1 : 0));
+    }
+
     static QString written(ui::RebarList list)
     {
         const QString kind =
@@ -91,12 +98,6 @@ public:
     }
 
 private:
-    static std::size_t slot(ui::RebarList list)
-    {
-        return static_cast<std::size_t>(list.group * 2 +
-                                        (list.kind == ui::ListKind::Count ? 1 : 0));
-    }
-
     QStringList m_writes;
     Indexes m_indexes{-1, -1, -1, -1, -1, -1};
     std::array<QString, 6> m_displayStrings;
