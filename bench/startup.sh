@@ -14,11 +14,11 @@ ensure_packages "${test_packages[@]}"
 configure_and_build -DMORVALEN_BENCHMARKS=ON
 
 xvfb=""
-trap 'kill $xvfb 2>/dev/null || true' EXIT
+results=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$results"' EXIT
 start_xvfb 200 1024x768x24
 
 probes=(startup_window startup_widgets_floor startup_bare_floor)
-results=$(mktemp -d)
 for round in $(seq "$rounds"); do
   hyperfine -N --warmup 1 --runs 5 --export-json "$results/$round.json" \
     "${probes[@]/#/$build/bench/}" >/dev/null
@@ -49,4 +49,3 @@ for name, ms, mib in zip(names, median, rss):
 print(f"window / one-of-each floor: start-up {median[0] / median[1]:.2f} x, peak RSS {rss[0] / rss[1]:.2f} x (targets 1.10 x)")
 print(f"window / bare floor:        start-up {median[0] / median[2]:.2f} x, peak RSS {rss[0] / rss[2]:.2f} x")
 PY
-rm -rf "$results"

@@ -1,21 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own window, ended at its first painted frame. On Windows it
-// first registers the built-in faces, as the program does.
+// The program's own window, with the platform's look as the program has it,
+// ended at its first painted frame.
 #include "first_paint.h"
 #include "main_window.h"
+#include "platform_look.h"
 
 #include <QApplication>
-
-#ifdef Q_OS_WIN
-#include "windows_look.h"
-#endif
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-#ifdef Q_OS_WIN
-    windows::useBundledLook();
-#endif
+    platform::usePlatformLook();
     ui::MainWindow window;
     QuitOnFirstPaint quit;
     window.installEventFilter(&quit);

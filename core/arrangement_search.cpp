@@ -16,22 +16,89 @@ constexpr int maxPiecesPerGroup = 10;
 constexpr int groupCount = 3;
 constexpr int largestDiameterIndex = static_cast<int>(diameterItems.size()) - 1;
 
-// A key's fields, most significant first: groups (2 bits), total in
-// thousandths (18), pieces (5), then for each distinct diameter from the
-// largest down its index and piece count (4 + 5 bits each), inverted so that
-// larger diameters and more pieces of them come first. Keys then sort in the
-// ranking's order.
-constexpr int diameterBits = 4;
-constexpr int piecesBits = 5;
-constexpr int totalBits = 18;
-constexpr int partBits = diameterBits + piecesBits;
-constexpr std::uint64_t diameterMask = (1U << diameterBits) - 1;
-constexpr std::uint64_t piecesMask = (1U << piecesBits) - 1;
-constexpr std::uint64_t totalMask = (1U << totalBits) - 1;
-constexpr int tieBits = groupCount * partBits;
-constexpr int piecesShift = tieBits;
-constexpr int totalShift = piecesShift + piecesBits;
-constexpr int groupsShift = totalShift + totalBits;
+// One distinct diameter of an arrangement and its pieces; {0, 0} for none.
+struct Kind {
+    int diameter = 0;
+    int pieces = 0;
+};
+
+// What ranks an arrangement, in the ranking's order.
+struct Rank {
+    int groups = 0;
+    std::uint64_t thousandths = 0; // the rounded total
+    int pieces = 0;
+    std::array<Kind, groupCount> kinds{}; // from the largest diameter down
+};
+
+// A Rank packed into one number, most significant field first: groups,
+// total, pieces, then each kind's diameter and pieces inverted, so that
+// larger diameters and more pieces of them come first. Keys then sort in
+// the ranking's order.
+class RankKey {
+public:
+    static constexpr int groupsBits = 2;
+    static constexpr int totalBits = 18;
+    static constexpr int piecesBits = 5;
+    static constexpr int diameterBits = 4;
+    static_assert(groupCount < (1 << groupsBits));
+    // The largest total: three groups of 10 x T32, 241.152 cm².
+    static_assert(241152 < (1 << totalBits));
+    static_assert(groupCount * maxPiecesPerGroup < (1 << piecesBits));
+    static_assert(largestDiameterIndex < (1 << diameterBits));
+    static constexpr int keyBits =
+        groupsBits + totalBits + piecesBits + groupCount * (diameterBits + piecesBits);
+    static_assert(keyBits <= 64);
+
+    static std::uint64_t pack(const Rank& rank)
+    {
+        auto key = static_cast<std::uint64_t>(rank.groups);
+        key = put(key, rank.thousandths, totalBits);
+        key = put(key, static_cast<std::uint64_t>(rank.pieces), piecesBits);
+        for (const Kind& kind : rank.kinds) {
+            key = put(key, mask(diameterBits) - static_cast<std::uint64_t>(kind.diameter),
+                      diameterBits);
+            key = put(key, mask(piecesBits) - static_cast<std::uint64_t>(kind.pieces), piecesBits);
+        }
+        return key;
+    }
+
+    // Reads the fields back in the order pack wrote them, from the top.
+    static Rank unpack(std::uint64_t key)
+    {
+        int shift = keyBits;
+        const auto next = [key, &shift](int bits) {
+            shift -= bits;
+            return (key >> shift) & mask(bits);
+        };
+        Rank rank;
+        rank.groups = static_cast<int>(next(groupsBits));
+        rank.thousandths = next(totalBits);
+        rank.pieces = static_cast<int>(next(piecesBits));
+        for (Kind& kind : rank.kinds) {
+            kind.diameter = static_cast<int>(mask(diameterBits) - next(diameterBits));
+            kind.pieces = static_cast<int>(mask(piecesBits) - next(piecesBits));
+        }
+        return rank;
+    }
+
+private:
+    static constexpr std::uint64_t mask(int bits) { return (std::uint64_t{1} << bits) - 1; }
+
+    static std::uint64_t put(std::uint64_t key, std::uint64_t field, int bits)
+    {
+        return (key << bits) | (field & mask(bits));
+    }
+};
+
+int groupsOf(std::uint64_t key)
+{
+    return RankKey::unpack(key).groups;
+}
+
+double totalOf(std::uint64_t key)
+{
+    return static_cast<double>(RankKey::unpack(key).thousandths) / 1000.0;
+}
 
 // The arrangement a key stands for, laid out in the groups: each diameter
 // from the largest down, ten pieces a group with the rest last.
@@ -39,13 +106,9 @@ Arrangement arrangementOf(std::uint64_t key)
 {
     Arrangement arrangement{};
     std::size_t group = 0;
-    for (int kind = 0; kind < groupCount; ++kind) {
-        const int shift = tieBits - (kind + 1) * partBits;
-        const auto diameter =
-            static_cast<int>(diameterMask - ((key >> (shift + piecesBits)) & diameterMask));
-        const auto pieces = static_cast<int>(piecesMask - ((key >> shift) & piecesMask));
-        for (int left = pieces; left > 0; left -= maxPiecesPerGroup) {
-            arrangement.at(group++) = {diameter, std::min(left, maxPiecesPerGroup)};
+    for (const Kind& kind : RankKey::unpack(key).kinds) {
+        for (int left = kind.pieces; left > 0; left -= maxPiecesPerGroup) {
+            arrangement.at(group++) = {kind.diameter, std::min(left, maxPiecesPerGroup)};
         }
     }
     return arrangement;
@@ -70,26 +133,19 @@ GroupAreas groupAreas()
 // An arrangement while its diameters are chosen, from the largest down.
 struct Partial {
     std::array<double, groupCount> areas{}; // of the groups laid out so far; unused ones 0
-    int groups = 0;
-    int pieces = 0;
+    Rank rank;                              // all but the total
     int kinds = 0;
-    std::uint64_t tie = (std::uint64_t{1} << tieBits) - 1; // no diameter yet
 };
 
 Partial extend(Partial partial, int diameter, int pieces, const GroupAreas& areas)
 {
     for (int left = pieces; left > 0; left -= maxPiecesPerGroup) {
-        partial.areas.at(static_cast<std::size_t>(partial.groups++)) =
+        partial.areas.at(static_cast<std::size_t>(partial.rank.groups++)) =
             areas.at(static_cast<std::size_t>(diameter))
                 .at(static_cast<std::size_t>(std::min(left, maxPiecesPerGroup)));
     }
-    partial.pieces += pieces;
-    const int shift = tieBits - (++partial.kinds) * partBits;
-    const std::uint64_t part =
-        ((diameterMask - static_cast<std::uint64_t>(diameter)) << piecesBits) |
-        (piecesMask - static_cast<std::uint64_t>(pieces));
-    partial.tie &= ~(((std::uint64_t{1} << partBits) - 1) << shift);
-    partial.tie |= part << shift;
+    partial.rank.pieces += pieces;
+    partial.rank.kinds.at(static_cast<std::size_t>(partial.kinds++)) = {diameter, pieces};
     return partial;
 }
 
@@ -98,20 +154,9 @@ std::uint64_t key(const Partial& partial)
 {
     const auto& area = partial.areas;
     const double total = roundToThousandths(area[0] + area[1] + area[2]);
-    const auto thousandths = static_cast<std::uint64_t>(std::nearbyint(total * 1000.0));
-    return (static_cast<std::uint64_t>(partial.groups) << groupsShift) |
-           (thousandths << totalShift) |
-           (static_cast<std::uint64_t>(partial.pieces) << piecesShift) | partial.tie;
-}
-
-int groupsOf(std::uint64_t key)
-{
-    return static_cast<int>(key >> groupsShift);
-}
-
-double totalOf(std::uint64_t key)
-{
-    return static_cast<double>((key >> totalShift) & totalMask) / 1000.0;
+    Rank rank = partial.rank;
+    rank.thousandths = static_cast<std::uint64_t>(std::nearbyint(total * 1000.0));
+    return RankKey::pack(rank);
 }
 
 // Adds the arrangement and every one that extends it with smaller diameters.
@@ -123,7 +168,7 @@ void addArrangements(const Partial& partial, int belowDiameter, const GroupAreas
     if (partial.kinds == groupCount) {
         return;
     }
-    const int piecesLeft = (groupCount - partial.groups) * maxPiecesPerGroup;
+    const int piecesLeft = (groupCount - partial.rank.groups) * maxPiecesPerGroup;
     for (int diameter = belowDiameter - 1; diameter >= 1; --diameter) {
         for (int pieces = 1; pieces <= piecesLeft; ++pieces) {
             addArrangements(extend(partial, diameter, pieces, areas), diameter, areas, keys);

@@ -5,6 +5,7 @@
 # it, depends on Qt 6, and passes lintian.
 source "$(dirname "$0")/../scripts/lib/common.sh"
 source "$root/scripts/lib/checks.sh"
+trap 'report_if_ended_early package' EXIT
 
 build="$root/build-package"
 ensure_packages desktop-file-utils appstream lintian
@@ -16,8 +17,8 @@ check "metainfo validates" appstreamcli validate --no-net "$metainfo"
 
 deb=$(find "$build" -maxdepth 1 -name 'morvalen_*.deb' | head -1)
 if [ -z "$deb" ]; then
-  echo "FAIL: no package in $build; run scripts/package first"
-  exit 1
+  check "a package in $build (run scripts/package first)" false
+  report package
 fi
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in \

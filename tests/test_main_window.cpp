@@ -3,7 +3,7 @@
 #include "design_texts.h"
 #include "exact.h"
 #include "main_window.h"
-#include "open_window.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -69,12 +69,10 @@ void pickByKeys(QWidget* list, int index)
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void placesControls_data();
     void placesControls();
     void isFixedAndNamed();
@@ -89,22 +87,7 @@ private slots:
     void namesControlsForScreenReaders_data();
     void namesControlsForScreenReaders();
     void exposesOutputsToScreenReaders();
-
-private:
-    template <typename T> T* find(const QString& name) const { return control<T>(*m_window, name); }
-
-    std::unique_ptr<ui::MainWindow> m_window;
 };
-
-void MainWindowTest::init()
-{
-    m_window = openWindow();
-}
-
-void MainWindowTest::cleanup()
-{
-    m_window.reset();
-}
 
 void MainWindowTest::placesControls_data()
 {
@@ -198,15 +181,15 @@ void MainWindowTest::placesControls()
 
 void MainWindowTest::isFixedAndNamed()
 {
-    QCOMPARE(m_window->objectName(), QStringLiteral("Norrik"));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Morvalen"));
-    QCOMPARE(m_window->size(), QSize(500, 390));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    const Qt::WindowFlags flags = m_window->windowFlags();
+    QCOMPARE(window().objectName(), QStringLiteral("Norrik"));
+    QCOMPARE(window().windowTitle(), QStringLiteral("Morvalen"));
+    QCOMPARE(window().size(), QSize(500, 390));
+    QCOMPARE(window().minimumSize(), window().maximumSize());
+    const Qt::WindowFlags flags = window().windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(::background(m_window.get()), QColor(Qt::black));
+    QCOMPARE(::background(&window()), QColor(Qt::black));
 
     for (const auto* label :
          {find<QLabel>(QStringLiteral("Label1(0)")), find<QLabel>(QStringLiteral("Label1(1)")),
@@ -227,8 +210,8 @@ void MainWindowTest::startsEmpty()
         QCOMPARE(find<QLineEdit>(QString::fromLatin1(name))->text(), QString());
     }
     for (const auto& [list, name] : ui::listNames) {
-        QCOMPARE(m_window->selectedIndex(list), -1);
-        QCOMPARE(m_window->selectedText(list), QString());
+        QCOMPARE(window().selectedIndex(list), -1);
+        QCOMPARE(window().selectedText(list), QString());
     }
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("List1"));
 }
@@ -305,7 +288,7 @@ void MainWindowTest::runsDesignOn()
     QCOMPARE(find<QLineEdit>(QStringLiteral("Text1"))->text(),
              QStringLiteral("    As =0  cm2") + ui::texts::areaCaption);
     QCOMPARE(find<QLineEdit>(QStringLiteral("Text11"))->text(), ui::texts::chooseLarger);
-    QVERIFY(m_window->isVisible());
+    QVERIFY(window().isVisible());
 }
 
 void MainWindowTest::followsTabOrder()
@@ -373,8 +356,8 @@ void MainWindowTest::buildsSummaryFromDisplayStrings()
     find<QListWidget>(QStringLiteral("List5"))->setCurrentRow(10);
     QTest::mouseClick(find<QWidget>(QStringLiteral("Command1")), Qt::LeftButton);
 
-    QCOMPARE(m_window->displayString({2, ui::ListKind::Count}), QString());
-    QCOMPARE(m_window->displayString({2, ui::ListKind::Diameter}), QStringLiteral("    ."));
+    QCOMPARE(window().displayString({2, ui::ListKind::Count}), QString());
+    QCOMPARE(window().displayString({2, ui::ListKind::Diameter}), QStringLiteral("    ."));
     QCOMPARE(find<QLineEdit>(QStringLiteral("Text2"))->text(),
              QString(25, u' ') + QStringLiteral("    . "));
 }
@@ -412,7 +395,7 @@ void MainWindowTest::namesControlsForScreenReaders()
 
 void MainWindowTest::exposesOutputsToScreenReaders()
 {
-    for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+    for (QWidget* widget : window().findChildren<QWidget*>()) {
         if (widget->focusPolicy() != Qt::NoFocus) {
             const QString name =
                 QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
@@ -422,7 +405,7 @@ void MainWindowTest::exposesOutputsToScreenReaders()
 
     find<QListWidget>(QStringLiteral("List1"))->setCurrentRow(13);
     find<QListWidget>(QStringLiteral("List3"))->setCurrentRow(10);
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    QTest::keyClick(&window(), Qt::Key_Return);
     for (const char* name : {"Text1", "Text2", "Text11", "Text12"}) {
         auto* field = find<QLineEdit>(QString::fromLatin1(name));
         QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Value),

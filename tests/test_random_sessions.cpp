@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random user actions on the real window. After every design
-// command the window must show what the calculation gives for the lists and
+// command and every suggestion the window must show what the calculation gives for the lists and
 // the required area as they stand: never a stale or wrong result.
 // MORVALEN_SEED=N replays one session.
 #include "area_number.h"
@@ -48,10 +48,11 @@ public:
         m_button = window.findChild<QWidget*>(QStringLiteral("Command1"));
     }
 
-    // One random action; true when it ran the design command.
+    // One random action; true when it ran the design command, by itself or
+    // after a suggestion (F2) set the lists.
     bool act()
     {
-        switch (pick(12)) {
+        switch (pick(13)) {
         case 0:
         case 1:
             listKey();
@@ -81,6 +82,9 @@ public:
             return false;
         case 10:
             QTest::mouseClick(m_button, Qt::LeftButton);
+            return true;
+        case 11:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
             return true;
         default: {
             const std::array<Qt::Key, 3> keys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};

@@ -6,7 +6,7 @@
 #include "design_texts.h"
 #include "fake_form.h"
 #include "main_window.h"
-#include "open_window.h"
+#include "window_test.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -29,17 +29,16 @@ const QString suggestItem = QStringLiteral("پیشنهاد آرماتور");
 // Diameter indexes: 2 is T8, 4 T12, 5 T14, 8 T20, 12 T30.
 const Indexes fourT12{4, 4, 0, 0, 0, 0};
 const Indexes nineT8{2, 9, 0, 0, 0, 0};
+const Indexes threeT14{5, 3, 0, 0, 0, 0};
 const Indexes sevenT14{5, 7, 0, 0, 0, 0};
 const Indexes oneT30OneT20{12, 1, 8, 1, 0, 0};
 
 } // namespace
 
-class SuggestionTest : public QObject {
+class SuggestionTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void suggestsOnKeyFrom_data();
     void suggestsOnKeyFrom();
     void offersMenuItemOn_data();
@@ -50,8 +49,6 @@ private slots:
     void namesKeyInButtonTip();
 
 private:
-    template <typename T> T* find(const QString& name) const { return control<T>(*m_window, name); }
-
     QLineEdit* field(Field field) const { return find<QLineEdit>(ui::controlName(field)); }
 
     Indexes shown() const
@@ -59,7 +56,7 @@ private:
         Indexes indexes{};
         for (int group = 0; group < ui::rebarGroupCount; ++group) {
             for (const ListKind kind : {ListKind::Diameter, ListKind::Count}) {
-                indexes.at(FakeForm::slot({group, kind})) = m_window->selectedIndex({group, kind});
+                indexes.at(FakeForm::slot({group, kind})) = window().selectedIndex({group, kind});
             }
         }
         return indexes;
@@ -72,19 +69,7 @@ private:
         area->selectAll();
         QTest::keyClicks(area, text);
     }
-
-    std::unique_ptr<ui::MainWindow> m_window;
 };
-
-void SuggestionTest::init()
-{
-    m_window = openWindow();
-}
-
-void SuggestionTest::cleanup()
-{
-    m_window.reset();
-}
 
 void SuggestionTest::suggestsOnKeyFrom_data()
 {
@@ -181,22 +166,24 @@ void SuggestionTest::offersMenuItemOn()
 void SuggestionTest::showsNextUntilEdited()
 {
     typeRequiredArea(QStringLiteral("4.5"));
-    QTest::keyClick(m_window.get(), Qt::Key_F2);
+    QTest::keyClick(&window(), Qt::Key_F2);
     QCOMPARE(shown(), fourT12);
-    QTest::keyClick(m_window.get(), Qt::Key_F2);
+    QTest::keyClick(&window(), Qt::Key_F2);
     QCOMPARE(shown(), nineT8);
     QCOMPARE(field(Field::TotalArea)->text(),
              QStringLiteral("    As =4.522  cm2                       سطح مقطع کل "));
 
     // The design command in between does not restart the suggestions.
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
-    QTest::keyClick(m_window.get(), Qt::Key_F2);
-    QVERIFY(shown() != fourT12);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    QTest::keyClick(&window(), Qt::Key_F2);
+    QCOMPARE(shown(), threeT14);
+    QCOMPARE(field(Field::TotalArea)->text(),
+             QStringLiteral("    As =4.616  cm2                       سطح مقطع کل "));
 
     typeRequiredArea(QStringLiteral("10.2"));
-    QTest::keyClick(m_window.get(), Qt::Key_F2);
+    QTest::keyClick(&window(), Qt::Key_F2);
     QCOMPARE(shown(), sevenT14);
-    QTest::keyClick(m_window.get(), Qt::Key_F2);
+    QTest::keyClick(&window(), Qt::Key_F2);
     QCOMPARE(shown(), oneT30OneT20);
     QCOMPARE(field(Field::TotalArea)->text(),
              QStringLiteral("    As =10.205  cm2                       سطح مقطع کل "));
@@ -207,7 +194,7 @@ void SuggestionTest::wrapsAfterLast()
     // Only the empty arrangement serves 0 exactly.
     typeRequiredArea(QStringLiteral("0"));
     for (int press = 0; press < 2; ++press) {
-        QTest::keyClick(m_window.get(), Qt::Key_F2);
+        QTest::keyClick(&window(), Qt::Key_F2);
         QCOMPARE(shown(), (Indexes{0, 0, 0, 0, 0, 0}));
         QCOMPARE(field(Field::Verdict)->text(), QStringLiteral(" ميلگرد انتخابي مورد تاييد است "));
     }
@@ -215,11 +202,11 @@ void SuggestionTest::wrapsAfterLast()
 
 void SuggestionTest::leavesListsOnUnreadableArea()
 {
-    m_window->setSelectedIndex({0, ListKind::Diameter}, 3);
-    m_window->setSelectedIndex({1, ListKind::Count}, 2);
+    window().setSelectedIndex({0, ListKind::Diameter}, 3);
+    window().setSelectedIndex({1, ListKind::Count}, 2);
     const Indexes before = shown();
     typeRequiredArea(QStringLiteral("4.5x"));
-    QTest::keyClick(m_window.get(), Qt::Key_F2);
+    QTest::keyClick(&window(), Qt::Key_F2);
 
     QCOMPARE(shown(), before);
     QCOMPARE(field(Field::Warning)->text(),

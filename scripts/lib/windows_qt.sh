@@ -5,7 +5,7 @@
 # Sourced after common.sh.
 
 windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build dpkg-dev patch)
-mingw_toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+mingw_toolchain="$root/pkg/windows/mingw-w64-x86_64.cmake"
 
 qt_source_version() {
   dpkg-query -W -f='${source:Version}' qt6-base-dev
@@ -44,8 +44,18 @@ fetch_qt_source() {
     patch -d "$dir/src" -p1 --quiet <"$dir/src/debian/patches/$patch"
   done
   # Without Direct2D, the DirectWrite font database it brings is missing too.
-  sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
-    "$dir/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
+  # The licence note states exactly this edit, so stop unless it took.
+  local file="$dir/src/src/plugins/platforms/windows/qwindowsintegration.cpp"
+  local before='#if QT_CONFIG(directwrite3)' after='#if QT_CONFIG(directwrite3) && QT_CONFIG(direct2d)'
+  if [ "$(grep -cxF "$before" "$file")" -ne 2 ]; then
+    echo "qwindowsintegration.cpp no longer has the two lines the Direct2D edit expects" >&2
+    return 1
+  fi
+  sed -i "s/^$before\$/${after//&/\\&}/" "$file"
+  if [ "$(grep -cxF "$after" "$file")" -ne 2 ]; then
+    echo "the Direct2D edit of qwindowsintegration.cpp did not take" >&2
+    return 1
+  fi
 }
 
 # ensure_windows_qt PREFIX: builds Qt into PREFIX unless a finished build is there.

@@ -86,8 +86,8 @@ public:
     // Where a list's index stands in Indexes.
     static std::size_t slot(ui::RebarList list)
     {
-        return static_cast<std::size_t>(list.group * 2 +
-                                        (list.kind == ui::ListKind::Count ? 1 : 0));
+        return static_cast<std::size_t>(list.group) * 2 +
+               (list.kind == ui::ListKind::Count ? 1 : 0);
     }
 
     static QString written(ui::RebarList list)

@@ -23,6 +23,7 @@ work=$(mktemp -d)
 xvfb=""
 prefixes=()
 cleanup() {
+  report_if_ended_early windows
   for prefix in "${prefixes[@]}"; do end_wine "$prefix"; done
   [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
@@ -53,33 +54,43 @@ XML
 export FONTCONFIG_FILE="$work/fonts.conf"
 start_xvfb 300 1024x768x24
 
-# copy_field X Y: the text of the field at window position X, Y, through the clipboard.
+# copy_field WINDOW X Y: the text of the field at window position X, Y,
+# through the clipboard.
 copy_field() {
-  xdotool mousemove --window "$window" "$1" "$2" click 1
-  xdotool key --delay 50 ctrl+a ctrl+c
-  sleep 0.5
-  xclip -o -selection clipboard 2>/dev/null
+  xdotool mousemove --window "$1" "$2" "$3" click 1 &&
+    xdotool key --delay 50 ctrl+a ctrl+c &&
+    sleep 0.5 &&
+    xclip -o -selection clipboard 2>/dev/null
 }
 
-# use_program EXE NAME AREA TOTAL: starts the program, picks four T12 in group
-# 1 with the mouse and keys, types AREA and presses Enter; then the area line
-# must show TOTAL and the verdict line the approval. Saves NAME.png.
-use_program() {
-  local exe=$1 name=$2 area=$3 total=$4 area_line verdict
-  wine "$exe" >/dev/null 2>&1 &
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvalen$' | head -1)
-  check "$name: the window opens" test -n "$window" || return 0
-  sleep 1
+# design_by_hand WINDOW AREA: picks four T12 in group 1 with the mouse and
+# keys, types AREA and presses Enter. Fails as soon as a step fails.
+design_by_hand() {
+  local window=$1 area=$2
   # Lists and fields by their place in the window (logical pixels).
-  xdotool mousemove --window "$window" 190 132 click 1 key --delay 50 Home Down Down Down Down
-  xdotool mousemove --window "$window" 88 132 click 1 key --delay 50 Home Down Down Down Down
-  xdotool mousemove --window "$window" 228 58 click 1 key --delay 50 ctrl+a
-  xdotool type --delay 50 "$area"
-  xdotool key --delay 50 Return
-  sleep 1
-  import -window root "$artefacts/$name.png"
-  area_line=$(copy_field 250 262)
-  verdict=$(copy_field 300 330)
+  sleep 1 &&
+    xdotool mousemove --window "$window" 190 132 click 1 key --delay 50 Home Down Down Down Down &&
+    xdotool mousemove --window "$window" 88 132 click 1 key --delay 50 Home Down Down Down Down &&
+    xdotool mousemove --window "$window" 228 58 click 1 key --delay 50 ctrl+a &&
+    xdotool type --delay 50 "$area" &&
+    xdotool key --delay 50 Return &&
+    sleep 1
+}
+
+# use_program EXE NAME AREA TOTAL: starts the program and designs by hand with
+# AREA; then the area line must show TOTAL and the verdict line the approval.
+# Saves NAME.png. A window that does not open, or a step that fails, fails
+# the checks that follow it.
+use_program() {
+  local exe=$1 name=$2 area=$3 total=$4 window area_line="" verdict=""
+  wine "$exe" >/dev/null 2>&1 &
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvalen$' | head -1) || true
+  check "$name: the window opens" test -n "$window"
+  if [ -n "$window" ] && design_by_hand "$window" "$area"; then
+    import -window root "$artefacts/$name.png" || true
+    area_line=$(copy_field "$window" 250 262) || true
+    verdict=$(copy_field "$window" 300 330) || true
+  fi
   check "$name: area line shows $total" test "$area_line" = "    As =$total  cm2                       سطح مقطع کل "
   check "$name: verdict is approval" test "$verdict" = " ميلگرد انتخابي مورد تاييد است "
   end_wine "$WINEPREFIX"

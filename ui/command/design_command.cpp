@@ -42,6 +42,12 @@ QString summaryLine(const DesignForm& form)
 
 std::optional<core::DesignOutcome> runDesignCommand(DesignForm& form, const QLocale& locale)
 {
+    return runDesignCommand(form, locale, parseArea(form.text(Field::RequiredArea), locale));
+}
+
+std::optional<core::DesignOutcome> runDesignCommand(DesignForm& form, const QLocale& locale,
+                                                    std::optional<double> required)
+{
     std::array<core::RebarGroup, rebarGroupCount> groups{};
     for (int group = 0; group < rebarGroupCount; ++group) {
         groups.at(static_cast<std::size_t>(group)) = readGroup(form, group);
@@ -51,7 +57,6 @@ std::optional<core::DesignOutcome> runDesignCommand(DesignForm& form, const QLoc
                                        texts::areaUnit + texts::areaCaption);
     form.setText(Field::Summary, summaryLine(form));
 
-    const std::optional<double> required = parseArea(form.text(Field::RequiredArea), locale);
     std::optional<core::DesignOutcome> outcome;
     if (required) {
         outcome = core::assessDesign(provided, *required);
@@ -66,6 +71,7 @@ std::optional<core::DesignOutcome> runDesignCommand(DesignForm& form, const QLoc
     form.setText(Field::Verdict, uneconomical ? texts::uneconomical : texts::approved);
     if (outcome->verdict == core::Verdict::Insufficient) {
         form.setText(Field::Warning, texts::chooseLarger);
+        // The warning stands alone: the verdict written above is emptied.
         form.setText(Field::Verdict, QString());
     } else {
         form.setText(Field::Warning, QString());

@@ -11,7 +11,8 @@ namespace ui {
 std::optional<core::DesignOutcome> runSuggestCommand(DesignForm& form, const QLocale& locale,
                                                      std::size_t rank)
 {
-    if (const std::optional<double> required = parseArea(form.text(Field::RequiredArea), locale)) {
+    const std::optional<double> required = parseArea(form.text(Field::RequiredArea), locale);
+    if (required) {
         const core::Arrangement arrangement =
             core::arrangementTable().suggest(*required, rank).arrangement;
         for (int group = 0; group < rebarGroupCount; ++group) {
@@ -20,7 +21,7 @@ std::optional<core::DesignOutcome> runSuggestCommand(DesignForm& form, const QLo
             form.setSelectedIndex({group, ListKind::Count}, choice.countIndex);
         }
     }
-    return runDesignCommand(form, locale);
+    return runDesignCommand(form, locale, required);
 }
 
 } // namespace ui

@@ -8,12 +8,23 @@
 #include <array>
 #include <utility>
 
-// The object names of the window's rebar lists and text fields. Scripts,
+// The object names of the window and its controls, all in one place. Scripts,
 // screen readers and tests find the controls by these names, so they stay as
 // they are; the code names the controls by what they hold. The display
 // strings were once the hidden fields Text3-Text5 (counts) and Text7-Text9
 // (diameters); the window keeps them as plain strings.
 namespace ui {
+
+// The window's object name is its form name from the first design, which
+// outside scripts address; the user sees the title "Morvalen".
+inline constexpr const char* windowName = "Norrik";
+inline constexpr const char* designButtonName = "Command1";
+
+// The labels, a control array each: Label1(0) to Label1(2) and Label18(0).
+inline constexpr const char* chooseRebarLabelName = "Label1(0)";
+inline constexpr const char* requiredAreaLabelName = "Label1(1)";
+inline constexpr const char* creditLabelName = "Label1(2)";
+inline constexpr const char* plusLabelName = "Label18(0)";
 
 inline constexpr std::array<std::pair<RebarList, const char*>, 6> listNames{{
     {{0, ListKind::Diameter}, "List1"},

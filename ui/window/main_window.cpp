@@ -105,7 +105,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setObjectName(QStringLiteral("Norrik"));
+    setObjectName(QString::fromLatin1(windowName));
     setWindowTitle(QStringLiteral("Morvalen"));
     setFixedSize(fromTwips(0, 0, 7500, 5850).size());
     QPalette background = palette();
@@ -130,7 +130,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::buildControls()
 {
-    redStrip(this, QStringLiteral("Label1(1)"), texts::requiredAreaCaption,
+    redStrip(this, QString::fromLatin1(requiredAreaLabelName), texts::requiredAreaCaption,
              fromTwips(720, 600, 2295, 540), 8.25);
 
     m_requiredArea = textField(this, controlName(Field::RequiredArea), texts::requiredAreaName);
@@ -139,18 +139,19 @@ void MainWindow::buildControls()
                 look::windowText, look::font(12));
 
     m_designButton = new ColourButton(this);
-    m_designButton->setObjectName(QStringLiteral("Command1"));
+    m_designButton->setObjectName(QString::fromLatin1(designButtonName));
     m_designButton->setText(texts::designCaption);
     m_designButton->setAccessibleName(texts::designName);
     look::style(m_designButton, fromTwips(5280, 720, 1335, 735), QColor(0x00, 0xFF, 0x00),
                 look::buttonText, look::font(9));
 
-    redStrip(this, QStringLiteral("Label1(0)"), texts::chooseRebarCaption,
+    redStrip(this, QString::fromLatin1(chooseRebarLabelName), texts::chooseRebarCaption,
              fromTwips(720, 1320, 3135, 420), 9);
 
     buildLists();
 
-    QLabel* plus = captionLabel(this, QStringLiteral("Label18(0)"), QStringLiteral("   +   "));
+    QLabel* plus =
+        captionLabel(this, QString::fromLatin1(plusLabelName), QStringLiteral("   +   "));
     look::style(plus, fromTwips(4080, 2040, 1095, 735), Qt::transparent, look::inactiveBorder,
                 look::latinFont(21.75, true));
 
@@ -167,8 +168,8 @@ void MainWindow::buildControls()
     m_verdict = messageLine(this, controlName(Field::Verdict), texts::verdictName,
                             fromTwips(840, 4800, 5895, 420));
 
-    redStrip(this, QStringLiteral("Label1(2)"), texts::creditLine, fromTwips(-240, 5280, 7815, 300),
-             9);
+    redStrip(this, QString::fromLatin1(creditLabelName), texts::creditLine,
+             fromTwips(-240, 5280, 7815, 300), 9);
 }
 
 void MainWindow::buildLists()
