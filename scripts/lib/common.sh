@@ -7,8 +7,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build="$root/build"
 
 # Packages every build needs; the tests and benchmarks need test_packages too.
-build_packages=(g++ make cmake qt6-base-dev fonts-noto-ui-core fonts-dejavu-core)
-test_packages=(libbenchmark-dev)
+build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-noto-ui-core fonts-dejavu-core)
+test_packages=(libbenchmark-dev qt6-base-private-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then

@@ -26,6 +26,8 @@ void ColourButton::paintEvent(QPaintEvent* /*event*/)
     const QRect caption =
         rect().adjusted(bevel + shift, bevel + shift, shift - bevel, shift - bevel);
     painter.setPen(palette().color(QPalette::ButtonText));
+    // A painter lays text out in the application's direction unless told.
+    painter.setLayoutDirection(layoutDirection());
     painter.drawText(caption, Qt::AlignCenter | Qt::TextWordWrap, text());
 
     if (hasFocus()) {

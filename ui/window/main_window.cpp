@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -43,6 +44,9 @@ QListWidget* rebarList(QWidget* parent, const QString& name,
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A menu takes the direction of the widget it opens on: the scroll bar's
+    // own menu reads in the application's direction, like every menu here.
+    list->verticalScrollBar()->setLayoutDirection(QGuiApplication::layoutDirection());
     list->setToolTip(QStringLiteral(" "));
     return list;
 }
@@ -112,6 +116,10 @@ MainWindow::MainWindow(QWidget* parent)
     background.setColor(QPalette::Window, Qt::black);
     setPalette(background);
     setAutoFillBackground(true);
+    // Qt's Persian translation turns the application right to left, for its
+    // menus; the window is laid out left to right, as designed, whatever
+    // the application's direction.
+    setLayoutDirection(Qt::LeftToRight);
 
     buildControls();
     // Nothing is drawn in the window's own font; set after the controls have
@@ -229,8 +237,11 @@ void MainWindow::offerSuggestion()
 
 void MainWindow::showMenu(QMenu& menu, QPoint globalPosition)
 {
-    // The window's own font is large and never meant to be drawn.
+    // The window's own font is large and never meant to be drawn. A menu
+    // takes the direction of the widget it opens on; it reads in the
+    // application's, which Qt's Persian translation makes right to left.
     menu.setFont(look::font(9));
+    menu.setLayoutDirection(QGuiApplication::layoutDirection());
     menu.exec(globalPosition);
 }
 
@@ -321,20 +332,21 @@ void MainWindow::setSelectedIndex(RebarList list, int index)
 
 void MainWindow::runDesign()
 {
-    showOutcome(runDesignCommand(*this, locale()).has_value());
+    showOutcome(Command::Design, runDesignCommand(*this, locale()));
 }
 
 void MainWindow::suggestArrangement()
 {
-    showOutcome(runSuggestCommand(*this, locale(), m_suggestionRank++).has_value());
+    showOutcome(Command::Suggestion, runSuggestCommand(*this, locale(), m_suggestionRank++));
 }
 
-void MainWindow::showOutcome(bool usable)
+void MainWindow::showOutcome(Command command, const std::optional<core::DesignOutcome>& outcome)
 {
-    if (!usable) {
+    if (!outcome) {
         m_requiredArea->setFocus();
         m_requiredArea->selectAll();
     }
+    m_announcer.announce(outcomeAnnouncement(*this, command, outcome));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

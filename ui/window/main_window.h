@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "announcer.h"
 #include "design_form.h"
+#include "outcome_announcement.h"
 
 #include <QWidget>
 
@@ -19,7 +21,8 @@ class ColourButton;
 // The program's one window, Norrik. It owns the controls and forwards the
 // design command (button, Enter, Escape) to runDesignCommand, which reads the
 // lists and fields through the DesignForm operations below and writes the
-// results back. The window itself decides nothing.
+// results back; then it has screen readers announce the outcome. The window
+// itself decides nothing.
 class MainWindow : public QWidget, public DesignForm {
     Q_OBJECT
 
@@ -36,6 +39,7 @@ public:
 
     // Runs the design command; after an unreadable required area the focus
     // goes back to that field with its text selected, ready for a correction.
+    // Screen readers then hear the outcome (outcomeAnnouncement).
     void runDesign();
     // Sets the lists to the next suggested arrangement for the required area
     // (the first after the area was edited) and runs the design command.
@@ -59,7 +63,7 @@ private:
     void orderTabStops();
     void offerSuggestion();
     void showMenu(QMenu& menu, QPoint globalPosition);
-    void showOutcome(bool usable);
+    void showOutcome(Command command, const std::optional<core::DesignOutcome>& outcome);
     [[nodiscard]] QListWidget* list(RebarList list) const;
     [[nodiscard]] QLineEdit* field(Field field) const;
 
@@ -72,6 +76,7 @@ private:
     ColourButton* m_designButton = nullptr;
     QAction* m_suggestAction = nullptr;
     std::size_t m_suggestionRank = 0;
+    platform::Announcer m_announcer{this};
 };
 
 } // namespace ui

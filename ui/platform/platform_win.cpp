@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform_look.h"
+#include "platform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
 #include <QStyle>
+#include <QWidget>
 
 // The faces live in this static library's resource, which no symbol pulls
 // into the program by itself; Q_INIT_RESOURCE cannot stand in a namespace.
@@ -24,6 +26,19 @@ void usePlatformLook()
     }
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+QString qtTranslationsFolder()
+{
+    return QApplication::applicationDirPath() + QStringLiteral("/translations");
+}
+
+void sendAnnouncement(QWidget* carrier, const QString& message)
+{
+    // UI Automation ignores a notification being shown, but raises a
+    // notification event for a text value change (Windows 10 1709 on).
+    QAccessibleValueChangeEvent changed(carrier, message);
+    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace platform
