@@ -10,8 +10,7 @@ source "$(dirname "$0")/../scripts/lib/common.sh"
 
 rounds=${1:-20}
 ensure_packages hyperfine xvfb xauth x11-utils time python3
-ensure_packages "${test_packages[@]}"
-configure_and_build -DMORVALEN_BENCHMARKS=ON
+configure_and_build default
 
 xvfb=""
 results=$(mktemp -d)

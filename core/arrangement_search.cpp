@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <optional>
 
 namespace core {
@@ -257,6 +258,13 @@ const ArrangementTable& arrangementTable()
 {
     static const ArrangementTable table;
     return table;
+}
+
+void prepareArrangementTable()
+{
+    // The program waits for the build at exit, should it end that soon.
+    static const std::future<void> building =
+        std::async(std::launch::async, [] { arrangementTable(); });
 }
 
 } // namespace core

@@ -52,7 +52,12 @@ private:
     std::array<std::size_t, 5> m_groupStarts{};
 };
 
-// The table built on first use, shared by every later call.
+// The table built on first use, shared by every later call. Building it
+// takes a few tens of milliseconds: more than a frame.
 const ArrangementTable& arrangementTable();
+
+// Starts building the table on a thread of its own, once, so that the first
+// suggestion finds it ready; a suggestion asked for sooner waits for it.
+void prepareArrangementTable();
 
 } // namespace core

@@ -5,12 +5,17 @@
 ;   VERSION   the program's version
 ;   STAGE     the portable folder to install
 ;   OUTFILE   the installer to write
+;   FILES     a file of SetOutPath and File lines for what STAGE holds, in
+;             a fixed order (File /r would take the file system's)
 ;   REMOVE    a file of Delete and RMDir lines for what STAGE holds, so that
 ;             uninstalling removes exactly what was installed
+; The same folder and version build the same installer: no file times are
+; stored (the installed files get the time of installing).
 ; A 64-bit installer for a 64-bit program; it also runs where no 32-bit
 ; Windows layer is installed.
 Target amd64-unicode
 SetCompressor /SOLID lzma
+SetDateSave off
 RequestExecutionLevel user
 
 !define APP "Morvalen"
@@ -37,8 +42,8 @@ UninstallIcon "${STAGE}\morvalen.ico"
 
 Section "Install"
   SetShellVarContext current
+  !include "${FILES}"
   SetOutPath "$INSTDIR"
-  File /r "${STAGE}\*.*"
   WriteUninstaller "$INSTDIR\Uninstall.exe"
   CreateShortCut "$SMPROGRAMS\${APP} - ${APP_FA}.lnk" "$INSTDIR\morvalen.exe"
   WriteRegStr HKCU "Software\${APP}" "InstallDir" "$INSTDIR"

@@ -4,7 +4,6 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-build="$root/build"
 
 # Packages every build needs; the tests and benchmarks need test_packages too.
 build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-noto-ui-core fonts-dejavu-core)
@@ -33,11 +32,41 @@ ensure_packages() {
   fi
 }
 
-# configure_and_build [CMAKE_ARGS...]: our own code's warnings are errors here.
+# configure_and_build PRESET: configures with that preset of CMakePresets.json
+# (our own code's warnings are errors in each) and builds. The preset's
+# folder is build/ for "default" and build-PRESET/ for the others; $build
+# names it afterwards.
 configure_and_build() {
+  local preset=$1
   ensure_packages "${build_packages[@]}"
-  cmake -S "$root" -B "$build" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
+  [ "$preset" = package ] || ensure_packages "${test_packages[@]}"
+  build="$root/build"
+  [ "$preset" = default ] || build="$root/build-$preset"
+  (cd "$root" && cmake --preset "$preset" >/dev/null)
   cmake --build "$build" --parallel "$(nproc)"
+}
+
+# for_release: what makes the same commit build the same bytes. Tools that
+# write a time into what they make (archive members, resources) take the
+# last commit's (SOURCE_DATE_EPOCH; a value already set is kept), and files
+# are made with the umask Debian's own package builds use, whatever the
+# caller's.
+for_release() {
+  umask 022
+  if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct) || {
+      echo "not a git checkout: set SOURCE_DATE_EPOCH to the release's time" >&2
+      exit 1
+    }
+  fi
+  export SOURCE_DATE_EPOCH
+}
+
+# write_checksums DIR FILE...: DIR/SHA256SUMS for the named files in DIR.
+write_checksums() {
+  local dir=$1
+  shift
+  (cd "$dir" && sha256sum "$@" >SHA256SUMS)
 }
 
 # start_xvfb BASE SIZE: a virtual display numbered from BASE up, WIDTHxHEIGHTxDEPTH;

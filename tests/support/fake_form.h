@@ -1,63 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "design_form.h"
-#include "rebar_selection.h"
+#include "memory_form.h"
 
-#include <QList>
-#include <QMap>
 #include <QStringList>
 
 #include <array>
 
-// A stand-in for the window: lists hold an index, fields and display strings
-// hold text, and every write is recorded in order.
-class FakeForm : public ui::DesignForm {
+// A stand-in for the window: the program's own window-less form, with every
+// write recorded in order.
+class FakeForm : public ui::MemoryForm {
 public:
     // One index per list, group by group: diameter 1, count 1, diameter 2,
     // count 2, diameter 3, count 3; -1 for nothing selected.
     using Indexes = std::array<int, 6>;
 
-    void select(const Indexes& indexes) { m_indexes = indexes; }
-
-    void setSelectedIndex(ui::RebarList list, int index) override
+    void select(const Indexes& indexes)
     {
-        m_indexes.at(slot(list)) = index;
-    }
-
-    [[nodiscard]] int selectedIndex(ui::RebarList list) const override
-    {
-        return m_indexes.at(slot(list));
-    }
-
-    [[nodiscard]] QString selectedText(ui::RebarList list) const override
-    {
-        const int index = selectedIndex(list);
-        if (index < 0) {
-            return {};
+        for (int group = 0; group < ui::rebarGroupCount; ++group) {
+            for (const ui::ListKind kind : {ui::ListKind::Diameter, ui::ListKind::Count}) {
+                setSelectedIndex({group, kind}, indexes.at(slot({group, kind})));
+            }
         }
-        const auto at = static_cast<std::size_t>(index);
-        const auto item =
-            list.kind == ui::ListKind::Count ? core::countItems.at(at) : core::diameterItems.at(at);
-        return QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
     }
-
-    [[nodiscard]] QString text(ui::Field field) const override { return m_texts.value(field); }
 
     void setText(ui::Field field, const QString& text) override
     {
-        m_texts.insert(field, text);
+        MemoryForm::setText(field, text);
         m_writes.append(written(field));
-    }
-
-    [[nodiscard]] QString displayString(ui::RebarList list) const override
-    {
-        return m_displayStrings.at(slot(list));
     }
 
     void setDisplayString(ui::RebarList list, const QString& text) override
     {
-        m_displayStrings.at(slot(list)) = text;
+        MemoryForm::setDisplayString(list, text);
         m_writes.append(written(list));
     }
 
@@ -83,13 +58,6 @@ public:
         return {};
     }
 
-    // Where a list's index stands in Indexes.
-    static std::size_t slot(ui::RebarList list)
-    {
-        return static_cast<std::size_t>(list.group) * 2 +
-               (list.kind == ui::ListKind::Count ? 1 : 0);
-    }
-
     static QString written(ui::RebarList list)
     {
         const QString kind =
@@ -99,7 +67,4 @@ public:
 
 private:
     QStringList m_writes;
-    Indexes m_indexes{-1, -1, -1, -1, -1, -1};
-    std::array<QString, 6> m_displayStrings;
-    QMap<ui::Field, QString> m_texts;
 };

@@ -107,7 +107,7 @@ export WINEPREFIX="$work/portable"
 prefixes+=("$WINEPREFIX")
 new_wine_prefix "$WINEPREFIX"
 unzip -q "$zip_file" -d "$WINEPREFIX/drive_c"
-portable="$WINEPREFIX/drive_c/Morvalen-$version/morvalen.exe"
+portable="$WINEPREFIX/drive_c/Morvalen-$version-windows-x86_64/morvalen.exe"
 set_decimal "."
 use_program "$portable" portable 4.5 4.522
 set_decimal ","

@@ -6,6 +6,8 @@
 #include "design_command.h"
 #include "look.h"
 #include "rebar_selection.h"
+#include "section_table.h"
+#include "section_window.h"
 #include "suggest_command.h"
 #include "window_texts.h"
 
@@ -99,6 +101,23 @@ QLabel* redStrip(QWidget* parent, const QString& name, const QString& caption, Q
 }
 
 constexpr Qt::Key suggestKey = Qt::Key_F2;
+constexpr Qt::Key sectionsKey = Qt::Key_F3;
+
+// A menu item that shows its key, which keyPressEvent takes: the action's
+// shortcut is tied to no widget.
+QAction* keyedAction(QWidget* window, const QString& name, Qt::Key key)
+{
+    auto* action = new QAction(name, window);
+    action->setShortcut(QKeySequence(key));
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    return action;
+}
+
+QString keyName(Qt::Key key)
+{
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
 
 constexpr QColor paleGreen{0xC0, 0xFF, 0xC0};
 constexpr QColor paleCyan{0xC0, 0xFF, 0xFF};
@@ -215,21 +234,19 @@ void MainWindow::buildLists()
 // field's own edit menu.
 void MainWindow::offerSuggestion()
 {
-    m_suggestAction = new QAction(texts::suggestName, this);
-    // Shown beside the item; the key itself is taken in keyPressEvent, so the
-    // action's shortcut is tied to no widget.
-    m_suggestAction->setShortcut(QKeySequence(suggestKey));
-    m_suggestAction->setShortcutContext(Qt::WidgetShortcut);
-    m_suggestAction->setShortcutVisibleInContextMenu(true);
+    m_suggestAction = keyedAction(this, texts::suggestName, suggestKey);
     connect(m_suggestAction, &QAction::triggered, this, &MainWindow::suggestArrangement);
+    m_sectionsAction = keyedAction(this, texts::sectionsName, sectionsKey);
+    connect(m_sectionsAction, &QAction::triggered, this, &MainWindow::showSections);
 
-    m_designButton->setToolTip(
-        texts::suggestTip.arg(QKeySequence(suggestKey).toString(QKeySequence::NativeText)));
+    m_designButton->setToolTip(texts::suggestTip.arg(keyName(suggestKey)) + u'\n' +
+                               texts::sectionsTip.arg(keyName(sectionsKey)));
     connect(m_requiredArea, &QLineEdit::textEdited, this, [this] { m_suggestionRank = 0; });
     m_requiredArea->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_requiredArea, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         const std::unique_ptr<QMenu> menu(m_requiredArea->createStandardContextMenu());
         menu->addSeparator();
+        menu->addAction(m_sectionsAction);
         menu->addAction(m_suggestAction);
         showMenu(*menu, m_requiredArea->mapToGlobal(at));
     });
@@ -340,6 +357,34 @@ void MainWindow::suggestArrangement()
     showOutcome(Command::Suggestion, runSuggestCommand(*this, locale(), m_suggestionRank++));
 }
 
+void MainWindow::showSections()
+{
+    if (m_sections == nullptr) {
+        m_sections = new SectionWindow(locale(), this);
+        connect(m_sections, &SectionWindow::sectionChosen, this, &MainWindow::showSection);
+    }
+    m_sections->show();
+    m_sections->raise();
+    m_sections->activateWindow();
+}
+
+void MainWindow::showSection(const Section& section)
+{
+    m_requiredArea->setText(section.area);
+    if (section.readable) {
+        for (int group = 0; group < rebarGroupCount; ++group) {
+            const core::GroupChoice choice =
+                section.arrangement.at(static_cast<std::size_t>(group));
+            setSelectedIndex({group, ListKind::Diameter}, choice.diameterIndex);
+            setSelectedIndex({group, ListKind::Count}, choice.countIndex);
+        }
+    }
+    m_suggestionRank = section.rank + 1;
+    raise();
+    activateWindow();
+    runDesign();
+}
+
 void MainWindow::showOutcome(Command command, const std::optional<core::DesignOutcome>& outcome)
 {
     if (!outcome) {
@@ -362,6 +407,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     case suggestKey:
         suggestArrangement();
         break;
+    case sectionsKey:
+        showSections();
+        break;
     default:
         QWidget::keyPressEvent(event);
     }
@@ -371,12 +419,21 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     // The button, the labels and the lists leave their right-clicks to the window.
     QMenu menu(this);
+    menu.addAction(m_sectionsAction);
     menu.addAction(m_suggestAction);
     showMenu(menu, event->globalPos());
 }
 
 void MainWindow::paintEvent(QPaintEvent* /*event*/)
 {
+    // From the first frame on, the suggestions' table is built on another
+    // thread, so that the first F2 answers within a frame; starting the
+    // thread costs the frame a fraction of a millisecond.
+    if (!m_tablePrepared) {
+        m_tablePrepared = true;
+        core::prepareArrangementTable();
+    }
+
     // Outlines beneath the controls: the picture frame around the input area,
     // two rectangles and a line, one pixel wide. They are drawn as the window
     // was designed, in the window-text colour, which is black on the black

@@ -17,6 +17,8 @@ class QMenu;
 namespace ui {
 
 class ColourButton;
+class SectionWindow;
+struct Section;
 
 // The program's one window, Norrik. It owns the controls and forwards the
 // design command (button, Enter, Escape) to runDesignCommand, which reads the
@@ -44,6 +46,13 @@ public:
     // Sets the lists to the next suggested arrangement for the required area
     // (the first after the area was edited) and runs the design command.
     void suggestArrangement();
+    // Opens the sections table, made on first use; it keeps its rows while
+    // the program runs.
+    void showSections();
+    // Shows a row of the sections table here: its area in the field, its
+    // arrangement in the lists, the design command run; F2 then goes on
+    // from the row's suggestion.
+    void showSection(const ui::Section& section);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -75,7 +84,10 @@ private:
     QLineEdit* m_verdict = nullptr;
     ColourButton* m_designButton = nullptr;
     QAction* m_suggestAction = nullptr;
+    QAction* m_sectionsAction = nullptr;
+    SectionWindow* m_sections = nullptr;
     std::size_t m_suggestionRank = 0;
+    bool m_tablePrepared = false;
     platform::Announcer m_announcer{this};
 };
 

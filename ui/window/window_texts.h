@@ -16,6 +16,18 @@ inline const QString suggestName = QStringLiteral("پیشنهاد آرماتور
 inline const QString suggestTip = QStringLiteral("پیشنهاد آرماتور: %1");
 inline const QString creditLine = QStringLiteral("Morvalen " MORVALEN_VERSION);
 
+// The sections table: its menu item in the main window and the button's tip
+// naming its key (%1), its window and its commands.
+inline const QString sectionsName = QStringLiteral("جدول مقاطع");
+inline const QString sectionsTip = QStringLiteral("جدول مقاطع: %1");
+inline const QString sectionsTitle = QStringLiteral("جدول مقاطع - Morvalen");
+inline const QString pasteSections = QStringLiteral("چسباندن مقاطع");
+inline const QString copySections = QStringLiteral("رونوشت رديفها");
+inline const QString insertSection = QStringLiteral("افزودن رديف");
+inline const QString removeSections = QStringLiteral("حذف رديفها");
+inline const QString nextSuggestion = QStringLiteral("پیشنهاد بعدی");
+inline const QString showInWindow = QStringLiteral("نمایش در پنجره اصلی");
+
 // Names a screen reader gives the controls; %1 is the group number.
 inline const QString diameterListName = QStringLiteral("قطر ميلگرد، گروه %1");
 inline const QString countListName = QStringLiteral("تعداد ميلگرد، گروه %1");

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sections table with 10,000 rows: pasting them (each row suggested and
+// judged), copying them back, and the heap they take.
+#include "arrangement_search.h"
+#include "section_table.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace {
+
+constexpr int rows = 10000;
+
+// A column as a spreadsheet gives it: a header, then a name and an area a row.
+QString spreadsheetColumn()
+{
+    QStringList lines{QStringLiteral("Beam\tAs")};
+    for (int row = 0; row < rows; ++row) {
+        const double area = 0.5 + (row * 37 % 2400) / 10.0;
+        lines.append(QStringLiteral("B%1\t%2").arg(row).arg(area));
+    }
+    return lines.join(u'\n');
+}
+
+void paste(benchmark::State& state)
+{
+    const QString text = spreadsheetColumn();
+    core::arrangementTable();
+    for (auto _ : state) {
+        ui::SectionTable table(QLocale::c());
+        benchmark::DoNotOptimize(table.paste(text));
+    }
+}
+BENCHMARK(paste)->Unit(benchmark::kMillisecond);
+
+void copy(benchmark::State& state)
+{
+    ui::SectionTable table(QLocale(QStringLiteral("de_DE")));
+    table.paste(spreadsheetColumn());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(table.copy({}));
+    }
+}
+BENCHMARK(copy)->Unit(benchmark::kMillisecond);
+
+// The heap the rows hold once pasted, beyond the ranked table and the text.
+void heap(benchmark::State& state)
+{
+    const QString text = spreadsheetColumn();
+    core::arrangementTable();
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        ui::SectionTable table(QLocale::c());
+        table.paste(text);
+        const std::size_t after = mallinfo2().uordblks;
+        state.counters["heap_MiB"] = static_cast<double>(after - before) / (1024.0 * 1024.0);
+    }
+}
+BENCHMARK(heap)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,68 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows release: the portable folder that `cmake --install` stages and
+# that the zip (CPack) and the installer (scripts/package-windows) hold:
+#   morvalen.exe, morvalen.ico          (app/CMakeLists.txt)
+#   the Qt and MinGW-w64 runtime libraries the program loads
+#   platforms/qwindows.dll              Qt's Windows platform plugin
+#   translations/qtbase_fa.qm           Qt's own texts in Persian
+#   licences/                           ours, Qt's, the fonts' and the runtime's
+# Installing checks that every library the program and the plugin load is
+# in the folder or is part of Windows.
+
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+  DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+
+# MinGW-w64's runtime: libstdc++ and libgcc_s beside the compiler's libgcc,
+# libwinpthread with the target's libraries.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
+  OUTPUT_VARIABLE libgcc OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+get_filename_component(mingw_compiler_runtime ${libgcc} DIRECTORY)
+install(FILES
+  ${mingw_compiler_runtime}/libstdc++-6.dll
+  ${mingw_compiler_runtime}/libgcc_s_seh-1.dll
+  ${CMAKE_FIND_ROOT_PATH}/lib/libwinpthread-1.dll
+  DESTINATION .)
+
+install(FILES /usr/share/qt6/translations/qtbase_fa.qm DESTINATION translations)
+
+# Where the Qt libraries come from, for their licence: the cached Qt build
+# records Debian's source package and the patches it applied.
+file(GLOB qt_dsc_path ${QT6_INSTALL_PREFIX}/qt6-base_*.dsc)
+if(NOT qt_dsc_path)
+  message(FATAL_ERROR "${QT6_INSTALL_PREFIX} does not record its Debian source (qt6-base_*.dsc)")
+endif()
+get_filename_component(qt_dsc ${qt_dsc_path} NAME)
+file(STRINGS ${qt_dsc_path} qt_source_version REGEX "^Version: ")
+string(REGEX REPLACE "^Version: " "" qt_source_version "${qt_source_version}")
+string(REGEX REPLACE "\\+.*" "" qt_version "${qt_source_version}")
+file(STRINGS ${QT6_INSTALL_PREFIX}/applied-patches.txt qt_patch_list)
+list(TRANSFORM qt_patch_list PREPEND "  ")
+list(JOIN qt_patch_list "\n" qt_patches)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/Qt-SOURCE.txt.in Qt-SOURCE.txt @ONLY NEWLINE_STYLE UNIX)
+
+install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION licences RENAME COPYING.txt)
+install(FILES ${QT6_INSTALL_PREFIX}/LGPL-3.0-only.txt DESTINATION licences RENAME Qt-LGPL-3.0.txt)
+install(FILES ${CMAKE_BINARY_DIR}/Qt-SOURCE.txt DESTINATION licences)
+install(FILES /usr/share/doc/fonts-noto-ui-core/copyright
+  DESTINATION licences RENAME Noto-Sans-Arabic-UI-OFL-1.1.txt)
+install(FILES /usr/share/doc/fonts-dejavu-core/copyright
+  DESTINATION licences RENAME DejaVu-Sans.txt)
+install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
+  DESTINATION licences RENAME GCC-runtime-library-exception.txt)
+install(FILES /usr/share/doc/mingw-w64-common/copyright
+  DESTINATION licences RENAME MinGW-w64-winpthreads.txt)
+
+# Last: strip the libraries copied in (the program is stripped by
+# `cmake --install --strip` and by CPack), then check that nothing the
+# program or the plugin loads is missing from the folder.
+install(CODE "set(strip \"${CMAKE_STRIP}\")
+set(objdump \"${CMAKE_OBJDUMP}\")")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check-runtime.cmake)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME Morvalen)
+set(CPACK_PACKAGE_FILE_NAME Morvalen-${PROJECT_VERSION}-windows-x86_64)
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Rebuilds the release from this commit a second time and compares it byte
+# for byte with the first: the Debian package (build-package/) and the
+# Windows zip and installer (build-windows/), each built first when missing.
+# The second build runs in a fresh clone in another folder, later, with
+# another umask, locale and time zone; the Windows one also without the
+# tests. A difference fails the check, and diffoscope shows where it lies.
+source "$(dirname "$0")/../scripts/lib/common.sh"
+source "$root/scripts/lib/checks.sh"
+
+if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
+  echo "check_reproducible: the work tree has uncommitted changes; commit them first" >&2
+  exit 2
+fi
+[ -f "$root/build-package/SHA256SUMS" ] || "$root/scripts/package"
+[ -f "$root/build-windows/SHA256SUMS" ] || "$root/scripts/package-windows"
+
+other=$(mktemp -d /tmp/morvalen-rebuild.XXXXXX)
+trap 'report_if_ended_early reproducible; rm -rf "$other"' EXIT
+git clone -q "$root" "$other/source"
+(
+  cd "$other/source"
+  umask 002
+  export LC_ALL=C.UTF-8 TZ=Asia/Tehran
+  scripts/package >/dev/null
+  scripts/package-windows -DBUILD_TESTING=OFF -DMORVALEN_BENCHMARKS=OFF >/dev/null
+)
+
+# same FOLDER: every artefact that FOLDER/SHA256SUMS names is the same in both builds.
+same() {
+  local folder=$1 name
+  for name in $(awk '{print $2}' "$root/$folder/SHA256SUMS"); do
+    if cmp -s "$root/$folder/$name" "$other/source/$folder/$name"; then
+      check "$name rebuilds bit for bit" true
+    else
+      check "$name rebuilds bit for bit" false
+      ensure_packages diffoscope
+      diffoscope --text - "$root/$folder/$name" "$other/source/$folder/$name" | head -100 || true
+    fi
+  done
+  check "$folder/SHA256SUMS is the same" cmp -s "$root/$folder/SHA256SUMS" "$other/source/$folder/SHA256SUMS"
+}
+same build-package
+same build-windows
+report reproducible

@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sections table without a window: pasted text into rows, what each row
+// shows, edits, F2's next suggestion, rows added and removed, and the copy
+// a spreadsheet pastes back into columns.
+#include "design_texts.h"
+#include "pasted_sections.h"
+#include "section_table.h"
+#include "section_texts.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+using ui::PastedSection;
+using ui::SectionTable;
+using Sections = QList<PastedSection>;
+
+Q_DECLARE_METATYPE(Sections)
+
+namespace {
+
+// "name|area" per section, for readable failure messages.
+QStringList described(const Sections& sections)
+{
+    QStringList lines;
+    for (const PastedSection& section : sections) {
+        lines.append(section.name + u'|' + section.area);
+    }
+    return lines;
+}
+
+// A cell's text (shown as it is, but for the groups' left-to-right run).
+QString shown(const SectionTable& table, int row, int column)
+{
+    return table.data(table.index(row, column), Qt::EditRole).toString();
+}
+
+const QString approved = QStringLiteral("ميلگرد انتخابي مورد تاييد است");
+const QString enterNumber = QStringLiteral("لطفا سطح مقطع آرماتور را به صورت عدد وارد کنيد");
+
+} // namespace
+
+class SectionTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsPastedText_data();
+    void readsPastedText();
+    void showsSuggestionPerRow_data();
+    void showsSuggestionPerRow();
+    void keepsUnreadableRowsApart();
+    void editsAndSuggestsNext();
+    void addsAndRemovesRows();
+    void copiesForSpreadsheet();
+    void passesModelTester();
+};
+
+void SectionTableTest::readsPastedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Sections>("sections");
+
+    const auto one = [](const char16_t* area) {
+        return PastedSection{{}, QStringView(area).toString()};
+    };
+    const auto two = [](const char16_t* name, const char16_t* area) {
+        return PastedSection{QStringView(name).toString(), QStringView(area).toString()};
+    };
+    QTest::newRow("one column") << "4.5\n10.2\n0"
+                                << "C" << Sections{one(u"4.5"), one(u"10.2"), one(u"0")};
+    QTest::newRow("two columns") << "B1\t4.5\nB2\t10.2"
+                                 << "C" << Sections{two(u"B1", u"4.5"), two(u"B2", u"10.2")};
+    QTest::newRow("further cells left out") << "B1\t4.5\ttop\tspan 1"
+                                            << "C" << Sections{two(u"B1", u"4.5")};
+    QTest::newRow("header line") << "Beam\tAs\nB1\t4.5"
+                                 << "C" << Sections{two(u"B1", u"4.5")};
+    QTest::newRow("one-column header") << "As (cm2)\n4.5"
+                                       << "C" << Sections{one(u"4.5")};
+    QTest::newRow("a number on the first line is no header")
+        << "7\n4.5"
+        << "C" << Sections{one(u"7"), one(u"4.5")};
+    QTest::newRow("blank lines") << "\n4.5\n\n  \n\t\n10.2\n"
+                                 << "C" << Sections{one(u"4.5"), one(u"10.2")};
+    QTest::newRow("CRLF line ends") << "B1\t4.5\r\nB2\t10.2\r\n"
+                                    << "C" << Sections{two(u"B1", u"4.5"), two(u"B2", u"10.2")};
+    QTest::newRow("trailing newline") << "4.5\n"
+                                      << "C" << Sections{one(u"4.5")};
+    QTest::newRow("Persian digits")
+        << u"۴٫۵\n١٠٫٢"_qs << "fa_IR" << Sections{one(u"۴٫۵"), one(u"١٠٫٢")};
+    QTest::newRow("comma mark under a comma locale")
+        << "B1\t4,5\nB2\t10,2"
+        << "de_DE" << Sections{two(u"B1", u"4,5"), two(u"B2", u"10,2")};
+    QTest::newRow("unreadable cell among good ones, kept as given")
+        << "4.5\nfour\n 10.2 "
+        << "C" << Sections{one(u"4.5"), one(u"four"), one(u" 10.2 ")};
+    QTest::newRow("a name without an area") << "B1\t4.5\nB2\t"
+                                            << "C" << Sections{two(u"B1", u"4.5"), two(u"B2", u"")};
+    QTest::newRow("nothing") << ""
+                             << "C" << Sections{};
+}
+
+void SectionTableTest::readsPastedText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, locale);
+    QFETCH(Sections, sections);
+
+    const std::vector<PastedSection> read = ui::parsePastedSections(text, QLocale(locale));
+    QCOMPARE(described(Sections(read.begin(), read.end())), described(sections));
+}
+
+void SectionTableTest::showsSuggestionPerRow_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("arrangement");
+    QTest::addColumn<QString>("provided");
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("4.5") << "4.5"
+                         << "4 T 12"
+                         << "4.522" << approved;
+    QTest::newRow("10.2") << "10.2"
+                          << "7 T 14"
+                          << "10.77" << approved;
+    QTest::newRow("0, the empty arrangement") << "0"
+                                              << ""
+                                              << "0" << approved;
+    QTest::newRow("300, more than the lists hold")
+        << "300"
+        << "10 T 32 + 10 T 32 + 10 T 32"
+        << "241.152" << QStringLiteral("لطفا قطر و يا تعداد يکي از ميلگردها را بزرگتر انتخاب کنيد");
+    QTest::newRow("0.1, one T6 already too much")
+        << "0.1"
+        << "1 T 6"
+        << "0.283" << QStringLiteral("ميلگرد انتخابي غير اقتصادي است");
+    QTest::newRow("unreadable") << "4.5x"
+                                << ""
+                                << "" << enterNumber;
+}
+
+void SectionTableTest::showsSuggestionPerRow()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, arrangement);
+    QFETCH(QString, provided);
+    QFETCH(QString, verdict);
+
+    SectionTable table(QLocale::c());
+    table.paste(QStringLiteral("Beam\tAs\nB7\t") + area);
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(shown(table, 0, SectionTable::Name), QStringLiteral("B7"));
+    QCOMPARE(shown(table, 0, SectionTable::RequiredArea), area);
+    QCOMPARE(shown(table, 0, SectionTable::Arrangement), arrangement);
+    QCOMPARE(table.index(0, SectionTable::Arrangement).data().toString(),
+             u'\u2066' + arrangement + u'\u2069');
+    QCOMPARE(shown(table, 0, SectionTable::ProvidedArea), provided);
+    QCOMPARE(shown(table, 0, SectionTable::Verdict), verdict);
+}
+
+void SectionTableTest::keepsUnreadableRowsApart()
+{
+    SectionTable table(QLocale::c());
+    const SectionTable::Pasted pasted = table.paste(u"4.5\n1e400\n\t\n10.2\nB9\t"_qs);
+    QCOMPARE(pasted.rows, 4);
+    QCOMPARE(pasted.unreadable, 2);
+    QCOMPARE(shown(table, 0, SectionTable::Verdict), approved);
+    QCOMPARE(shown(table, 1, SectionTable::RequiredArea), QStringLiteral("1e400"));
+    QCOMPARE(shown(table, 1, SectionTable::Verdict), enterNumber);
+    QCOMPARE(shown(table, 1, SectionTable::Arrangement), QString());
+    QCOMPARE(shown(table, 2, SectionTable::ProvidedArea), QStringLiteral("10.77"));
+    QCOMPARE(shown(table, 3, SectionTable::Name), QStringLiteral("B9"));
+    QCOMPARE(shown(table, 3, SectionTable::Verdict), enterNumber);
+}
+
+void SectionTableTest::editsAndSuggestsNext()
+{
+    SectionTable table(QLocale::c());
+    table.paste(u"B1\t4.5"_qs);
+    table.suggestNext(0);
+    QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("9 T 8"));
+    table.suggestNext(0);
+    QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("3 T 14"));
+
+    // A new area starts from its first suggestion; a new name changes nothing else.
+    QVERIFY(table.setData(table.index(0, SectionTable::RequiredArea), u"10.2"_qs, Qt::EditRole));
+    QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("7 T 14"));
+    QVERIFY(table.setData(table.index(0, SectionTable::Name), u"B1 top"_qs, Qt::EditRole));
+    QCOMPARE(shown(table, 0, SectionTable::Name), QStringLiteral("B1 top"));
+    QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("7 T 14"));
+
+    // Only names and areas are the user's to edit.
+    QVERIFY(table.flags(table.index(0, SectionTable::Name)).testFlag(Qt::ItemIsEditable));
+    QVERIFY(table.flags(table.index(0, SectionTable::RequiredArea)).testFlag(Qt::ItemIsEditable));
+    QVERIFY(!table.flags(table.index(0, SectionTable::Verdict)).testFlag(Qt::ItemIsEditable));
+    QVERIFY(!table.setData(table.index(0, SectionTable::Verdict), u"x"_qs, Qt::EditRole));
+}
+
+void SectionTableTest::addsAndRemovesRows()
+{
+    SectionTable table(QLocale::c());
+    table.paste(u"4.5\n10.2"_qs);
+    QVERIFY(table.insertRows(1, 1));
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(shown(table, 1, SectionTable::RequiredArea), QString());
+    QCOMPARE(shown(table, 2, SectionTable::RequiredArea), QStringLiteral("10.2"));
+    QVERIFY(table.removeRows(0, 2));
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(shown(table, 0, SectionTable::RequiredArea), QStringLiteral("10.2"));
+    QVERIFY(!table.removeRows(0, 2));
+    QVERIFY(!table.insertRows(5, 1));
+}
+
+void SectionTableTest::copiesForSpreadsheet()
+{
+    const QString header = ui::texts::sectionNameHeader + u'\t' + ui::texts::requiredAreaHeader +
+                           u'\t' + ui::texts::arrangementHeader + u'\t' +
+                           ui::texts::providedAreaHeader + u'\t' + ui::texts::verdictHeader;
+
+    SectionTable comma(QLocale(QStringLiteral("de_DE")));
+    comma.paste(u"B1\t4,5\nB2\t۱۰٫۲\nB3\tfour"_qs);
+    QCOMPARE(comma.copy({}), header + u"\nB1\t4,5\t4 T 12\t4,522\t"_qs + approved +
+                                 u"\nB2\t10,2\t7 T 14\t10,77\t"_qs + approved +
+                                 u"\nB3\tfour\t\t\t"_qs + enterNumber + u'\n');
+
+    // Chosen rows in table order, each once.
+    SectionTable plain(QLocale::c());
+    plain.paste(u"4.5\n10.2\n0"_qs);
+    QCOMPARE(plain.copy({2, 0, 2}), header + u"\n\t4.5\t4 T 12\t4.522\t"_qs + approved +
+                                        u"\n\t0\t\t0\t"_qs + approved + u'\n');
+
+    // A typed name keeps to its cell.
+    plain.setData(plain.index(0, SectionTable::Name), u"a\tb"_qs, Qt::EditRole);
+    QVERIFY(plain.copy({0}).endsWith(u"\na b\t4.5\t4 T 12\t4.522\t"_qs + approved + u'\n'));
+}
+
+void SectionTableTest::passesModelTester()
+{
+    SectionTable table(QLocale::c());
+    const QAbstractItemModelTester tester(&table,
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    table.paste(u"B1\t4.5\nB2\tx\n10.2"_qs);
+    table.insertRows(0, 2);
+    table.setData(table.index(0, SectionTable::RequiredArea), u"3"_qs, Qt::EditRole);
+    table.suggestNext(3);
+    table.removeRows(1, 3);
+    table.paste(u""_qs);
+    QCOMPARE(table.rowCount(), 2);
+}
+
+QTEST_MAIN(SectionTableTest)
+#include "test_section_table.moc"

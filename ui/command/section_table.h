@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "arrangement_search.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+#include <cstddef>
+#include <vector>
+
+namespace ui {
+
+// One section of the table: what the user gave, and what the suggestion and
+// the design command made of it, exactly as the main window would show it.
+struct Section {
+    QString name;
+    QString area;          // as typed or pasted, never altered
+    std::size_t rank = 0;  // which suggestion is shown: 0 the first
+    bool readable = false; // whether the area is a usable number
+    core::Arrangement arrangement{};
+    QString summary;  // the suggested groups, "4 T 12 + 3 T 10"
+    QString provided; // the area they provide, by the locale
+    QString verdict;  // the verdict or warning line, or the request for a number
+};
+
+// The sections table: one row per section, in the order given. Each row
+// gets the suggested arrangement for its required area and its verdict,
+// from the same ranking and the same design command as the main window.
+// Names and areas can be edited; an edited area starts again from the
+// first suggestion. Nothing typed or pasted is ever altered.
+class SectionTable : public QAbstractTableModel {
+public:
+    enum Column { Name, RequiredArea, Arrangement, ProvidedArea, Verdict, ColumnCount };
+
+    // What a paste added: rows, and how many of them could not be read.
+    struct Pasted {
+        int rows = 0;
+        int unreadable = 0;
+    };
+
+    explicit SectionTable(const QLocale& locale, QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
+                                      int role) const override;
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // Empty sections.
+    bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+
+    // Appends the sections of text pasted from a spreadsheet (parsePastedSections).
+    Pasted paste(QStringView text);
+    // The given rows (all when none is given), in table order, as text a
+    // spreadsheet pastes into columns: a header line, then a line per row,
+    // cells parted by tabs, numbers with the locale's decimal mark.
+    [[nodiscard]] QString copy(QList<int> rows) const;
+    // Shows the row's next suggestion, wrapping after the last.
+    void suggestNext(int row);
+
+    [[nodiscard]] const Section& section(int row) const;
+
+private:
+    void compute(Section& section) const;
+    [[nodiscard]] QString cell(const Section& section, int column) const;
+
+    QLocale m_locale;
+    std::vector<Section> m_sections;
+};
+
+} // namespace ui
