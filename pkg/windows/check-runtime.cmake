@@ -24,8 +24,22 @@ file(GET_RUNTIME_DEPENDENCIES
     "^(advapi32|authz|bcrypt|comctl32|comdlg32|crypt32|d3d9|d3d11|d3d12|dwmapi|dwrite|dxgi)\\.dll$"
     "^(gdi32|imm32|kernel32|mpr|msvcrt|netapi32|ntdll|ole32|oleaut32|setupapi|shcore)\\.dll$"
     "^(shell32|shlwapi|user32|userenv|uxtheme|version|winmm|ws2_32|wtsapi32)\\.dll$")
-if(missing)
-  message(FATAL_ERROR "The Windows folder lacks libraries the program loads: ${missing}")
+# CMake looks names up in lower case, and this file system tells case apart;
+# Windows does not: Qt6Core.dll serves qt6core.dll.
+file(GLOB_RECURSE present RELATIVE "${folder}" "${folder}/*.dll")
+list(TRANSFORM present TOLOWER)
+list(TRANSFORM present REPLACE "^.*/" "")
+foreach(library IN LISTS missing)
+  string(TOLOWER "${library}" library)
+  list(FIND present "${library}" at)
+  if(at GREATER -1)
+    list(APPEND found "${library}")
+  else()
+    list(APPEND lacking "${library}")
+  endif()
+endforeach()
+if(lacking)
+  message(FATAL_ERROR "The Windows folder lacks libraries the program loads: ${lacking}")
 endif()
 list(LENGTH found count)
 message(STATUS "Every library the program loads is in the folder or part of Windows (${count} bundled)")

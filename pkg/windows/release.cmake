@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows release: the portable folder that `cmake --install` stages and
-# that the zip (CPack) and the installer (scripts/package-windows) hold:
+# that the zip and the installer (scripts/package-windows) hold:
 #   morvalen.exe, morvalen.ico          (app/CMakeLists.txt)
 #   the Qt and MinGW-w64 runtime libraries the program loads
 #   platforms/qwindows.dll              Qt's Windows platform plugin
@@ -13,16 +13,13 @@ install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6
   DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 
-# MinGW-w64's runtime: libstdc++ and libgcc_s beside the compiler's libgcc,
-# libwinpthread with the target's libraries.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-libgcc-file-name
-  OUTPUT_VARIABLE libgcc OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-get_filename_component(mingw_compiler_runtime ${libgcc} DIRECTORY)
-install(FILES
-  ${mingw_compiler_runtime}/libstdc++-6.dll
-  ${mingw_compiler_runtime}/libgcc_s_seh-1.dll
-  ${CMAKE_FIND_ROOT_PATH}/lib/libwinpthread-1.dll
-  DESTINATION .)
+# MinGW-w64's runtime, wherever the compiler finds it.
+foreach(runtime libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+    OUTPUT_VARIABLE runtime_path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  file(REAL_PATH ${runtime_path} runtime_path)
+  install(FILES ${runtime_path} DESTINATION .)
+endforeach()
 
 install(FILES /usr/share/qt6/translations/qtbase_fa.qm DESTINATION translations)
 
@@ -54,15 +51,8 @@ install(FILES /usr/share/doc/mingw-w64-common/copyright
   DESTINATION licences RENAME MinGW-w64-winpthreads.txt)
 
 # Last: strip the libraries copied in (the program is stripped by
-# `cmake --install --strip` and by CPack), then check that nothing the
+# `cmake --install --strip`), then check that nothing the
 # program or the plugin loads is missing from the folder.
 install(CODE "set(strip \"${CMAKE_STRIP}\")
 set(objdump \"${CMAKE_OBJDUMP}\")")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/check-runtime.cmake)
-
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME Morvalen)
-set(CPACK_PACKAGE_FILE_NAME Morvalen-${PROJECT_VERSION}-windows-x86_64)
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-set(CPACK_STRIP_FILES ON)
-include(CPack)
