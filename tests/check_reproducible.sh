@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Rebuilds the release from this commit a second time and compares it byte
-# for byte with the first: the Debian package (build-package/) and the
-# Windows zip and installer (build-windows/), each built first when missing.
+# Builds the release from this commit twice and compares the two byte for
+# byte: the Debian package (build-package/) and the Windows zip and
+# installer (build-windows/). The first build is this work tree's, brought
+# up to date (little to do when the packaging scripts have just run).
 # The second build runs in a fresh clone in another folder, later, with
 # another umask, locale and time zone; the Windows one also without the
 # tests. A difference fails the check, and diffoscope shows where it lies.
@@ -13,8 +14,8 @@ if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
   echo "check_reproducible: the work tree has uncommitted changes; commit them first" >&2
   exit 2
 fi
-[ -f "$root/build-package/SHA256SUMS" ] || "$root/scripts/package"
-[ -f "$root/build-windows/SHA256SUMS" ] || "$root/scripts/package-windows"
+"$root/scripts/package" >/dev/null
+"$root/scripts/package-windows" >/dev/null
 
 other=$(mktemp -d /tmp/morvalen-rebuild.XXXXXX)
 trap 'report_if_ended_early reproducible; rm -rf "$other"' EXIT
