@@ -47,12 +47,13 @@ configure_and_build() {
 }
 
 # for_release: what makes the same commit build the same bytes. Tools that
-# write a time into what they make (archive members, resources) take the
-# last commit's (SOURCE_DATE_EPOCH; a value already set is kept), and files
-# are made with the umask Debian's own package builds use, whatever the
-# caller's.
+# write a time into what they make (archive members, PE headers) take the
+# last commit's (SOURCE_DATE_EPOCH; a value already set is kept), in UTC
+# (a zip's member times are local ones), and files are made with the umask
+# Debian's own package builds use, whatever the caller's.
 for_release() {
   umask 022
+  export TZ=UTC
   if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct) || {
       echo "not a git checkout: set SOURCE_DATE_EPOCH to the release's time" >&2
