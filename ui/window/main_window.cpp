@@ -148,6 +148,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_requiredArea->setText(QStringLiteral("1"));
 
     connect(m_designButton, &QAbstractButton::clicked, this, &MainWindow::runDesign);
+    m_prepareTable.setSingleShot(true);
+    connect(&m_prepareTable, &QTimer::timeout, this, [] { core::prepareArrangementTable(); });
     offerSuggestion();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -426,12 +428,12 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 
 void MainWindow::paintEvent(QPaintEvent* /*event*/)
 {
-    // From the first frame on, the suggestions' table is built on another
-    // thread, so that the first F2 answers within a frame; starting the
-    // thread costs the frame a fraction of a millisecond.
+    // Once the first frame is out, the suggestions' table is built on another
+    // thread, so that the first F2 answers within a frame; the window's
+    // start-up does not wait for it or share a core with it.
     if (!m_tablePrepared) {
         m_tablePrepared = true;
-        core::prepareArrangementTable();
+        m_prepareTable.start(0);
     }
 
     // Outlines beneath the controls: the picture frame around the input area,

@@ -5,6 +5,7 @@
 #include "design_form.h"
 #include "outcome_announcement.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -88,6 +89,7 @@ private:
     SectionWindow* m_sections = nullptr;
     std::size_t m_suggestionRank = 0;
     bool m_tablePrepared = false;
+    QTimer m_prepareTable;
     platform::Announcer m_announcer{this};
 };
 
