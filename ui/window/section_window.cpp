@@ -78,8 +78,8 @@ SectionWindow::SectionWindow(const QLocale& locale, QWidget* parent)
 // The commands' keys are taken by eventFilter while no cell is being edited,
 // so that an open editor keeps Enter, Delete and the clipboard keys; the
 // actions only show them beside their menu items.
-QAction* SectionWindow::addCommand(const QString& name, const QKeySequence& key,
-                                   void (SectionWindow::*run)())
+void SectionWindow::addCommand(const QString& name, const QKeySequence& key,
+                               void (SectionWindow::*run)())
 {
     auto* action = new QAction(name, this);
     action->setShortcut(key);
@@ -87,7 +87,6 @@ QAction* SectionWindow::addCommand(const QString& name, const QKeySequence& key,
     action->setShortcutVisibleInContextMenu(true);
     connect(action, &QAction::triggered, this, run);
     m_commands.append(action);
-    return action;
 }
 
 bool SectionWindow::eventFilter(QObject* watched, QEvent* event)

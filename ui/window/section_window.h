@@ -46,7 +46,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    QAction* addCommand(const QString& name, const QKeySequence& key, void (SectionWindow::*run)());
+    void addCommand(const QString& name, const QKeySequence& key, void (SectionWindow::*run)());
     [[nodiscard]] int currentRow() const;
 
     SectionTable* m_table = nullptr;
