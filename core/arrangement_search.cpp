@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
 
 namespace core {
@@ -254,17 +256,45 @@ Suggestion ArrangementTable::suggest(double required, std::size_t rank) const
     return {arrangementOf(meets.value_or(largest)), 1};
 }
 
+namespace {
+
+// The one table: built where it is first asked for, or ahead on a thread of
+// its own. The thread only builds; it never sets a static of its own, whose
+// registration for the end of the program would wait, on Windows, for the
+// exiting thread that waits for it.
+struct TableBuild {
+    std::once_flag started;
+    std::shared_future<std::shared_ptr<const ArrangementTable>> table;
+
+    void start(std::launch policy)
+    {
+        std::call_once(started, [this, policy] {
+            table = std::async(policy, [] {
+                        return std::make_shared<const ArrangementTable>();
+                    }).share();
+        });
+    }
+};
+
+TableBuild& tableBuild()
+{
+    static TableBuild build;
+    return build;
+}
+
+} // namespace
+
 const ArrangementTable& arrangementTable()
 {
-    static const ArrangementTable table;
-    return table;
+    TableBuild& build = tableBuild();
+    build.start(std::launch::deferred);
+    return *build.table.get();
 }
 
 void prepareArrangementTable()
 {
     // The program waits for the build at exit, should it end that soon.
-    static const std::future<void> building =
-        std::async(std::launch::async, [] { arrangementTable(); });
+    tableBuild().start(std::launch::async);
 }
 
 } // namespace core

@@ -53,11 +53,13 @@ private:
 };
 
 // The table built on first use, shared by every later call. Building it
-// takes a few tens of milliseconds: more than a frame.
+// takes a few tens of milliseconds: more than a frame. Call from the
+// program's main thread only.
 const ArrangementTable& arrangementTable();
 
 // Starts building the table on a thread of its own, once, so that the first
 // suggestion finds it ready; a suggestion asked for sooner waits for it.
+// Call from the main thread, like arrangementTable().
 void prepareArrangementTable();
 
 } // namespace core
