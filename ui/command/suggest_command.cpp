@@ -8,18 +8,21 @@
 
 namespace ui {
 
+void selectArrangement(DesignForm& form, const core::Arrangement& arrangement)
+{
+    for (int group = 0; group < rebarGroupCount; ++group) {
+        const core::GroupChoice choice = arrangement.at(static_cast<std::size_t>(group));
+        form.setSelectedIndex({group, ListKind::Diameter}, choice.diameterIndex);
+        form.setSelectedIndex({group, ListKind::Count}, choice.countIndex);
+    }
+}
+
 std::optional<core::DesignOutcome> runSuggestCommand(DesignForm& form, const QLocale& locale,
                                                      std::size_t rank)
 {
     const std::optional<double> required = parseArea(form.text(Field::RequiredArea), locale);
     if (required) {
-        const core::Arrangement arrangement =
-            core::arrangementTable().suggest(*required, rank).arrangement;
-        for (int group = 0; group < rebarGroupCount; ++group) {
-            const core::GroupChoice choice = arrangement.at(static_cast<std::size_t>(group));
-            form.setSelectedIndex({group, ListKind::Diameter}, choice.diameterIndex);
-            form.setSelectedIndex({group, ListKind::Count}, choice.countIndex);
-        }
+        selectArrangement(form, core::arrangementTable().suggest(*required, rank).arrangement);
     }
     return runDesignCommand(form, locale, required);
 }

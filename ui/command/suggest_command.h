@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "arrangement_search.h"
 #include "design_check.h"
 
 #include <QLocale>
@@ -19,5 +20,8 @@ class DesignForm;
 // command asks for a number. Returns what the design command returns.
 std::optional<core::DesignOutcome> runSuggestCommand(DesignForm& form, const QLocale& locale,
                                                      std::size_t rank);
+
+// Sets the six lists to show the arrangement.
+void selectArrangement(DesignForm& form, const core::Arrangement& arrangement);
 
 } // namespace ui

@@ -374,12 +374,7 @@ void MainWindow::showSection(const Section& section)
 {
     m_requiredArea->setText(section.area);
     if (section.readable) {
-        for (int group = 0; group < rebarGroupCount; ++group) {
-            const core::GroupChoice choice =
-                section.arrangement.at(static_cast<std::size_t>(group));
-            setSelectedIndex({group, ListKind::Diameter}, choice.diameterIndex);
-            setSelectedIndex({group, ListKind::Count}, choice.countIndex);
-        }
+        selectArrangement(*this, section.arrangement);
     }
     m_suggestionRank = section.rank + 1;
     raise();
