@@ -5,7 +5,6 @@
 // table. Offscreen; prints milliseconds.
 #include "main_window.h"
 #include "section_table.h"
-#include "section_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,9 +29,9 @@ int main(int argc, char* argv[])
     window.suggestArrangement();
     const double mainWindow = static_cast<double>(timer.nsecsElapsed()) / 1e6;
 
-    ui::SectionWindow sections(QLocale::c());
+    ui::SectionTable sections(QLocale::c());
     timer.restart();
-    sections.table().paste(u"B1\t4.5");
+    sections.paste(u"B1\t4.5");
     const double sectionsTable = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     std::printf("first suggestion: main window %.3f ms, sections table %.3f ms\n", mainWindow,
                 sectionsTable);

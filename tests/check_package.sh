@@ -8,12 +8,22 @@ source "$root/scripts/lib/checks.sh"
 trap 'report_if_ended_early package' EXIT
 
 build="$root/build-package"
-ensure_packages desktop-file-utils appstream lintian
+ensure_packages desktop-file-utils appstream lintian shared-mime-info
 app_id=org.morvalen.Morvalen
 metainfo="$root/app/$app_id.metainfo.xml"
 
 check "desktop entry validates" desktop-file-validate "$root/app/$app_id.desktop"
 check "metainfo validates" appstreamcli validate --no-net "$metainfo"
+# The file type, read by shared-mime-info as a desktop reads it: .morvalen files
+# get the type and the program's icon.
+mime=$(mktemp -d)
+mkdir "$mime/packages"
+cp "$root/app/$app_id.xml" "$mime/packages/"
+check "file type reads cleanly" test -z "$(XDG_DATA_DIRS=$mime update-mime-database "$mime" 2>&1 |
+  grep -iE 'error|warning|invalid|unknown')"
+check "file type names .morvalen" grep -q 'application/x-morvalen-sections:\*\.morvalen' "$mime/globs2"
+check "file type has the icon" grep -qx "application/x-morvalen-sections:$app_id" "$mime/icons"
+rm -rf "$mime"
 
 deb=$(find "$build" -maxdepth 1 -name 'morvalen_*.deb' | head -1)
 if [ -z "$deb" ]; then
@@ -25,6 +35,7 @@ for path in \
   ./usr/bin/morvalen \
   "./usr/share/applications/$app_id.desktop" \
   "./usr/share/metainfo/$app_id.metainfo.xml" \
+  "./usr/share/mime/packages/$app_id.xml" \
   "./usr/share/icons/hicolor/16x16/apps/$app_id.png" \
   "./usr/share/icons/hicolor/24x24/apps/$app_id.png" \
   "./usr/share/icons/hicolor/32x32/apps/$app_id.png" \

@@ -15,6 +15,7 @@ using ui::SectionTable;
 using Sections = QList<PastedSection>;
 
 Q_DECLARE_METATYPE(Sections)
+Q_DECLARE_METATYPE(std::optional<ui::PasteColumns>)
 
 namespace {
 
@@ -45,6 +46,8 @@ class SectionTableTest : public QObject {
 private slots:
     void readsPastedText_data();
     void readsPastedText();
+    void proposesColumns_data();
+    void proposesColumns();
     void showsSuggestionPerRow_data();
     void showsSuggestionPerRow();
     void keepsUnreadableRowsApart();
@@ -57,8 +60,9 @@ private slots:
 void SectionTableTest::readsPastedText_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("locale");
+    QTest::addColumn<std::optional<ui::PasteColumns>>("columns");
     QTest::addColumn<Sections>("sections");
+    QTest::addColumn<bool>("header");
 
     const auto one = [](const char16_t* area) {
         return PastedSection{{}, QStringView(area).toString()};
@@ -66,47 +70,87 @@ void SectionTableTest::readsPastedText_data()
     const auto two = [](const char16_t* name, const char16_t* area) {
         return PastedSection{QStringView(name).toString(), QStringView(area).toString()};
     };
-    QTest::newRow("one column") << "4.5\n10.2\n0"
-                                << "C" << Sections{one(u"4.5"), one(u"10.2"), one(u"0")};
-    QTest::newRow("two columns") << "B1\t4.5\nB2\t10.2"
-                                 << "C" << Sections{two(u"B1", u"4.5"), two(u"B2", u"10.2")};
-    QTest::newRow("further cells left out") << "B1\t4.5\ttop\tspan 1"
-                                            << "C" << Sections{two(u"B1", u"4.5")};
-    QTest::newRow("header line") << "Beam\tAs\nB1\t4.5"
-                                 << "C" << Sections{two(u"B1", u"4.5")};
-    QTest::newRow("one-column header") << "As (cm2)\n4.5"
-                                       << "C" << Sections{one(u"4.5")};
+    const std::optional<ui::PasteColumns> byLine;
+    const PastedSection blank;
+    QTest::newRow("one column") << "4.5\n10.2\n0" << byLine
+                                << Sections{one(u"4.5"), one(u"10.2"), one(u"0")} << false;
+    QTest::newRow("two columns") << "B1\t4.5\nB2\t10.2" << byLine
+                                 << Sections{two(u"B1", u"4.5"), two(u"B2", u"10.2")} << false;
+    QTest::newRow("further cells left out")
+        << "B1\t4.5\ttop\tspan 1" << byLine << Sections{two(u"B1", u"4.5")} << false;
+    QTest::newRow("header line") << "Beam\tAs\nB1\t4.5" << byLine << Sections{two(u"B1", u"4.5")}
+                                 << true;
+    QTest::newRow("one-column header with a unit")
+        << "As (cm2)\n4.5" << byLine << Sections{one(u"4.5")} << true;
+    QTest::newRow("the table's own header")
+        << u"نام مقطع\tسطح مقطع مورد نياز (cm2)\tميلگرد پيشنهادي\nB1\t4.5\t4 T 12"_qs << byLine
+        << Sections{two(u"B1", u"4.5")} << true;
     QTest::newRow("a number on the first line is no header")
-        << "7\n4.5"
-        << "C" << Sections{one(u"7"), one(u"4.5")};
-    QTest::newRow("blank lines") << "\n4.5\n\n  \n\t\n10.2\n"
-                                 << "C" << Sections{one(u"4.5"), one(u"10.2")};
-    QTest::newRow("CRLF line ends") << "B1\t4.5\r\nB2\t10.2\r\n"
-                                    << "C" << Sections{two(u"B1", u"4.5"), two(u"B2", u"10.2")};
-    QTest::newRow("trailing newline") << "4.5\n"
-                                      << "C" << Sections{one(u"4.5")};
-    QTest::newRow("Persian digits")
-        << u"۴٫۵\n١٠٫٢"_qs << "fa_IR" << Sections{one(u"۴٫۵"), one(u"١٠٫٢")};
-    QTest::newRow("comma mark under a comma locale")
-        << "B1\t4,5\nB2\t10,2"
-        << "de_DE" << Sections{two(u"B1", u"4,5"), two(u"B2", u"10,2")};
+        << "7\n4.5" << byLine << Sections{one(u"7"), one(u"4.5")} << false;
+    QTest::newRow("an area with its unit on the first line is a row")
+        << "12.5 cm2\n4.5" << byLine << Sections{one(u"12.5 cm2"), one(u"4.5")} << false;
+    QTest::newRow("a grouped number on the first line is a row")
+        << "1,234.5\n4.5" << byLine << Sections{one(u"1,234.5"), one(u"4.5")} << false;
+    QTest::newRow("an empty first area is a row")
+        << "B1\t\nB2\t4.5" << byLine << Sections{two(u"B1", u""), two(u"B2", u"4.5")} << false;
+    QTest::newRow("a first line of Persian digits is a row")
+        << u"۴٫۵\n10"_qs << byLine << Sections{one(u"۴٫۵"), one(u"10")} << false;
+    QTest::newRow("full stops are all rows, whatever the locale")
+        << "4.5\n10.2\n7" << byLine << Sections{one(u"4.5"), one(u"10.2"), one(u"7")} << false;
+    QTest::newRow("blank lines inside are empty rows, at the end none")
+        << "\n4.5\n\n  \n\t\n10.2\n\n\n"
+        << byLine << Sections{blank, one(u"4.5"), blank, blank, blank, one(u"10.2")} << false;
+    QTest::newRow("CRLF line ends")
+        << "B1\t4.5\r\nB2\t10.2\r\n"
+        << byLine << Sections{two(u"B1", u"4.5"), two(u"B2", u"10.2")} << false;
+    QTest::newRow("Persian and Arabic-Indic digits")
+        << u"۴٫۵\n١٠٫٢"_qs << byLine << Sections{one(u"۴٫۵"), one(u"١٠٫٢")} << false;
+    QTest::newRow("comma marks") << "B1\t4,5\nB2\t10,2" << byLine
+                                 << Sections{two(u"B1", u"4,5"), two(u"B2", u"10,2")} << false;
     QTest::newRow("unreadable cell among good ones, kept as given")
-        << "4.5\nfour\n 10.2 "
-        << "C" << Sections{one(u"4.5"), one(u"four"), one(u" 10.2 ")};
-    QTest::newRow("a name without an area") << "B1\t4.5\nB2\t"
-                                            << "C" << Sections{two(u"B1", u"4.5"), two(u"B2", u"")};
-    QTest::newRow("nothing") << ""
-                             << "C" << Sections{};
+        << "4.5\nfour\n 10.2 " << byLine << Sections{one(u"4.5"), one(u"four"), one(u" 10.2 ")}
+        << false;
+    QTest::newRow("three columns: name, width, area")
+        << "Beam\tb\tAs\nB1\t300\t12.5\nB2\t250" << std::optional(ui::PasteColumns{0, 2})
+        << Sections{two(u"B1", u"12.5"), two(u"B2", u"")} << true;
+    QTest::newRow("three columns, no names")
+        << "300\t12.5\tx\n250\t7\ty" << std::optional(ui::PasteColumns{-1, 1})
+        << Sections{one(u"12.5"), one(u"7")} << false;
+    QTest::newRow("nothing") << "" << byLine << Sections{} << false;
 }
 
 void SectionTableTest::readsPastedText()
 {
     QFETCH(QString, text);
-    QFETCH(QString, locale);
+    QFETCH(std::optional<ui::PasteColumns>, columns);
     QFETCH(Sections, sections);
+    QFETCH(bool, header);
 
-    const std::vector<PastedSection> read = ui::parsePastedSections(text, QLocale(locale));
-    QCOMPARE(described(Sections(read.begin(), read.end())), described(sections));
+    const ui::PastedText read = ui::parsePastedSections(text, columns);
+    QCOMPARE(described(Sections(read.sections.begin(), read.sections.end())), described(sections));
+    QCOMPARE(read.header, header);
+}
+
+void SectionTableTest::proposesColumns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("area");
+
+    QTest::newRow("header names them") << "Beam\tb (mm)\tAs (cm2)\nB1\t300\t12.5" << 0 << 2;
+    QTest::newRow("Persian header") << u"عرض\tسطح مقطع (cm2)\tنام\n300\t12.5\tB1"_qs << 2 << 1;
+    QTest::newRow("no header: first words, first numbers") << "B1\t300\t12.5\nB2\t250\t7" << 0 << 1;
+    QTest::newRow("numbers before names") << "300\tB1\t12.5\n250\tB2\t7" << 1 << 0;
+    QTest::newRow("numbers only") << "300\t12.5\t1\n250\t7\t2" << -1 << 0;
+}
+
+void SectionTableTest::proposesColumns()
+{
+    QFETCH(QString, text);
+    QFETCH(int, name);
+    QFETCH(int, area);
+
+    QCOMPARE(ui::proposeColumns(text, QLocale::c()), (ui::PasteColumns{name, area}));
 }
 
 void SectionTableTest::showsSuggestionPerRow_data()
@@ -160,7 +204,7 @@ void SectionTableTest::showsSuggestionPerRow()
 void SectionTableTest::keepsUnreadableRowsApart()
 {
     SectionTable table(QLocale::c());
-    const SectionTable::Pasted pasted = table.paste(u"4.5\n1e400\n\t\n10.2\nB9\t"_qs);
+    const SectionTable::Pasted pasted = table.paste(u"4.5\n1e400\n10.2\nB9\t"_qs);
     QCOMPARE(pasted.rows, 4);
     QCOMPARE(pasted.unreadable, 2);
     QCOMPARE(shown(table, 0, SectionTable::Verdict), approved);

@@ -21,6 +21,9 @@ RequestExecutionLevel user
 !define APP "Morvalen"
 !define APP_FA "مورولن"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
+; Sections tables (.morvalen) open in the program, for this user only.
+!define FILE_TYPE "Morvalen.Sections"
+!define FILE_TYPE_KEY "Software\Classes\${FILE_TYPE}"
 
 Name "${APP} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -56,6 +59,12 @@ Section "Install"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegStr HKCU "Software\Classes\.morvalen" "" "${FILE_TYPE}"
+  WriteRegStr HKCU "${FILE_TYPE_KEY}" "" "${APP} sections table"
+  WriteRegStr HKCU "${FILE_TYPE_KEY}\DefaultIcon" "" "$INSTDIR\morvalen.exe,0"
+  WriteRegStr HKCU "${FILE_TYPE_KEY}\shell\open\command" "" '"$INSTDIR\morvalen.exe" "%1"'
+  ; Explorer shows the new file type's icon at once.
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
 
 Section "Uninstall"
@@ -66,4 +75,9 @@ Section "Uninstall"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
   DeleteRegKey HKCU "Software\${APP}"
+  ReadRegStr $0 HKCU "Software\Classes\.morvalen" ""
+  StrCmp $0 "${FILE_TYPE}" 0 +2
+    DeleteRegKey HKCU "Software\Classes\.morvalen"
+  DeleteRegKey HKCU "${FILE_TYPE_KEY}"
+  System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd

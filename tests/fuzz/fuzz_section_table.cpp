@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text pasted into the sections table: a locale, then any text. Every line
-// that is not blank (but a first-line header) becomes a row, in order,
-// with its area exactly as pasted; each row is either computed or marked
-// unreadable; F2 on every row and a copy of all rows hold the same.
+// but a first-line header and blank lines at the end becomes a row, in
+// order, with its area exactly as pasted; each row is either computed or
+// marked unreadable; F2 on every row and a copy of all rows hold the same.
 #include "area_number.h"
 #include "design_texts.h"
 #include "fuzz_locales.h"
@@ -40,8 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ui::SectionTable table(locale);
     const ui::SectionTable::Pasted pasted = table.paste(text);
-    const std::vector<ui::PastedSection> sections = ui::parsePastedSections(text, locale);
+    const ui::PastedText parsed = ui::parsePastedSections(text);
+    const std::vector<ui::PastedSection>& sections = parsed.sections;
     require(pasted.rows == table.rowCount() && pasted.rows == static_cast<int>(sections.size()));
+    require(pasted.header == parsed.header);
+    // No line is dropped: one row per line up to the last that is not blank.
+    const auto lines = static_cast<int>(ui::pastedLines(text).size());
+    require(pasted.rows + (pasted.header ? 1 : 0) == lines);
     int unreadable = 0;
     for (int row = 0; row < table.rowCount(); ++row) {
         const ui::Section& section = table.section(row);

@@ -1,7 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_test.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
+
+namespace {
+
+// How often a dialog is looked for, and for how long.
+constexpr int dialogPollMs = 20;
+constexpr int dialogWaitMs = 5000;
+
+void pollForDialog(const std::function<void(QDialog*)>& answer, int waited)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        answer(dialog);
+        return;
+    }
+    if (waited > dialogWaitMs) {
+        qFatal("no dialog showed");
+    }
+    QTimer::singleShot(dialogPollMs,
+                       [answer, waited] { pollForDialog(answer, waited + dialogPollMs); });
+}
+
+} // namespace
+
+void WindowTest::whenDialogShows(std::function<void(QDialog*)> answer)
+{
+    QTimer::singleShot(0, [answer = std::move(answer)] { pollForDialog(answer, 0); });
+}
+
+void WindowTest::answerMessage(QMessageBox::StandardButton button)
+{
+    whenDialogShows([button](QDialog* dialog) {
+        auto* message = qobject_cast<QMessageBox*>(dialog);
+        if (message == nullptr || message->button(button) == nullptr) {
+            qFatal("not the message box expected");
+        }
+        message->button(button)->click();
+    });
+}
 
 void WindowTest::init()
 {

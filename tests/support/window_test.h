@@ -3,7 +3,11 @@
 
 #include "main_window.h"
 
+#include <QDialog>
+#include <QMessageBox>
 #include <QObject>
+
+#include <functional>
 
 #include <memory>
 
@@ -25,6 +29,12 @@ protected:
         }
         return widget;
     }
+
+    // Once a modal dialog shows, hands it to answer (which closes it); a
+    // dialog that never shows fails the test after a few seconds.
+    static void whenDialogShows(std::function<void(QDialog*)> answer);
+    // Presses the given button of the next message box.
+    static void answerMessage(QMessageBox::StandardButton button);
 
 private slots:
     void init();

@@ -3,8 +3,10 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -18,12 +20,43 @@ struct PastedSection {
     friend bool operator==(const PastedSection&, const PastedSection&) = default;
 };
 
-// Reads a column of required areas pasted from a spreadsheet: lines end in
-// LF or CR LF, cells are parted by tabs. A line of one cell is an area; a
-// line of two or more cells is a name (the first) and an area (the second),
-// further cells left out. Blank lines are left out. The first line is a
-// header, and left out, when its area is not a number (parseArea, by the
-// locale); every other line becomes a section, readable or not.
-std::vector<PastedSection> parsePastedSections(QStringView text, const QLocale& locale);
+// Which cells of a pasted line hold the name and the area, counted from 0;
+// a name of -1 means the lines carry no names.
+struct PasteColumns {
+    int name = -1;
+    int area = 0;
+
+    friend bool operator==(PasteColumns, PasteColumns) = default;
+};
+
+// What a paste holds: its sections, and whether its first line was a header.
+struct PastedText {
+    std::vector<PastedSection> sections;
+    bool header = false;
+};
+
+// The cells of the first `count` lines (all when count is negative), blank
+// lines at the end left out: lines end in LF or CR LF, cells are parted by tabs.
+std::vector<QStringList> pastedLines(QStringView text, qsizetype count = -1);
+
+// How many cells the widest line of the text has.
+qsizetype pastedWidth(QStringView text);
+
+// The columns to offer for a paste of three or more cells a line: the ones
+// the header names (a name, an area) where it names them, else the first
+// column that holds words and the first that holds numbers.
+PasteColumns proposeColumns(QStringView text, const QLocale& locale);
+
+// Reads sections pasted from a spreadsheet, every line a row, so that rows
+// stay beside the lines they came from:
+// - Without columns, a line of one cell is an area and a line of more cells
+//   is a name (the first) and an area (the second); with columns, each line
+//   gives the cells they name (a missing cell is empty).
+// - The first line is a header, and left out, when its area cell holds text
+//   but no digit that stands on its own ("As", "As (cm2)"; not "12.5 cm2").
+// - A blank line is an empty row; blank lines at the end are left out.
+// Areas are kept as pasted, readable or not.
+PastedText parsePastedSections(QStringView text,
+                               std::optional<PasteColumns> columns = std::nullopt);
 
 } // namespace ui

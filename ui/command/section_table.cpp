@@ -2,6 +2,7 @@
 #include "section_table.h"
 
 #include "area_number.h"
+#include "design_command.h"
 #include "design_texts.h"
 #include "memory_form.h"
 #include "pasted_sections.h"
@@ -34,6 +35,30 @@ QString groupsOf(const MemoryForm& form)
         }
     }
     return groups.join(QStringLiteral(" + "));
+}
+
+// What the design command wrote on the form, as the row shows it: the
+// arrangement, its area and its verdict, or the request for a number.
+void showOutcome(Section& section, const MemoryForm& form,
+                 const std::optional<core::DesignOutcome>& outcome, const QLocale& locale)
+{
+    section.readable = outcome.has_value();
+    if (!outcome) {
+        section.arrangement = {};
+        section.summary.clear();
+        section.provided.clear();
+        section.verdict = texts::enterNumber.trimmed();
+        return;
+    }
+    for (int group = 0; group < rebarGroupCount; ++group) {
+        section.arrangement.at(static_cast<std::size_t>(group)) = {
+            form.selectedIndex({group, ListKind::Diameter}),
+            form.selectedIndex({group, ListKind::Count})};
+    }
+    section.summary = groupsOf(form);
+    section.provided = formatArea(outcome->provided.total, locale);
+    const bool tooLittle = outcome->verdict == core::Verdict::Insufficient;
+    section.verdict = form.text(tooLittle ? Field::Warning : Field::Verdict).trimmed();
 }
 
 // A cell of a copy stays one cell: tabs and line ends become blanks.
@@ -127,22 +152,11 @@ Qt::ItemFlags SectionTable::flags(const QModelIndex& index) const
 
 bool SectionTable::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) {
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+        !flags(index).testFlag(Qt::ItemIsEditable)) {
         return false;
     }
-    Section& edited = m_sections.at(static_cast<std::size_t>(index.row()));
-    if (index.column() == Name) {
-        edited.name = value.toString();
-        emit dataChanged(index, index);
-        return true;
-    }
-    if (index.column() != RequiredArea) {
-        return false;
-    }
-    edited.area = value.toString();
-    edited.rank = 0;
-    compute(edited);
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), ColumnCount - 1));
+    setSection(index.row(), edited(index.row(), index.column(), value.toString()));
     return true;
 }
 
@@ -151,11 +165,9 @@ bool SectionTable::insertRows(int row, int count, const QModelIndex& parent)
     if (parent.isValid() || row < 0 || row > rowCount() || count <= 0) {
         return false;
     }
-    beginInsertRows(parent, row, row + count - 1);
     Section empty;
-    compute(empty);
-    m_sections.insert(m_sections.begin() + row, static_cast<std::size_t>(count), empty);
-    endInsertRows();
+    suggest(empty);
+    insertSections(row, std::vector<Section>(static_cast<std::size_t>(count), empty));
     return true;
 }
 
@@ -164,32 +176,98 @@ bool SectionTable::removeRows(int row, int count, const QModelIndex& parent)
     if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount()) {
         return false;
     }
-    beginRemoveRows(parent, row, row + count - 1);
-    m_sections.erase(m_sections.begin() + row, m_sections.begin() + row + count);
-    endRemoveRows();
+    takeSections(row, count);
     return true;
 }
 
-SectionTable::Pasted SectionTable::paste(QStringView text)
+std::vector<Section> SectionTable::sectionsOf(const PastedText& pasted) const
 {
-    const std::vector<PastedSection> pasted = parsePastedSections(text, m_locale);
-    Pasted result;
-    if (pasted.empty()) {
-        return result;
-    }
-    const int first = rowCount();
-    result.rows = static_cast<int>(pasted.size());
-    beginInsertRows({}, first, first + result.rows - 1);
-    m_sections.reserve(m_sections.size() + pasted.size());
-    for (const PastedSection& given : pasted) {
-        Section& added = m_sections.emplace_back();
+    std::vector<Section> sections;
+    sections.reserve(pasted.sections.size());
+    for (const PastedSection& given : pasted.sections) {
+        Section& added = sections.emplace_back();
         added.name = given.name;
         added.area = given.area;
-        compute(added);
-        result.unreadable += added.readable ? 0 : 1;
+        suggest(added);
     }
+    return sections;
+}
+
+SectionTable::Pasted SectionTable::pastedCount(const std::vector<Section>& sections, bool header)
+{
+    Pasted count{static_cast<int>(sections.size()), 0, header};
+    for (const Section& section : sections) {
+        count.unreadable += section.readable ? 0 : 1;
+    }
+    return count;
+}
+
+SectionTable::Pasted SectionTable::paste(QStringView text, std::optional<PasteColumns> columns)
+{
+    const PastedText pasted = parsePastedSections(text, columns);
+    std::vector<Section> sections = sectionsOf(pasted);
+    const Pasted count = pastedCount(sections, pasted.header);
+    insertSections(rowCount(), std::move(sections));
+    return count;
+}
+
+Section SectionTable::edited(int row, int column, const QString& value) const
+{
+    Section changed = section(row);
+    if (column == Name) {
+        changed.name = value;
+    } else if (column == RequiredArea) {
+        changed.area = value;
+        changed.rank = 0;
+        changed.byHand = false;
+        suggest(changed);
+    }
+    return changed;
+}
+
+Section SectionTable::withNextSuggestion(int row) const
+{
+    Section next = section(row);
+    next.rank = next.byHand ? 0 : next.rank + 1;
+    next.byHand = false;
+    suggest(next);
+    return next;
+}
+
+void SectionTable::insertSections(int row, std::vector<Section> sections)
+{
+    if (sections.empty()) {
+        return;
+    }
+    const auto at = m_sections.begin() + row;
+    beginInsertRows({}, row, row + static_cast<int>(sections.size()) - 1);
+    m_sections.insert(at, std::make_move_iterator(sections.begin()),
+                      std::make_move_iterator(sections.end()));
     endInsertRows();
-    return result;
+}
+
+std::vector<Section> SectionTable::takeSections(int row, int count)
+{
+    const auto first = m_sections.begin() + row;
+    const auto last = first + count;
+    beginRemoveRows({}, row, row + count - 1);
+    std::vector<Section> taken(std::make_move_iterator(first), std::make_move_iterator(last));
+    m_sections.erase(first, last);
+    endRemoveRows();
+    return taken;
+}
+
+void SectionTable::setSection(int row, Section section)
+{
+    m_sections.at(static_cast<std::size_t>(row)) = std::move(section);
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void SectionTable::setSections(std::vector<Section> sections)
+{
+    beginResetModel();
+    m_sections = std::move(sections);
+    endResetModel();
 }
 
 QString SectionTable::copy(QList<int> rows) const
@@ -225,35 +303,25 @@ QString SectionTable::copy(QList<int> rows) const
 
 void SectionTable::suggestNext(int row)
 {
-    Section& shown = m_sections.at(static_cast<std::size_t>(row));
-    ++shown.rank;
-    compute(shown);
-    emit dataChanged(index(row, Arrangement), index(row, ColumnCount - 1));
+    setSection(row, withNextSuggestion(row));
 }
 
-void SectionTable::compute(Section& section) const
+void SectionTable::suggest(Section& section) const
 {
     MemoryForm form;
     form.setText(Field::RequiredArea, section.area);
     const std::optional<core::DesignOutcome> outcome =
         runSuggestCommand(form, m_locale, section.rank);
-    section.readable = outcome.has_value();
-    if (!outcome) {
-        section.arrangement = {};
-        section.summary.clear();
-        section.provided.clear();
-        section.verdict = texts::enterNumber.trimmed();
-        return;
-    }
-    for (int group = 0; group < rebarGroupCount; ++group) {
-        section.arrangement.at(static_cast<std::size_t>(group)) = {
-            form.selectedIndex({group, ListKind::Diameter}),
-            form.selectedIndex({group, ListKind::Count})};
-    }
-    section.summary = groupsOf(form);
-    section.provided = formatArea(outcome->provided.total, m_locale);
-    const bool tooLittle = outcome->verdict == core::Verdict::Insufficient;
-    section.verdict = form.text(tooLittle ? Field::Warning : Field::Verdict).trimmed();
+    showOutcome(section, form, outcome, m_locale);
+}
+
+Section SectionTable::judged(Section stored) const
+{
+    MemoryForm form;
+    form.setText(Field::RequiredArea, stored.area);
+    selectArrangement(form, stored.arrangement);
+    showOutcome(stored, form, runDesignCommand(form, m_locale), m_locale);
+    return stored;
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arrangement_search.h"
+#include "pasted_sections.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -10,19 +11,21 @@
 #include <QStringView>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace ui {
 
-// One section of the table: what the user gave, and what the suggestion and
-// the design command made of it, exactly as the main window would show it.
+// One section of the table: what the user gave and chose, and what the
+// design command made of it, exactly as the main window would show it.
 struct Section {
     QString name;
     QString area;          // as typed or pasted, never altered
     std::size_t rank = 0;  // which suggestion is shown: 0 the first
+    bool byHand = false;   // the arrangement was set by hand, not suggested
     bool readable = false; // whether the area is a usable number
     core::Arrangement arrangement{};
-    QString summary;  // the suggested groups, "4 T 12 + 3 T 10"
+    QString summary;  // the groups, "4 T 12 + 3 T 10"
     QString provided; // the area they provide, by the locale
     QString verdict;  // the verdict or warning line, or the request for a number
 };
@@ -32,14 +35,22 @@ struct Section {
 // from the same ranking and the same design command as the main window.
 // Names and areas can be edited; an edited area starts again from the
 // first suggestion. Nothing typed or pasted is ever altered.
+//
+// Every change goes through a few operations on whole sections (insert,
+// take, replace), which an undo history can replay in either direction;
+// what a change would make of a row is computed apart from applying it.
 class SectionTable : public QAbstractTableModel {
+    Q_OBJECT
+
 public:
     enum Column { Name, RequiredArea, Arrangement, ProvidedArea, Verdict, ColumnCount };
 
-    // What a paste added: rows, and how many of them could not be read.
+    // What a paste added: rows, how many of them could not be read, and
+    // whether the first line was taken for a header.
     struct Pasted {
         int rows = 0;
         int unreadable = 0;
+        bool header = false;
     };
 
     explicit SectionTable(const QLocale& locale, QObject* parent = nullptr);
@@ -55,8 +66,26 @@ public:
     bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
     bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
 
-    // Appends the sections of text pasted from a spreadsheet (parsePastedSections).
-    Pasted paste(QStringView text);
+    // The sections of pasted text (parsePastedSections), computed, not yet in
+    // the table; pastedCount tells what they hold.
+    [[nodiscard]] std::vector<Section> sectionsOf(const PastedText& pasted) const;
+    [[nodiscard]] static Pasted pastedCount(const std::vector<Section>& sections, bool header);
+    // Appends the sections of pasted text.
+    Pasted paste(QStringView text, std::optional<PasteColumns> columns = std::nullopt);
+
+    // The row as an edit of one cell, or F2, would leave it; the table is unchanged.
+    [[nodiscard]] Section edited(int row, int column, const QString& value) const;
+    [[nodiscard]] Section withNextSuggestion(int row) const;
+    // A section as it was stored (name, area, rank, byHand, arrangement),
+    // judged again by the design command with its arrangement as it stands.
+    [[nodiscard]] Section judged(Section stored) const;
+
+    void insertSections(int row, std::vector<Section> sections);
+    std::vector<Section> takeSections(int row, int count);
+    void setSection(int row, Section section);
+    // Replaces every row.
+    void setSections(std::vector<Section> sections);
+
     // The given rows (all when none is given), in table order, as text a
     // spreadsheet pastes into columns: a header line, then a line per row,
     // cells parted by tabs, numbers with the locale's decimal mark.
@@ -65,9 +94,11 @@ public:
     void suggestNext(int row);
 
     [[nodiscard]] const Section& section(int row) const;
+    [[nodiscard]] const QLocale& locale() const { return m_locale; }
+    [[nodiscard]] const std::vector<Section>& sections() const { return m_sections; }
 
 private:
-    void compute(Section& section) const;
+    void suggest(Section& section) const;
     [[nodiscard]] QString cell(const Section& section, int column) const;
 
     QLocale m_locale;

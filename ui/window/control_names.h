@@ -20,6 +20,11 @@ namespace ui {
 inline constexpr const char* windowName = "Norrik";
 inline constexpr const char* designButtonName = "Command1";
 
+// The sections table's window, its table and the paste's column question.
+inline constexpr const char* sectionsWindowName = "Sections";
+inline constexpr const char* sectionViewName = "SectionTable";
+inline constexpr const char* pasteColumnsDialogName = "PasteColumns";
+
 // The labels, a control array each: Label1(0) to Label1(2) and Label18(0).
 inline constexpr const char* chooseRebarLabelName = "Label1(0)";
 inline constexpr const char* requiredAreaLabelName = "Label1(1)";

@@ -6,12 +6,16 @@
 #include "design_command.h"
 #include "look.h"
 #include "rebar_selection.h"
+#include "section_file.h"
+#include "section_recovery.h"
 #include "section_table.h"
 #include "section_window.h"
 #include "suggest_command.h"
 #include "window_texts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,9 +23,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSessionManager>
 
 #include <memory>
 
@@ -151,6 +158,24 @@ MainWindow::MainWindow(QWidget* parent)
     m_prepareTable.setSingleShot(true);
     connect(&m_prepareTable, &QTimer::timeout, this, [] { core::prepareArrangementTable(); });
     offerSuggestion();
+    setAcceptDrops(true);
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop session ending asks about unsaved rows as closing does;
+    // where it cannot ask, it keeps them in the recovery copy.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        if (m_sections == nullptr) {
+            return;
+        }
+        if (manager.allowsInteraction()) {
+            if (!m_sections->maySave()) {
+                manager.cancel();
+            }
+            manager.release();
+        } else {
+            m_sections->keepRecoveryCopy();
+        }
+    });
+#endif
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -359,15 +384,68 @@ void MainWindow::suggestArrangement()
     showOutcome(Command::Suggestion, runSuggestCommand(*this, locale(), m_suggestionRank++));
 }
 
-void MainWindow::showSections()
+SectionWindow& MainWindow::sections()
 {
     if (m_sections == nullptr) {
         m_sections = new SectionWindow(locale(), this);
         connect(m_sections, &SectionWindow::sectionChosen, this, &MainWindow::showSection);
+        connect(m_sections, &SectionWindow::quitRequested, this, &QWidget::close);
     }
-    m_sections->show();
+    return *m_sections;
+}
+
+void MainWindow::showSections()
+{
+    sections().show();
     m_sections->raise();
     m_sections->activateWindow();
+}
+
+bool MainWindow::openSections(const QString& path)
+{
+    showSections();
+    return m_sections->maySave() && m_sections->openFile(path);
+}
+
+void MainWindow::offerRecovery()
+{
+    for (const QString& copy : SectionRecovery::leftBehind()) {
+        const SectionFile left = loadSectionFile(copy);
+        const auto answer = QMessageBox::question(
+            this, windowTitle(), texts::recoveryQuestion.arg(left.sections.size()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        if (answer == QMessageBox::Yes && left.error.isEmpty() && sections().maySave()) {
+            showSections();
+            m_sections->recover(copy);
+        } else {
+            SectionRecovery::remove(copy);
+        }
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_sections != nullptr && !m_sections->maySave()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (!path.isEmpty()) {
+        event->acceptProposedAction();
+        openSections(path);
+    }
 }
 
 void MainWindow::showSection(const Section& section)

@@ -50,6 +50,12 @@ public:
     // Opens the sections table, made on first use; it keeps its rows while
     // the program runs.
     void showSections();
+    // Opens a sections file in the sections table and shows it; a failure
+    // is reported there and leaves the table as it was.
+    bool openSections(const QString& path);
+    // Offers the unsaved rows of sections tables left behind by a program
+    // that ended without saving them (a crash, a power loss), one by one.
+    void offerRecovery();
     // Shows a row of the sections table here: its area in the field, its
     // arrangement in the lists, the design command run; F2 then goes on
     // from the row's suggestion.
@@ -57,6 +63,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing the window ends the program: unsaved rows of the sections
+    // table are saved, discarded or the close is cancelled, as the user says.
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -73,6 +84,7 @@ private:
     void orderTabStops();
     void offerSuggestion();
     void showMenu(QMenu& menu, QPoint globalPosition);
+    SectionWindow& sections();
     void showOutcome(Command command, const std::optional<core::DesignOutcome>& outcome);
     [[nodiscard]] QListWidget* list(RebarList list) const;
     [[nodiscard]] QLineEdit* field(Field field) const;

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "section_window.h"
 
+#include "control_names.h"
 #include "look.h"
+#include "paste_columns_dialog.h"
+#include "section_edits.h"
+#include "section_file.h"
 #include "section_table.h"
 #include "section_texts.h"
 #include "window_texts.h"
@@ -9,40 +13,90 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMetaProperty>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
-#include <QVBoxLayout>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
 namespace ui {
 
+namespace {
+
+// How long the user pauses before the unsaved rows are copied for recovery.
+constexpr int recoveryPauseMs = 2000;
+// How many changes the history keeps: enough for an hour's work, and a bound
+// on what it holds in memory.
+constexpr int historySteps = 200;
+
+} // namespace
+
+QString droppedFile(const QMimeData* data)
+{
+    const QList<QUrl> urls = data->urls();
+    return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+}
+
 // The table view, telling whether a cell is being edited.
 class SectionView : public QTableView {
+    Q_OBJECT
+
 public:
     using QTableView::QTableView;
 
     [[nodiscard]] bool editing() const { return state() == EditingState; }
 };
 
+// Hands a finished cell edit to the window, which makes it an undoable change.
+class SectionDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using Commit = std::function<void(const QModelIndex&, const QString&)>;
+
+    SectionDelegate(Commit commit, QObject* parent)
+        : QStyledItemDelegate(parent), m_commit(std::move(commit))
+    {
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
+                      const QModelIndex& index) const override
+    {
+        const QByteArray property = editor->metaObject()->userProperty().name();
+        m_commit(index, editor->property(property.constData()).toString());
+    }
+
+private:
+    Commit m_commit;
+};
+
 SectionWindow::SectionWindow(const QLocale& locale, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_table(new SectionTable(locale, this)),
+    : QMainWindow(parent, Qt::Window), m_table(new SectionTable(locale, this)),
       m_view(new SectionView(this))
 {
-    setObjectName(QStringLiteral("Sections"));
-    setWindowTitle(texts::sectionsTitle);
+    setObjectName(QString::fromLatin1(sectionsWindowName));
     setLayoutDirection(Qt::RightToLeft);
     setFont(look::font(9.75));
+    setAcceptDrops(true);
     resize(980, 420);
 
-    m_view->setObjectName(QStringLiteral("SectionTable"));
+    m_view->setObjectName(QString::fromLatin1(sectionViewName));
     m_view->setAccessibleName(texts::sectionsName);
     m_view->setModel(m_table);
+    m_view->setItemDelegate(new SectionDelegate(
+        [this](const QModelIndex& index, const QString& value) { editCell(index, value); },
+        m_view));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Typing edits a cell; F2, Enter and a double click are the table's own
@@ -61,10 +115,15 @@ SectionWindow::SectionWindow(const QLocale& locale, QWidget* parent)
     }
     m_view->installEventFilter(this);
     connect(m_view, &QAbstractItemView::doubleClicked, this, &SectionWindow::chooseCurrent);
+    setCentralWidget(m_view);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_view);
+    m_history.setUndoLimit(historySteps);
+    connect(&m_history, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!clean); });
+    m_recoveryTimer.setSingleShot(true);
+    m_recoveryTimer.setInterval(recoveryPauseMs);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, &SectionWindow::keepRecoveryCopy);
+    connect(&m_history, &QUndoStack::indexChanged, this, [this] { m_recoveryTimer.start(); });
 
     addCommand(texts::pasteSections, QKeySequence::Paste, &SectionWindow::pasteFromClipboard);
     addCommand(texts::copySections, QKeySequence::Copy, &SectionWindow::copyToClipboard);
@@ -73,13 +132,16 @@ SectionWindow::SectionWindow(const QLocale& locale, QWidget* parent)
                &SectionWindow::removeSelectedRows);
     addCommand(texts::nextSuggestion, QKeySequence(Qt::Key_F2), &SectionWindow::suggestNext);
     addCommand(texts::showInWindow, QKeySequence(Qt::Key_Return), &SectionWindow::chooseCurrent);
+    buildMenus();
+    setPath({});
+    statusBar();
 }
 
 // The commands' keys are taken by eventFilter while no cell is being edited,
 // so that an open editor keeps Enter, Delete and the clipboard keys; the
 // actions only show them beside their menu items.
-void SectionWindow::addCommand(const QString& name, const QKeySequence& key,
-                               void (SectionWindow::*run)())
+QAction* SectionWindow::addCommand(const QString& name, const QKeySequence& key,
+                                   void (SectionWindow::*run)())
 {
     auto* action = new QAction(name, this);
     action->setShortcut(key);
@@ -87,6 +149,49 @@ void SectionWindow::addCommand(const QString& name, const QKeySequence& key,
     action->setShortcutVisibleInContextMenu(true);
     connect(action, &QAction::triggered, this, run);
     m_commands.append(action);
+    return action;
+}
+
+// The file commands' keys work anywhere in the window, an open editor included.
+QAction* SectionWindow::addFileCommand(const QString& name, QKeySequence::StandardKey key,
+                                       const std::function<void()>& run)
+{
+    auto* action = new QAction(name, this);
+    action->setShortcuts(key);
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, run);
+    addAction(action);
+    m_fileCommands.append(action);
+    return action;
+}
+
+void SectionWindow::buildMenus()
+{
+    addFileCommand(texts::newFile, QKeySequence::New, [this] { newTable(); });
+    addFileCommand(texts::openFile, QKeySequence::Open, [this] { open(); });
+    addFileCommand(texts::saveFile, QKeySequence::Save, [this] { save(); });
+    addFileCommand(texts::saveFileAs, QKeySequence::SaveAs, [this] { saveAs(); });
+    QMenu* file = menuBar()->addMenu(texts::fileMenu);
+    file->addActions(m_fileCommands);
+    file->addSeparator();
+    auto* quit = new QAction(texts::quitProgram, this);
+    quit->setShortcuts(QKeySequence::Quit);
+    quit->setShortcutContext(Qt::WindowShortcut);
+    connect(quit, &QAction::triggered, this, &SectionWindow::quitRequested);
+    addAction(quit);
+    file->addAction(quit);
+
+    QAction* undo = m_history.createUndoAction(this, texts::undoPrefix);
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = m_history.createRedoAction(this, texts::redoPrefix);
+    redo->setShortcuts(QKeySequence::Redo);
+    m_historyCommands = {undo, redo};
+    addActions(m_historyCommands);
+    QMenu* edit = menuBar()->addMenu(texts::editMenu);
+    edit->addActions(m_historyCommands);
+    edit->addSeparator();
+    edit->addActions(m_commands);
 }
 
 bool SectionWindow::eventFilter(QObject* watched, QEvent* event)
@@ -103,14 +208,34 @@ bool SectionWindow::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void SectionWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     menu.addActions(m_commands);
+    menu.addSeparator();
+    menu.addActions(m_historyCommands);
+    menu.addSeparator();
+    menu.addActions(m_fileCommands);
     menu.exec(event->globalPos());
+}
+
+void SectionWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void SectionWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (!path.isEmpty() && maySave()) {
+        event->acceptProposedAction();
+        openFile(path);
+    }
 }
 
 QTableView& SectionWindow::view() const
@@ -124,14 +249,57 @@ int SectionWindow::currentRow() const
     return current.isValid() ? current.row() : -1;
 }
 
+void SectionWindow::tell(const QString& message)
+{
+    statusBar()->showMessage(message);
+    m_announcer.announce(message);
+}
+
+std::optional<PasteColumns> SectionWindow::askColumns(const QString& text)
+{
+    const int width = static_cast<int>(pastedWidth(text));
+    if (width < 3) {
+        return PasteColumns{width == 1 ? -1 : 0, width == 1 ? 0 : 1};
+    }
+    const PasteColumns proposed = m_lastColumns.value_or(proposeColumns(text, m_table->locale()));
+    PasteColumnsDialog dialog(pastedLines(text, 6), width, proposed, this);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    m_lastColumns = dialog.columns();
+    return m_lastColumns;
+}
+
 void SectionWindow::pasteFromClipboard()
 {
-    const SectionTable::Pasted pasted = m_table->paste(QGuiApplication::clipboard()->text());
-    if (pasted.rows > 0) {
-        m_view->setCurrentIndex(
-            m_table->index(m_table->rowCount() - pasted.rows, SectionTable::RequiredArea));
+    const QString text = QGuiApplication::clipboard()->text();
+    const int width = static_cast<int>(pastedWidth(text));
+    std::optional<PasteColumns> columns;
+    if (width >= 3) {
+        columns = askColumns(text);
+        if (!columns) {
+            return;
+        }
     }
-    m_announcer.announce(texts::pastedRows.arg(pasted.rows).arg(pasted.unreadable));
+    const PastedText parsed = parsePastedSections(text, columns);
+    std::vector<Section> sections = m_table->sectionsOf(parsed);
+    const SectionTable::Pasted pasted = SectionTable::pastedCount(sections, parsed.header);
+    const int first = m_table->rowCount();
+    if (pasted.rows > 0) {
+        m_history.push(
+            new RowsEdit(texts::pasteEdit, *m_table, {{first, pasted.rows}}, std::move(sections)));
+        // As a spreadsheet does, what was pasted is selected.
+        const QItemSelection rows(
+            m_table->index(first, 0),
+            m_table->index(first + pasted.rows - 1, SectionTable::ColumnCount - 1));
+        m_view->setCurrentIndex(m_table->index(first, SectionTable::RequiredArea));
+        m_view->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    }
+    QString message = texts::pastedRows.arg(pasted.rows).arg(pasted.unreadable);
+    if (pasted.header) {
+        message += texts::headerLine;
+    }
+    tell(message);
 }
 
 void SectionWindow::copyToClipboard()
@@ -141,12 +309,14 @@ void SectionWindow::copyToClipboard()
         rows.append(index.row());
     }
     QGuiApplication::clipboard()->setText(m_table->copy(rows));
+    tell(texts::copiedRows.arg(rows.isEmpty() ? m_table->rowCount() : rows.size()));
 }
 
 void SectionWindow::insertRow()
 {
     const int row = currentRow() < 0 ? m_table->rowCount() : currentRow();
-    m_table->insertRows(row, 1);
+    Section empty = m_table->judged({});
+    m_history.push(new RowsEdit(texts::insertSection, *m_table, {{row, 1}}, {std::move(empty)}));
     m_view->setCurrentIndex(m_table->index(row, SectionTable::RequiredArea));
 }
 
@@ -156,17 +326,24 @@ void SectionWindow::removeSelectedRows()
     for (const QModelIndex& index : m_view->selectionModel()->selectedRows()) {
         rows.push_back(index.row());
     }
-    // From the last up, so that the rows still to go keep their numbers.
-    std::sort(rows.begin(), rows.end(), std::greater<>());
-    for (const int row : rows) {
-        m_table->removeRows(row, 1);
+    if (!rows.empty()) {
+        m_history.push(new RowsEdit(texts::removeSections, *m_table, rowRuns(std::move(rows))));
     }
 }
 
 void SectionWindow::suggestNext()
 {
-    if (currentRow() >= 0) {
-        m_table->suggestNext(currentRow());
+    if (const int row = currentRow(); row >= 0) {
+        m_history.push(
+            new RowEdit(texts::nextSuggestion, *m_table, row, m_table->withNextSuggestion(row)));
+    }
+}
+
+void SectionWindow::editCell(const QModelIndex& index, const QString& value)
+{
+    if (value != index.data(Qt::EditRole).toString()) {
+        m_history.push(new RowEdit(texts::cellEdit, *m_table, index.row(),
+                                   m_table->edited(index.row(), index.column(), value)));
     }
 }
 
@@ -177,4 +354,137 @@ void SectionWindow::chooseCurrent()
     }
 }
 
+void SectionWindow::setPath(const QString& path)
+{
+    m_path = path;
+    const QString name = path.isEmpty() ? texts::untitled : QFileInfo(path).fileName();
+    setWindowTitle(name + QStringLiteral("[*] - ") + texts::sectionsTitle);
+}
+
+void SectionWindow::showRows(const std::vector<Section>& sections, const QString& path)
+{
+    std::vector<Section> judged;
+    judged.reserve(sections.size());
+    for (const Section& stored : sections) {
+        judged.push_back(m_table->judged(stored));
+    }
+    m_table->setSections(std::move(judged));
+    m_history.clear();
+    setPath(path);
+}
+
+void SectionWindow::newTable()
+{
+    if (maySave()) {
+        showRows({}, {});
+        m_recovery.discard();
+    }
+}
+
+void SectionWindow::open()
+{
+    if (!maySave()) {
+        return;
+    }
+    const QString path = QFileDialog::getOpenFileName(this, texts::openFile.chopped(1),
+                                                      QFileInfo(m_path).path(), texts::fileFilter);
+    if (!path.isEmpty()) {
+        openFile(path);
+    }
+}
+
+bool SectionWindow::openFile(const QString& path)
+{
+    const SectionFile read = loadSectionFile(path);
+    if (!read.error.isEmpty()) {
+        QMessageBox::warning(this, windowTitle().remove(QStringLiteral("[*]")), read.error);
+        return false;
+    }
+    showRows(read.sections, QFileInfo(path).absoluteFilePath());
+    m_recovery.discard();
+    tell(texts::openedFile.arg(QFileInfo(path).fileName()).arg(read.sections.size()));
+    return true;
+}
+
+bool SectionWindow::recover(const QString& copy)
+{
+    const SectionFile read = loadSectionFile(copy);
+    if (!read.error.isEmpty()) {
+        QMessageBox::warning(this, windowTitle().remove(QStringLiteral("[*]")), read.error);
+        return false;
+    }
+    showRows(read.sections, read.origin);
+    // The rows are still unsaved: a history step that cannot be undone marks them so.
+    m_history.resetClean();
+    setWindowModified(true);
+    SectionRecovery::remove(copy);
+    keepRecoveryCopy();
+    return true;
+}
+
+bool SectionWindow::save()
+{
+    return m_path.isEmpty() ? saveAs() : saveTo(m_path);
+}
+
+bool SectionWindow::saveAs()
+{
+    const QString start = m_path.isEmpty() ? texts::untitled + u'.' + texts::fileSuffix : m_path;
+    QFileDialog dialog(this, texts::saveFileAs.chopped(1), start, texts::fileFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(texts::fileSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    return saveTo(dialog.selectedFiles().constFirst());
+}
+
+bool SectionWindow::saveTo(const QString& path)
+{
+    const QString error = saveSectionFile(path, sectionFileBytes(m_table->sections()));
+    if (!error.isEmpty()) {
+        QMessageBox::warning(this, windowTitle().remove(QStringLiteral("[*]")), error);
+        return false;
+    }
+    m_history.setClean();
+    setPath(QFileInfo(path).absoluteFilePath());
+    m_recovery.discard();
+    tell(texts::savedFile.arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+bool SectionWindow::maySave()
+{
+    if (!isWindowModified()) {
+        return true;
+    }
+    show();
+    raise();
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, windowTitle().remove(QStringLiteral("[*]")), texts::unsavedQuestion,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    switch (answer) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        m_recovery.discard();
+        m_history.setClean();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SectionWindow::keepRecoveryCopy()
+{
+    m_recoveryTimer.stop();
+    if (isWindowModified()) {
+        m_recovery.write(sectionFileBytes(m_table->sections(), m_path));
+    } else {
+        m_recovery.discard();
+    }
+}
+
 } // namespace ui
+
+#include "section_window.moc"

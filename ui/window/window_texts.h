@@ -28,6 +28,39 @@ inline const QString removeSections = QStringLiteral("حذف رديفها");
 inline const QString nextSuggestion = QStringLiteral("پیشنهاد بعدی");
 inline const QString showInWindow = QStringLiteral("نمایش در پنجره اصلی");
 
+// The sections table's file, its history and its messages; new texts use the
+// Persian letters yeh and keheh.
+inline const QString fileMenu = QStringLiteral("پرونده");
+inline const QString editMenu = QStringLiteral("ویرایش");
+inline const QString newFile = QStringLiteral("جدول تازه");
+inline const QString openFile = QStringLiteral("باز کردن…");
+inline const QString saveFile = QStringLiteral("ذخیره");
+inline const QString saveFileAs = QStringLiteral("ذخیره با نام…");
+inline const QString quitProgram = QStringLiteral("خروج");
+inline const QString undoPrefix = QStringLiteral("واگرد");
+inline const QString redoPrefix = QStringLiteral("ازنو");
+inline const QString pasteEdit = QStringLiteral("چسباندن");
+inline const QString cellEdit = QStringLiteral("ویرایش خانه");
+inline const QString fileFilter = QStringLiteral("جدول مقاطع (*.morvalen)");
+inline const QString fileSuffix = QStringLiteral("morvalen");
+inline const QString untitled = QStringLiteral("بی‌نام");
+inline const QString unsavedQuestion = QStringLiteral(
+    "ردیف‌های جدول مقاطع ذخیره نشده‌اند. پیش از ادامه ذخیره شوند؟");
+inline const QString recoveryQuestion = QStringLiteral(
+    "برنامه پیش از ذخیره جدول مقاطع بسته شد. %1 ردیف ذخیره‌نشده بازیابی شود؟");
+inline const QString headerLine = QStringLiteral("، سطر اول عنوان بود");
+inline const QString copiedRows = QStringLiteral("%1 ردیف رونوشت شد");
+inline const QString savedFile = QStringLiteral("«%1» ذخیره شد");
+inline const QString openedFile = QStringLiteral("«%1» باز شد، %2 ردیف");
+inline const QString pasteColumnsTitle = QStringLiteral("ستون‌های چسباندن");
+inline const QString pasteColumnsQuestion =
+    QStringLiteral("کدام ستون نام مقطع است و کدام سطح مقطع مورد نیاز؟");
+inline const QString pasteColumnsPreview = QStringLiteral("نخستین سطرهای چسبانده");
+inline const QString pasteColumn = QStringLiteral("ستون %1");
+inline const QString pasteNoNames = QStringLiteral("بدون نام");
+inline const QString pasteNameColumn = QStringLiteral("نام مقطع:");
+inline const QString pasteAreaColumn = QStringLiteral("سطح مقطع مورد نیاز:");
+
 // Names a screen reader gives the controls; %1 is the group number.
 inline const QString diameterListName = QStringLiteral("قطر ميلگرد، گروه %1");
 inline const QString countListName = QStringLiteral("تعداد ميلگرد، گروه %1");

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "section_table.h"
+
+#include <QStringList>
+
+#include <vector>
+
+// What a row of the sections table is and shows, one line per row, for
+// comparing whole tables with readable failure messages.
+inline QString describedRow(const ui::Section& section)
+{
+    QStringList groups;
+    for (const core::GroupChoice group : section.arrangement) {
+        groups.append(QStringLiteral("%1/%2").arg(group.diameterIndex).arg(group.countIndex));
+    }
+    return QStringList{section.name,
+                       section.area,
+                       QString::number(section.rank),
+                       section.byHand ? QStringLiteral("hand") : QStringLiteral("suggested"),
+                       groups.join(u' '),
+                       section.summary,
+                       section.provided,
+                       section.verdict}
+        .join(u'|');
+}
+
+inline QStringList describedRows(const std::vector<ui::Section>& sections)
+{
+    QStringList rows;
+    for (const ui::Section& section : sections) {
+        rows.append(describedRow(section));
+    }
+    return rows;
+}

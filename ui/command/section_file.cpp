@@ -1,0 +1,326 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "section_file.h"
+
+#include "file_texts.h"
+#include "rebar_selection.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace ui {
+
+namespace {
+
+const QString formatName = QStringLiteral("morvalen-sections");
+constexpr QLatin1StringView formatKey("format");
+constexpr QLatin1StringView versionKey("version");
+constexpr QLatin1StringView sectionsKey("sections");
+constexpr QLatin1StringView originKey("origin");
+constexpr QLatin1StringView nameKey("name");
+constexpr QLatin1StringView areaKey("area");
+constexpr QLatin1StringView suggestionKey("suggestion");
+constexpr QLatin1StringView byHandKey("byHand");
+constexpr QLatin1StringView groupsKey("groups");
+constexpr QLatin1StringView diameterKey("diameter");
+constexpr QLatin1StringView countKey("count");
+
+constexpr int groupCount = 3;
+constexpr qint64 megabyte = qint64{1024} * 1024;
+constexpr int largestCount = 10;
+// Far more suggestions than any area has; F2 wraps long before.
+constexpr int largestSuggestion = 1'000'000;
+
+// A whole number from low to high, or nothing.
+std::optional<int> wholeNumber(const QJsonValue& value, int low, int high)
+{
+    if (!value.isDouble()) {
+        return std::nullopt;
+    }
+    const double number = value.toDouble();
+    if (number != std::floor(number) || number < low || number > high) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+
+int diameterOf(int index)
+{
+    const float diameter = core::decodeDiameter(index);
+    return diameter < 0 ? 0 : static_cast<int>(diameter);
+}
+
+std::optional<int> diameterIndexOf(int millimetres)
+{
+    for (int index = 0; index < static_cast<int>(core::diameterItems.size()); ++index) {
+        if (diameterOf(index) == millimetres) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+// JSON written by hand: building QJsonObjects for every row and group takes
+// several times as long as the file takes to write.
+void appendString(QString& out, const QString& text)
+{
+    out += u'"';
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            out += QLatin1StringView("\\\"");
+            break;
+        case u'\\':
+            out += QLatin1StringView("\\\\");
+            break;
+        case u'\n':
+            out += QLatin1StringView("\\n");
+            break;
+        case u'\r':
+            out += QLatin1StringView("\\r");
+            break;
+        case u'\t':
+            out += QLatin1StringView("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20) {
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += u'"';
+}
+
+void appendKey(QString& out, QLatin1StringView key)
+{
+    out += u'"';
+    out += key;
+    out += QLatin1StringView("\":");
+}
+
+void appendGroup(QString& out, core::GroupChoice group)
+{
+    out += u'{';
+    if (group.diameterIndex >= 0) {
+        appendKey(out, diameterKey);
+        out += QString::number(diameterOf(group.diameterIndex));
+    }
+    if (group.countIndex >= 0) {
+        if (group.diameterIndex >= 0) {
+            out += u',';
+        }
+        appendKey(out, countKey);
+        out += QString::number(group.countIndex);
+    }
+    out += u'}';
+}
+
+void appendSection(QString& out, const Section& section)
+{
+    out += u'{';
+    appendKey(out, nameKey);
+    appendString(out, section.name);
+    out += u',';
+    appendKey(out, areaKey);
+    appendString(out, section.area);
+    out += u',';
+    if (section.byHand) {
+        appendKey(out, byHandKey);
+        out += QLatin1StringView("true");
+    } else {
+        appendKey(out, suggestionKey);
+        out += QString::number(section.rank + 1);
+    }
+    out += u',';
+    appendKey(out, groupsKey);
+    out += u'[';
+    for (std::size_t group = 0; group < section.arrangement.size(); ++group) {
+        if (group > 0) {
+            out += u',';
+        }
+        appendGroup(out, section.arrangement.at(group));
+    }
+    out += QLatin1StringView("]}");
+}
+
+// Reads one group; an error names what is wrong with it.
+std::optional<core::GroupChoice> readGroup(const QJsonValue& value, QString& error)
+{
+    const QJsonObject object = value.toObject();
+    if (!value.isObject()) {
+        error = texts::fileBadField.arg(groupsKey);
+        return std::nullopt;
+    }
+    core::GroupChoice group{-1, -1};
+    if (object.contains(diameterKey)) {
+        const std::optional<int> millimetres =
+            wholeNumber(object.value(diameterKey), 0, std::numeric_limits<int>::max());
+        const std::optional<int> index = millimetres ? diameterIndexOf(*millimetres) : std::nullopt;
+        if (!index) {
+            error = texts::fileBadDiameter.arg(object.value(diameterKey).toVariant().toString());
+            return std::nullopt;
+        }
+        group.diameterIndex = *index;
+    }
+    if (object.contains(countKey)) {
+        const std::optional<int> count = wholeNumber(object.value(countKey), 0, largestCount);
+        if (!count) {
+            error = texts::fileBadCount.arg(object.value(countKey).toVariant().toString());
+            return std::nullopt;
+        }
+        group.countIndex = *count;
+    }
+    return group;
+}
+
+std::optional<Section> readSection(const QJsonValue& value, QString& error)
+{
+    const QJsonObject object = value.toObject();
+    for (const QLatin1StringView key : {nameKey, areaKey}) {
+        if (!object.value(key).isString()) {
+            error = texts::fileBadField.arg(key);
+            return std::nullopt;
+        }
+    }
+    Section section;
+    section.name = object.value(nameKey).toString();
+    section.area = object.value(areaKey).toString();
+    if (object.value(byHandKey).toBool()) {
+        section.byHand = true;
+    } else if (const auto place = wholeNumber(object.value(suggestionKey), 1, largestSuggestion)) {
+        section.rank = static_cast<std::size_t>(*place - 1);
+    } else {
+        error = texts::fileBadField.arg(suggestionKey);
+        return std::nullopt;
+    }
+    const QJsonArray groups = object.value(groupsKey).toArray();
+    if (groups.size() != groupCount) {
+        error = texts::fileBadField.arg(groupsKey);
+        return std::nullopt;
+    }
+    for (int group = 0; group < groupCount; ++group) {
+        const std::optional<core::GroupChoice> choice = readGroup(groups.at(group), error);
+        if (!choice) {
+            return std::nullopt;
+        }
+        section.arrangement.at(static_cast<std::size_t>(group)) = *choice;
+    }
+    return section;
+}
+
+SectionFile refused(const QString& error)
+{
+    return {{}, {}, error};
+}
+
+} // namespace
+
+QByteArray sectionFileBytes(const std::vector<Section>& sections, const QString& origin)
+{
+    constexpr qsizetype bytesPerRow = 128;
+    QString out;
+    out.reserve(static_cast<qsizetype>(sections.size()) * bytesPerRow + bytesPerRow);
+    out += u'{';
+    appendKey(out, formatKey);
+    appendString(out, formatName);
+    out += u',';
+    appendKey(out, versionKey);
+    out += QString::number(sectionFileVersion);
+    if (!origin.isEmpty()) {
+        out += u',';
+        appendKey(out, originKey);
+        appendString(out, origin);
+    }
+    out += u',';
+    appendKey(out, sectionsKey);
+    out += u'[';
+    // A row a line, so that files compare and merge line by line.
+    for (std::size_t row = 0; row < sections.size(); ++row) {
+        out += row > 0 ? QLatin1StringView(",\n") : QLatin1StringView("\n");
+        appendSection(out, sections.at(row));
+    }
+    out += QLatin1StringView("\n]}\n");
+    return out.toUtf8();
+}
+
+SectionFile readSectionFile(const QByteArray& bytes)
+{
+    if (bytes.trimmed().isEmpty()) {
+        return refused(texts::fileEmpty);
+    }
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        return refused(texts::fileNotJson.arg(parseError.errorString()).arg(parseError.offset));
+    }
+    const QJsonObject file = document.object();
+    if (file.value(formatKey).toString() != formatName) {
+        return refused(texts::fileOtherKind);
+    }
+    const std::optional<int> version =
+        wholeNumber(file.value(versionKey), 1, std::numeric_limits<int>::max());
+    if (!version || !file.value(sectionsKey).isArray()) {
+        return refused(texts::fileOtherKind);
+    }
+    if (*version > sectionFileVersion) {
+        return refused(texts::fileNewer.arg(*version));
+    }
+    const QJsonArray rows = file.value(sectionsKey).toArray();
+    SectionFile read;
+    read.origin = file.value(originKey).toString();
+    read.sections.reserve(static_cast<std::size_t>(rows.size()));
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        QString error;
+        std::optional<Section> section = readSection(rows.at(row), error);
+        if (!section) {
+            return refused(texts::fileBadRow.arg(row + 1).arg(error));
+        }
+        read.sections.push_back(std::move(*section));
+    }
+    return read;
+}
+
+SectionFile loadSectionFile(const QString& path)
+{
+    QFile file(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::ReadOnly)) {
+        return refused(texts::fileNotOpened.arg(name, file.errorString()));
+    }
+    // A file larger than any table is refused before it is read whole.
+    const bool tooLarge = file.size() > largestSectionFile;
+    const QByteArray bytes = tooLarge ? QByteArray() : file.read(largestSectionFile + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return refused(texts::fileNotOpened.arg(name, file.errorString()));
+    }
+    if (tooLarge || bytes.size() > largestSectionFile) {
+        return refused(
+            texts::fileNotOpened.arg(name, texts::fileTooLarge.arg(largestSectionFile / megabyte)));
+    }
+    SectionFile read = readSectionFile(bytes);
+    if (!read.error.isEmpty()) {
+        read.error = texts::fileNotOpened.arg(name, read.error);
+    }
+    return read;
+}
+
+QString saveSectionFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        return texts::fileNotSaved.arg(QFileInfo(path).fileName(), file.errorString());
+    }
+    return {};
+}
+
+} // namespace ui

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "paste_columns_dialog.h"
+
+#include "control_names.h"
+#include "window_texts.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace ui {
+
+PasteColumnsDialog::PasteColumnsDialog(const std::vector<QStringList>& firstLines, int width,
+                                       PasteColumns proposed, QWidget* parent)
+    : QDialog(parent), m_name(new QComboBox(this)), m_area(new QComboBox(this))
+{
+    setObjectName(QString::fromLatin1(pasteColumnsDialogName));
+    setWindowTitle(texts::pasteColumnsTitle);
+
+    auto* preview = new QTableWidget(static_cast<int>(firstLines.size()), width, this);
+    preview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preview->setAccessibleName(texts::pasteColumnsPreview);
+    QStringList columnNames;
+    for (int column = 0; column < width; ++column) {
+        columnNames.append(texts::pasteColumn.arg(column + 1));
+    }
+    preview->setHorizontalHeaderLabels(columnNames);
+    for (std::size_t line = 0; line < firstLines.size(); ++line) {
+        const QStringList& cells = firstLines.at(line);
+        for (int column = 0; column < cells.size() && column < width; ++column) {
+            preview->setItem(static_cast<int>(line), column,
+                             new QTableWidgetItem(cells.at(column)));
+        }
+    }
+    preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    m_name->setObjectName(QStringLiteral("NameColumn"));
+    m_name->addItem(texts::pasteNoNames, -1);
+    for (int column = 0; column < width; ++column) {
+        m_name->addItem(columnNames.at(column), column);
+        m_area->addItem(columnNames.at(column), column);
+    }
+    m_area->setObjectName(QStringLiteral("AreaColumn"));
+    m_name->setCurrentIndex(m_name->findData(proposed.name < width ? proposed.name : -1));
+    m_area->setCurrentIndex(std::max(0, m_area->findData(proposed.area)));
+
+    auto* form = new QFormLayout;
+    form->addRow(texts::pasteNameColumn, m_name);
+    form->addRow(texts::pasteAreaColumn, m_area);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(texts::pasteColumnsQuestion, this));
+    layout->addWidget(preview);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+PasteColumns PasteColumnsDialog::columns() const
+{
+    return {m_name->currentData().toInt(), m_area->currentData().toInt()};
+}
+
+} // namespace ui

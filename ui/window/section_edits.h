@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "section_table.h"
+
+#include <QUndoCommand>
+
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+// Changes to the sections table that the undo history replays. Each holds
+// only the sections it moves in or out of the table, so that a paste of
+// thousands of rows is undone and redone without computing a row again.
+
+// Rows in runs of adjacent rows: where each run starts and how many it holds,
+// in table order.
+using RowRuns = std::vector<std::pair<int, int>>;
+
+// The given rows, each once, as runs of adjacent rows.
+RowRuns rowRuns(std::vector<int> rows);
+
+// Sections added (a paste, an added row) or removed, run by run.
+class RowsEdit : public QUndoCommand {
+public:
+    // Adds the sections at the runs' places.
+    RowsEdit(const QString& text, SectionTable& table, RowRuns runs, std::vector<Section> sections);
+    // Removes the rows of the runs.
+    RowsEdit(const QString& text, SectionTable& table, RowRuns runs);
+
+    void redo() override;
+    void undo() override;
+
+private:
+    void put();
+    void take();
+
+    SectionTable& m_table;
+    RowRuns m_runs;
+    std::vector<Section> m_sections; // those out of the table
+    bool m_adds;
+};
+
+// One row changed: an edited cell, the next suggestion.
+class RowEdit : public QUndoCommand {
+public:
+    RowEdit(const QString& text, SectionTable& table, int row, Section changed);
+
+    void redo() override { swap(); }
+    void undo() override { swap(); }
+
+private:
+    void swap();
+
+    SectionTable& m_table;
+    int m_row;
+    Section m_other; // the row as it is not shown now
+};
+
+} // namespace ui
