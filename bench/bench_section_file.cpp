@@ -52,13 +52,7 @@ void open(benchmark::State& state)
     ui::saveSectionFile(path, ui::sectionFileBytes(floorRows()));
     for (auto _ : state) {
         ui::SectionTable table(QLocale::c());
-        const ui::SectionFile read = ui::loadSectionFile(path);
-        std::vector<ui::Section> judged;
-        judged.reserve(read.sections.size());
-        for (const ui::Section& stored : read.sections) {
-            judged.push_back(table.judged(stored));
-        }
-        table.setSections(std::move(judged));
+        table.setSections(table.judged(ui::loadSectionFile(path).sections));
         benchmark::DoNotOptimize(table.rowCount());
     }
 }

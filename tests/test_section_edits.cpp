@@ -44,7 +44,7 @@ void SectionEditsTest::undoesAndRedoesInSequence()
     step(new RowEdit({}, table, 1, table.withNextSuggestion(1)));
     step(new RowEdit({}, table, 4, table.edited(4, SectionTable::Name, u"B5 top"_qs)));
     step(new RowsEdit({}, table, ui::rowRuns({0, 2, 3})));
-    step(new RowsEdit({}, table, {{1, 1}}, {table.judged({})}));
+    step(new RowsEdit({}, table, {{1, 1}}, {table.judged(ui::Section{})}));
     step(new RowsEdit({}, table, {{0, 3}}));
     QCOMPARE(table.rowCount(), 0);
 

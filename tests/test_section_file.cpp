@@ -16,15 +16,6 @@ using ui::SectionTable;
 
 namespace {
 
-std::vector<Section> judged(const SectionTable& table, const std::vector<Section>& stored)
-{
-    std::vector<Section> rows;
-    for (const Section& section : stored) {
-        rows.push_back(table.judged(section));
-    }
-    return rows;
-}
-
 QByteArray validFile()
 {
     return R"({"format": "morvalen-sections", "version": 1, "sections": [
@@ -105,7 +96,7 @@ void SectionFileTest::keepsEveryRow()
 
     const ui::SectionFile read = ui::readSectionFile(ui::sectionFileBytes(table.sections()));
     QCOMPARE(read.error, QString());
-    QCOMPARE(describedRows(judged(table, read.sections)), describedRows(table.sections()));
+    QCOMPARE(describedRows(table.judged(read.sections)), describedRows(table.sections()));
 }
 
 void SectionFileTest::keepsStoredArrangement()

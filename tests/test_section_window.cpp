@@ -30,6 +30,7 @@
 #include <QTableView>
 #include <QTest>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -66,6 +67,7 @@ private slots:
     void asksBeforeClosing_data();
     void asksBeforeClosing();
     void recoversAfterKill();
+    void leavesRowsWhenItCannotAsk();
     void opensFileFromCommandLine();
     void suggestsNextOnRow();
     void showsRowInMainWindow();
@@ -315,6 +317,27 @@ void SectionWindowTest::recoversAfterKill()
     QCOMPARE(describedRows(sections->table().sections()), describedRows(leftRows()));
     QVERIFY(sections->isWindowModified());
     // Offered once: the copy now belongs to this program.
+    QVERIFY(ui::SectionRecovery::leftBehind().isEmpty());
+}
+
+void SectionWindowTest::leavesRowsWhenItCannotAsk()
+{
+    // The desktop session ending without a chance to ask keeps the rows for
+    // the next start, even though the program then ends normally.
+    auto sections = std::make_unique<ui::SectionWindow>(QLocale::c());
+    QGuiApplication::clipboard()->setText(leftText);
+    sections->pasteFromClipboard();
+    sections->leaveRecoveryCopy();
+    sections.reset();
+    const QStringList left = ui::SectionRecovery::leftBehind();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(ui::loadSectionFile(left.front()).sections.size(), std::size_t{3});
+    ui::SectionRecovery::remove(left.front());
+
+    // Ending normally with nothing unsaved leaves nothing.
+    sections = std::make_unique<ui::SectionWindow>(QLocale::c());
+    sections->leaveRecoveryCopy();
+    sections.reset();
     QVERIFY(ui::SectionRecovery::leftBehind().isEmpty());
 }
 

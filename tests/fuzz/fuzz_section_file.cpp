@@ -32,22 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(static_cast<qsizetype>(read.sections.size()) == listed.size());
 
     const ui::SectionTable table(locale);
-    std::vector<ui::Section> judged;
-    for (const ui::Section& stored : read.sections) {
-        const ui::Section row = table.judged(stored);
-        require(row.name == stored.name && row.area == stored.area);
+    const std::vector<ui::Section> judged = table.judged(read.sections);
+    for (std::size_t at = 0; at < judged.size(); ++at) {
+        const ui::Section& row = judged.at(at);
+        require(row.name == read.sections.at(at).name && row.area == read.sections.at(at).area);
         require(row.readable == ui::parseArea(row.area, locale).has_value());
         require(row.readable ? !row.verdict.isEmpty() && !row.provided.isEmpty()
                              : row.summary.isEmpty());
-        judged.push_back(row);
     }
     const QByteArray written = ui::sectionFileBytes(judged);
     const ui::SectionFile again = ui::readSectionFile(written);
     require(again.error.isEmpty() && again.sections.size() == judged.size());
-    std::vector<ui::Section> rejudged;
-    for (const ui::Section& stored : again.sections) {
-        rejudged.push_back(table.judged(stored));
-    }
-    require(ui::sectionFileBytes(rejudged) == written);
+    require(ui::sectionFileBytes(table.judged(again.sections)) == written);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -12,24 +13,23 @@ namespace {
 constexpr int dialogPollMs = 20;
 constexpr int dialogWaitMs = 5000;
 
-void pollForDialog(const std::function<void(QDialog*)>& answer, int waited)
-{
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        answer(dialog);
-        return;
-    }
-    if (waited > dialogWaitMs) {
-        qFatal("no dialog showed");
-    }
-    QTimer::singleShot(dialogPollMs,
-                       [answer, waited] { pollForDialog(answer, waited + dialogPollMs); });
-}
-
 } // namespace
 
 void WindowTest::whenDialogShows(std::function<void(QDialog*)> answer)
 {
-    QTimer::singleShot(0, [answer = std::move(answer)] { pollForDialog(answer, 0); });
+    auto* poll = new QTimer(QCoreApplication::instance());
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, answer = std::move(answer)] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        } else if (waited.hasExpired(dialogWaitMs)) {
+            qFatal("no dialog showed");
+        }
+    });
+    poll->start(dialogPollMs);
 }
 
 void WindowTest::answerMessage(QMessageBox::StandardButton button)

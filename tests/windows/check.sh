@@ -127,6 +127,10 @@ check "installer puts the program in the user's programs" test -n "$installed"
 check "installer adds the Start-menu entry" test -n "$shortcut"
 check "installer registers the uninstaller" \
   wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvalen' /v QuietUninstallString
+check "installer gives .morvalen files to the program" \
+  test "$(wine reg query 'HKCU\Software\Classes\.morvalen' /ve 2>/dev/null | grep -c Morvalen.Sections)" = 1
+check "installer opens them with the program" \
+  grep -q 'morvalen.exe" "%1"' <<<"$(wine reg query 'HKCU\Software\Classes\Morvalen.Sections\shell\open\command' /ve 2>/dev/null)"
 if [ -n "$installed" ]; then
   set_decimal "."
   use_program "$installed" installed 4.5 4.522
@@ -135,6 +139,8 @@ if [ -n "$installed" ]; then
   wineserver --wait
   check "uninstaller removes the program" test ! -e "$(dirname "$installed")"
   check "uninstaller removes the Start-menu entry" test ! -e "$shortcut"
+  check "uninstaller removes the file type" \
+    sh -c "! wine reg query 'HKCU\\Software\\Classes\\Morvalen.Sections' >/dev/null 2>&1"
 fi
 
 report windows

@@ -324,4 +324,14 @@ Section SectionTable::judged(Section stored) const
     return stored;
 }
 
+std::vector<Section> SectionTable::judged(const std::vector<Section>& stored) const
+{
+    std::vector<Section> rows;
+    rows.reserve(stored.size());
+    for (const Section& section : stored) {
+        rows.push_back(judged(section));
+    }
+    return rows;
+}
+
 } // namespace ui

@@ -79,6 +79,7 @@ public:
     // A section as it was stored (name, area, rank, byHand, arrangement),
     // judged again by the design command with its arrangement as it stands.
     [[nodiscard]] Section judged(Section stored) const;
+    [[nodiscard]] std::vector<Section> judged(const std::vector<Section>& stored) const;
 
     void insertSections(int row, std::vector<Section> sections);
     std::vector<Section> takeSections(int row, int count);

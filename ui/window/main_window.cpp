@@ -172,7 +172,7 @@ MainWindow::MainWindow(QWidget* parent)
             }
             manager.release();
         } else {
-            m_sections->keepRecoveryCopy();
+            m_sections->leaveRecoveryCopy();
         }
     });
 #endif

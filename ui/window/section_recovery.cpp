@@ -26,7 +26,9 @@ SectionRecovery::SectionRecovery(QString folder) : m_folder(std::move(folder)) {
 
 SectionRecovery::~SectionRecovery()
 {
-    discard();
+    if (!m_kept) {
+        discard();
+    }
 }
 
 QString SectionRecovery::defaultFolder()

@@ -23,13 +23,17 @@ public:
     SectionRecovery& operator=(const SectionRecovery&) = delete;
     SectionRecovery(SectionRecovery&&) = delete;
     SectionRecovery& operator=(SectionRecovery&&) = delete;
-    // Removes this program's copy: a normal end leaves nothing to recover.
+    // Removes this program's copy, unless it is kept: a normal end leaves
+    // nothing to recover.
     ~SectionRecovery();
 
     // Replaces this program's copy with these bytes, whole or not at all.
     bool write(const QByteArray& bytes);
     // Removes this program's copy.
     void discard();
+    // Leaves the copy behind when the program ends, to be offered at the next
+    // start: for an end that could not ask about unsaved rows.
+    void keep() { m_kept = true; }
 
     [[nodiscard]] static QString defaultFolder();
     // The copies in the folder that no running program holds, newest first.
@@ -41,6 +45,7 @@ private:
     QString m_folder;
     QString m_copy;
     std::unique_ptr<QLockFile> m_lock;
+    bool m_kept = false;
 };
 
 } // namespace ui

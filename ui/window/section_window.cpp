@@ -158,6 +158,10 @@ QAction* SectionWindow::addFileCommand(const QString& name, QKeySequence::Standa
 {
     auto* action = new QAction(name, this);
     action->setShortcuts(key);
+    // Some platforms name no key for Save As; spreadsheets use this one.
+    if (key == QKeySequence::SaveAs && action->shortcuts().isEmpty()) {
+        action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    }
     action->setShortcutContext(Qt::WindowShortcut);
     action->setShortcutVisibleInContextMenu(true);
     connect(action, &QAction::triggered, this, run);
@@ -255,12 +259,8 @@ void SectionWindow::tell(const QString& message)
     m_announcer.announce(message);
 }
 
-std::optional<PasteColumns> SectionWindow::askColumns(const QString& text)
+std::optional<PasteColumns> SectionWindow::askColumns(const QString& text, int width)
 {
-    const int width = static_cast<int>(pastedWidth(text));
-    if (width < 3) {
-        return PasteColumns{width == 1 ? -1 : 0, width == 1 ? 0 : 1};
-    }
     const PasteColumns proposed = m_lastColumns.value_or(proposeColumns(text, m_table->locale()));
     PasteColumnsDialog dialog(pastedLines(text, 6), width, proposed, this);
     if (dialog.exec() != QDialog::Accepted) {
@@ -273,10 +273,11 @@ std::optional<PasteColumns> SectionWindow::askColumns(const QString& text)
 void SectionWindow::pasteFromClipboard()
 {
     const QString text = QGuiApplication::clipboard()->text();
+    // Lines of one or two cells say what they hold; wider ones are asked about.
     const int width = static_cast<int>(pastedWidth(text));
     std::optional<PasteColumns> columns;
     if (width >= 3) {
-        columns = askColumns(text);
+        columns = askColumns(text, width);
         if (!columns) {
             return;
         }
@@ -315,7 +316,7 @@ void SectionWindow::copyToClipboard()
 void SectionWindow::insertRow()
 {
     const int row = currentRow() < 0 ? m_table->rowCount() : currentRow();
-    Section empty = m_table->judged({});
+    Section empty = m_table->judged(Section{});
     m_history.push(new RowsEdit(texts::insertSection, *m_table, {{row, 1}}, {std::move(empty)}));
     m_view->setCurrentIndex(m_table->index(row, SectionTable::RequiredArea));
 }
@@ -363,12 +364,7 @@ void SectionWindow::setPath(const QString& path)
 
 void SectionWindow::showRows(const std::vector<Section>& sections, const QString& path)
 {
-    std::vector<Section> judged;
-    judged.reserve(sections.size());
-    for (const Section& stored : sections) {
-        judged.push_back(m_table->judged(stored));
-    }
-    m_table->setSections(std::move(judged));
+    m_table->setSections(m_table->judged(sections));
     m_history.clear();
     setPath(path);
 }
@@ -482,6 +478,14 @@ void SectionWindow::keepRecoveryCopy()
         m_recovery.write(sectionFileBytes(m_table->sections(), m_path));
     } else {
         m_recovery.discard();
+    }
+}
+
+void SectionWindow::leaveRecoveryCopy()
+{
+    keepRecoveryCopy();
+    if (isWindowModified()) {
+        m_recovery.keep();
     }
 }
 

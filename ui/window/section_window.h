@@ -71,6 +71,9 @@ public:
     bool maySave();
     // Writes the recovery copy now, when there is anything unsaved.
     void keepRecoveryCopy();
+    // The program ends without a chance to ask: unsaved rows stay in the
+    // recovery copy, offered at the next start.
+    void leaveRecoveryCopy();
 
 signals:
     void sectionChosen(const ui::Section& section);
@@ -91,7 +94,7 @@ private:
     void setPath(const QString& path);
     void tell(const QString& message);
     void editCell(const QModelIndex& index, const QString& value);
-    [[nodiscard]] std::optional<PasteColumns> askColumns(const QString& text);
+    [[nodiscard]] std::optional<PasteColumns> askColumns(const QString& text, int width);
     [[nodiscard]] int currentRow() const;
 
     SectionTable* m_table = nullptr;
