@@ -21,7 +21,7 @@ class ColourButton;
 class SectionWindow;
 struct Section;
 
-// The program's one window, Norrik. It owns the controls and forwards the
+// The calculator's main window, Norrik. It owns the controls and forwards the
 // design command (button, Enter, Escape) to runDesignCommand, which reads the
 // lists and fields through the DesignForm operations below and writes the
 // results back; then it has screen readers announce the outcome. The window
