@@ -17,17 +17,6 @@ constexpr char16_t persianZero = u'\u06F0';
 constexpr char16_t arabicIndicZero = u'\u0660';
 constexpr int digitCount = 10;
 
-// The ASCII digit a Latin, Persian or Arabic-Indic digit stands for, or 0.
-char asciiDigit(char16_t c)
-{
-    for (const char16_t zero : {u'0', persianZero, arabicIndicZero}) {
-        if (c >= zero && c < zero + digitCount) {
-            return static_cast<char>('0' + (c - zero));
-        }
-    }
-    return 0;
-}
-
 bool isDecimalMark(QStringView mark, const QLocale& locale)
 {
     if (mark == locale.decimalPoint() || mark == QChar(arabicDecimalSeparator)) {
@@ -37,6 +26,16 @@ bool isDecimalMark(QStringView mark, const QLocale& locale)
 }
 
 } // namespace
+
+char asciiDigit(QChar c)
+{
+    for (const char16_t zero : {u'0', persianZero, arabicIndicZero}) {
+        if (c.unicode() >= zero && c.unicode() < zero + digitCount) {
+            return static_cast<char>('0' + (c.unicode() - zero));
+        }
+    }
+    return 0;
+}
 
 QString formatArea(double area, const QLocale& locale)
 {
@@ -63,7 +62,7 @@ std::optional<double> parseArea(QStringView text, const QLocale& locale)
     bool seenMark = false;
     bool seenDigit = false;
     for (qsizetype i = 0; i < rest.size(); ++i) {
-        if (const char digit = asciiDigit(rest[i].unicode()); digit != 0) {
+        if (const char digit = asciiDigit(rest[i]); digit != 0) {
             ascii += digit;
             seenDigit = true;
         } else if (!seenMark && isDecimalMark(rest.mid(i, 1), locale)) {

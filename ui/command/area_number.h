@@ -11,6 +11,9 @@
 // settings of a QLocale but always in Latin digits on output.
 namespace ui {
 
+// The ASCII digit a Latin, Persian or Arabic-Indic digit stands for, or 0.
+char asciiDigit(QChar c);
+
 // The total in plain decimal notation: Latin digits, the locale's decimal
 // mark, only the digits the value needs, no grouping, no exponent
 // ("4.522", "0", "241.152"; "4,522" in de_DE).

@@ -10,14 +10,6 @@ namespace ui {
 
 namespace {
 
-// Latin, Persian and Arabic-Indic digits.
-bool isDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'\u06F0' && u <= u'\u06F9') ||
-           (u >= u'\u0660' && u <= u'\u0669');
-}
-
 // A header's area cell: text, with no digit but those that end a word, as
 // in a unit ("cm2").
 bool isHeaderCell(QStringView cell)
@@ -26,7 +18,7 @@ bool isHeaderCell(QStringView cell)
         return false;
     }
     for (qsizetype i = 0; i < cell.size(); ++i) {
-        if (isDigit(cell[i]) && (i == 0 || !cell[i - 1].isLetter())) {
+        if (asciiDigit(cell[i]) != 0 && (i == 0 || !cell[i - 1].isLetter())) {
             return false;
         }
     }

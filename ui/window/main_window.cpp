@@ -416,7 +416,7 @@ void MainWindow::offerRecovery()
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
         if (answer == QMessageBox::Yes && left.error.isEmpty() && sections().maySave()) {
             showSections();
-            m_sections->recover(copy);
+            m_sections->recover(copy, left);
         } else {
             SectionRecovery::remove(copy);
         }

@@ -389,11 +389,16 @@ void SectionWindow::open()
     }
 }
 
+QString SectionWindow::plainTitle() const
+{
+    return windowTitle().remove(QStringLiteral("[*]"));
+}
+
 bool SectionWindow::openFile(const QString& path)
 {
     const SectionFile read = loadSectionFile(path);
     if (!read.error.isEmpty()) {
-        QMessageBox::warning(this, windowTitle().remove(QStringLiteral("[*]")), read.error);
+        QMessageBox::warning(this, plainTitle(), read.error);
         return false;
     }
     showRows(read.sections, QFileInfo(path).absoluteFilePath());
@@ -402,20 +407,13 @@ bool SectionWindow::openFile(const QString& path)
     return true;
 }
 
-bool SectionWindow::recover(const QString& copy)
+void SectionWindow::recover(const QString& copy, const SectionFile& left)
 {
-    const SectionFile read = loadSectionFile(copy);
-    if (!read.error.isEmpty()) {
-        QMessageBox::warning(this, windowTitle().remove(QStringLiteral("[*]")), read.error);
-        return false;
-    }
-    showRows(read.sections, read.origin);
-    // The rows are still unsaved: a history step that cannot be undone marks them so.
+    showRows(left.sections, left.origin);
+    // The rows are still unsaved: a history with no clean state marks them so.
     m_history.resetClean();
-    setWindowModified(true);
     SectionRecovery::remove(copy);
     keepRecoveryCopy();
-    return true;
 }
 
 bool SectionWindow::save()
@@ -439,7 +437,7 @@ bool SectionWindow::saveTo(const QString& path)
 {
     const QString error = saveSectionFile(path, sectionFileBytes(m_table->sections()));
     if (!error.isEmpty()) {
-        QMessageBox::warning(this, windowTitle().remove(QStringLiteral("[*]")), error);
+        QMessageBox::warning(this, plainTitle(), error);
         return false;
     }
     m_history.setClean();
@@ -457,7 +455,7 @@ bool SectionWindow::maySave()
     show();
     raise();
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        this, windowTitle().remove(QStringLiteral("[*]")), texts::unsavedQuestion,
+        this, plainTitle(), texts::unsavedQuestion,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     switch (answer) {
     case QMessageBox::Save:

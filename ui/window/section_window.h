@@ -22,6 +22,7 @@ namespace ui {
 class SectionTable;
 class SectionView;
 struct Section;
+struct SectionFile;
 
 // The local file a drag carries, if it carries one file: a sections table
 // dropped on either window.
@@ -64,8 +65,9 @@ public:
     bool saveAs();
     bool openFile(const QString& path);
     bool saveTo(const QString& path);
-    // Takes the rows of a recovery copy left behind, unsaved, and removes the copy.
-    bool recover(const QString& copy);
+    // Takes the rows read from a recovery copy left behind, unsaved, and
+    // removes the copy.
+    void recover(const QString& copy, const SectionFile& left);
     // With unsaved rows, asks whether to save them, discard them or cancel;
     // returns whether the program may go on (saved or discarded).
     bool maySave();
@@ -93,6 +95,8 @@ private:
     void showRows(const std::vector<Section>& sections, const QString& path);
     void setPath(const QString& path);
     void tell(const QString& message);
+    // The title without its modified mark, for the window's message boxes.
+    [[nodiscard]] QString plainTitle() const;
     void editCell(const QModelIndex& index, const QString& value);
     [[nodiscard]] std::optional<PasteColumns> askColumns(const QString& text, int width);
     [[nodiscard]] int currentRow() const;
