@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Suggested arrangements: the first suggestion, which builds the ranked
-// table, and the later ones, which look it up.
+// Suggested arrangements: ranking every arrangement, as the build does for
+// the table the program carries, and a suggestion looked up in that table.
+#include "arrangement_keys.h"
 #include "arrangement_search.h"
 
 #include <benchmark/benchmark.h>
@@ -9,16 +10,15 @@
 
 namespace {
 
-void firstSuggestion(benchmark::State& state)
+void rankingEveryArrangement(benchmark::State& state)
 {
     for (auto _ : state) {
-        const core::ArrangementTable table;
-        benchmark::DoNotOptimize(table.suggest(10.2, 0));
+        benchmark::DoNotOptimize(core::rankedArrangementKeys());
     }
 }
-BENCHMARK(firstSuggestion)->Unit(benchmark::kMillisecond);
+BENCHMARK(rankingEveryArrangement)->Unit(benchmark::kMillisecond);
 
-void laterSuggestion(benchmark::State& state)
+void suggestion(benchmark::State& state)
 {
     const core::ArrangementTable& table = core::arrangementTable();
     const std::array<double, 4> areas{4.5, 10.2, 87.6, 300.0};
@@ -28,7 +28,7 @@ void laterSuggestion(benchmark::State& state)
         ++turn;
     }
 }
-BENCHMARK(laterSuggestion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(suggestion)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,7 +2,6 @@
 // A floor's work kept, with 10,000 rows: saving and opening the file (each
 // row judged again), undoing and redoing their paste, and the recovery copy
 // written while the window waits.
-#include "arrangement_search.h"
 #include "section_edits.h"
 #include "section_file.h"
 #include "section_recovery.h"
@@ -99,7 +98,6 @@ BENCHMARK(recoveryCopy)->Unit(benchmark::kMillisecond);
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    core::arrangementTable();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

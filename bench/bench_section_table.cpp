@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sections table with 10,000 rows: pasting them (each row suggested and
 // judged), copying them back, and the heap they take.
-#include "arrangement_search.h"
 #include "section_table.h"
 
 #include <QCoreApplication>
@@ -28,7 +27,6 @@ QString spreadsheetColumn()
 void paste(benchmark::State& state)
 {
     const QString text = spreadsheetColumn();
-    core::arrangementTable();
     for (auto _ : state) {
         ui::SectionTable table(QLocale::c());
         benchmark::DoNotOptimize(table.paste(text));
@@ -50,7 +48,6 @@ BENCHMARK(copy)->Unit(benchmark::kMillisecond);
 void heap(benchmark::State& state)
 {
     const QString text = spreadsheetColumn();
-    core::arrangementTable();
     for (auto _ : state) {
         const std::size_t before = mallinfo2().uordblks;
         ui::SectionTable table(QLocale::c());

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up time (process start to the first painted frame) and peak RSS of the
-# program's window, beside two floors: a bare window of the same size, and
+# Start-up time (process start to the first painted frame) and peak RSS over
+# the first second on screen of the program's window, beside two floors: a bare window of the same size, and
 # one with one widget of each kind the program uses. Runs under Xvfb.
 #   bench/startup.sh [ROUNDS]
 # Each round runs every probe a few times, in turn, so that the machine's
@@ -24,9 +24,12 @@ for round in $(seq "$rounds"); do
   probes=("${probes[@]:1}" "${probes[0]}") # the next round starts with the next probe
 done
 
-# Peak RSS in KiB: the median of a few runs of each probe.
+# Peak RSS in KiB over the first second on screen: the median of a few runs
+# of each probe.
 rss() {
-  for _ in 1 2 3 4 5 6 7; do /usr/bin/time -f '%M' "$build/bench/$1" 2>&1 >/dev/null | tail -1; done |
+  for _ in 1 2 3 4 5 6 7; do
+    MORVALEN_PROBE_STAY_MS=1000 /usr/bin/time -f '%M' "$build/bench/$1" 2>&1 >/dev/null | tail -1
+  done |
     sort -n | sed -n 4p
 }
 declare -A peak
@@ -45,6 +48,6 @@ rss = [int(v) / 1024 for v in sys.argv[2:5]]
 names = ["window", "one-of-each floor", "bare floor"]
 for name, ms, mib in zip(names, median, rss):
     print(f"{name:18} start-up {ms:6.1f} ms   peak RSS {mib:6.1f} MiB")
-print(f"window / one-of-each floor: start-up {median[0] / median[1]:.2f} x, peak RSS {rss[0] / rss[1]:.2f} x (targets 1.10 x)")
+print(f"window / one-of-each floor: start-up {median[0] / median[1]:.2f} x, peak RSS {rss[0] / rss[1]:.2f} x (targets 1.05 x)")
 print(f"window / bare floor:        start-up {median[0] / median[2]:.2f} x, peak RSS {rss[0] / rss[2]:.2f} x")
 PY

@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own window, with the platform's look and Qt's Persian texts
-// as the program has them, ended at its first painted frame.
+// The program's own start-up, as main() does it, ended at the main window's
+// first painted frame.
 #include "first_paint.h"
 #include "main_window.h"
-#include "platform.h"
-#include "qt_translation.h"
+#include "program_options.h"
+#include "program_start.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    platform::usePlatformLook();
-    platform::useQtPersian(app);
+    QApplication application(argc, argv);
+    app::setUpApplication(application);
     ui::MainWindow window;
     QuitOnFirstPaint quit;
     window.installEventFilter(&quit);
-    window.show();
+    app::openMainWindow(window, {});
     return QApplication::exec();
 }

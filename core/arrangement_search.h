@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "arrangement_keys.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 // Suggested rebar arrangements: every way of filling up to three groups, each
 // of 1 to 10 pieces of one diameter, ranked for a required area.
@@ -28,13 +30,14 @@ struct Suggestion {
     std::size_t count = 0; // how many suggestions the required area has, at least 1
 };
 
-// Every distinct arrangement, counted once per number of pieces of each
-// diameter (4 x T12 + 3 x T12 is 7 x T12), sorted once by fewest groups,
-// then least rounded total, then fewest pieces, then larger diameters first.
-// Building it takes a few tens of milliseconds; a lookup then takes microseconds.
+// The ranked arrangements (arrangement_keys.h) and the lookups over them.
+// A lookup takes microseconds and reads only the parts of the table it needs.
 class ArrangementTable {
 public:
-    ArrangementTable();
+    constexpr ArrangementTable(std::span<const std::uint64_t> keys, GroupStarts groupStarts)
+        : m_keys(keys), m_groupStarts(groupStarts)
+    {
+    }
 
     // The rank-th (from 0, wrapping after the last) arrangement whose design
     // verdict for the required area is Approved, in the table's order. When
@@ -42,24 +45,16 @@ public:
     // meets the area, or, when none meets it, the largest one.
     [[nodiscard]] Suggestion suggest(double required, std::size_t rank) const;
 
-    // How many arrangements the table holds.
-    [[nodiscard]] std::size_t size() const { return m_keys.size(); }
+    [[nodiscard]] std::span<const std::uint64_t> keys() const { return m_keys; }
+    [[nodiscard]] GroupStarts groupStarts() const { return m_groupStarts; }
 
 private:
-    // Each arrangement packed into one number whose order is the ranking.
-    std::vector<std::uint64_t> m_keys;
-    // Where the arrangements of 0, 1, 2 and 3 groups start, and the end.
-    std::array<std::size_t, 5> m_groupStarts{};
+    std::span<const std::uint64_t> m_keys;
+    GroupStarts m_groupStarts;
 };
 
-// The table built on first use, shared by every later call. Building it
-// takes a few tens of milliseconds: more than a frame. Call from the
-// program's main thread only.
+// The program's table: generated when the program is built, and held in its
+// read-only data, so that nothing is computed at run time.
 const ArrangementTable& arrangementTable();
-
-// Starts building the table on a thread of its own, once, so that the first
-// suggestion finds it ready; a suggestion asked for sooner waits for it.
-// Call from the main thread, like arrangementTable().
-void prepareArrangementTable();
 
 } // namespace core

@@ -4,6 +4,7 @@
 // calculation and sorted plainly.
 #include "arrangement_search.h"
 #include "design_check.h"
+#include "rank_key.h"
 #include "rebar_selection.h"
 
 #include <QTest>
@@ -115,6 +116,22 @@ std::vector<Candidate> everyArrangement()
     return all;
 }
 
+// The candidate's key as the ranking defines it, from the slow model's own figures.
+std::uint64_t rankKey(const Candidate& c)
+{
+    core::ranking::Rank rank;
+    rank.groups = c.groups;
+    rank.thousandths = static_cast<std::uint64_t>(std::nearbyint(c.total * 1000.0));
+    rank.pieces = c.pieceCount;
+    std::size_t kind = 0;
+    for (int diameter = diameterIndexes - 1; diameter >= 1; --diameter) {
+        if (const int pieces = c.pieces.at(static_cast<std::size_t>(diameter)); pieces > 0) {
+            rank.kinds.at(kind++) = {diameter, pieces};
+        }
+    }
+    return core::ranking::RankKey::pack(rank);
+}
+
 core::Arrangement groups(std::initializer_list<core::GroupChoice> used)
 {
     core::Arrangement layout{};
@@ -129,6 +146,7 @@ class ArrangementSearchTest : public QObject {
 
 private slots:
     void initTestCase();
+    void holdsEveryArrangementRanked();
     void agreesWithPlainSorting_data();
     void agreesWithPlainSorting();
     void ranksFirst_data();
@@ -141,7 +159,30 @@ private:
 void ArrangementSearchTest::initTestCase()
 {
     m_all = everyArrangement();
-    QCOMPARE(m_all.size(), core::arrangementTable().size());
+}
+
+// The table the program carries, generated at build time, against the slow
+// model: every arrangement once, each with its key, in the ranking's order,
+// and the runs of 0 to 3 groups where the table says they start.
+void ArrangementSearchTest::holdsEveryArrangementRanked()
+{
+    const core::ArrangementTable& table = core::arrangementTable();
+    QCOMPARE(m_all.size(), core::arrangementCount);
+    std::vector<std::uint64_t> expected;
+    expected.reserve(m_all.size());
+    std::transform(m_all.begin(), m_all.end(), std::back_inserter(expected), rankKey);
+    std::sort(expected.begin(), expected.end());
+    QVERIFY(std::adjacent_find(expected.begin(), expected.end()) == expected.end());
+    QVERIFY(std::equal(table.keys().begin(), table.keys().end(), expected.begin(), expected.end()));
+
+    core::GroupStarts starts{};
+    for (std::size_t groups = 0; groups < starts.size(); ++groups) {
+        starts.at(groups) = static_cast<std::size_t>(
+            std::count_if(m_all.begin(), m_all.end(), [groups](const Candidate& c) {
+                return static_cast<std::size_t>(c.groups) < groups;
+            }));
+    }
+    QCOMPARE(table.groupStarts(), starts);
 }
 
 void ArrangementSearchTest::agreesWithPlainSorting_data()

@@ -3,6 +3,7 @@
 #include "design_texts.h"
 #include "exact.h"
 #include "main_window.h"
+#include "program_version.h"
 #include "window_test.h"
 
 #include <QAbstractButton>
@@ -146,7 +147,7 @@ void MainWindowTest::placesControls_data()
                             << 9.75 << false << QString();
     QTest::newRow("Label1(2)") << "Label1(2)" << label << twips(-240, 5280, 7815, 300) << red
                                << inactiveBorder << 9.0 << false
-                               << QStringLiteral("Morvalen " MORVALEN_VERSION);
+                               << QStringLiteral("Morvalen ") + ui::programVersion;
 }
 
 void MainWindowTest::placesControls()

@@ -135,7 +135,7 @@ void QtTranslationTest::translatesMenus()
     QApplication::sendEvent(widget, &event);
 
     QVERIFY(items.size() > 2);
-    const QRegularExpression latinLetter(QStringLiteral("[A-Za-z]"));
+    static const QRegularExpression latinLetter(QStringLiteral("[A-Za-z]"));
     for (const QString& item : items) {
         // A tab parts the item from its shortcut, whose key names its key cap.
         QVERIFY2(!item.section(u'\t', 0, 0).contains(latinLetter), qPrintable(item));

@@ -200,7 +200,8 @@ private:
     {
         QLineEdit* field = randomField();
         field->setFocus();
-        for (const QChar c : randomText(1 + pick(6))) {
+        const QString text = randomText(1 + pick(6));
+        for (const QChar c : text) {
             QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }

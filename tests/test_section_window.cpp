@@ -175,7 +175,8 @@ void SectionWindowTest::asksColumnsOfWideLines()
             auto* columns = qobject_cast<ui::PasteColumnsDialog*>(dialog);
             QVERIFY(columns != nullptr);
             offered.append(columns->columns());
-            auto* areaColumn = dialog->findChild<QComboBox*>(QStringLiteral("AreaColumn"));
+            auto* areaColumn =
+                dialog->findChild<QComboBox*>(QString::fromLatin1(ui::pasteAreaColumnName));
             areaColumn->setCurrentIndex(areaColumn->findData(area));
             dialog->accept();
         });

@@ -9,11 +9,15 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-noto-ui-core fonts-dejavu-core)
 test_packages=(libbenchmark-dev qt6-base-private-dev)
 
+# as_root COMMAND...: runs the command as root. Scripts that run side by side
+# (CI builds the Qt for Windows while the Linux steps run) take turns, so
+# that one's package install never finds the other's holding apt's locks.
 as_root() {
+  local lock="${TMPDIR:-/tmp}/morvalen-as-root.lock"
   if [ "$(id -u)" -eq 0 ]; then
-    "$@"
+    flock "$lock" "$@"
   else
-    sudo "$@"
+    flock "$lock" sudo "$@"
   fi
 }
 
@@ -32,18 +36,38 @@ ensure_packages() {
   fi
 }
 
-# configure_and_build PRESET: configures with that preset of CMakePresets.json
-# (our own code's warnings are errors in each) and builds. The preset's
-# folder is build/ for "default" and build-PRESET/ for the others; $build
-# names it afterwards.
-configure_and_build() {
-  local preset=$1
+# preset_folder PRESET: the build folder of a preset of CMakePresets.json:
+# build/ for "default", build-PRESET/ for the others.
+preset_folder() {
+  if [ "$1" = default ]; then echo "$root/build"; else echo "$root/build-$1"; fi
+}
+
+# ensure_preset_packages PRESET: what building the preset needs; builds of
+# the program alone need no test or benchmark packages.
+ensure_preset_packages() {
   ensure_packages "${build_packages[@]}"
-  [ "$preset" = package ] || ensure_packages "${test_packages[@]}"
-  build="$root/build"
-  [ "$preset" = default ] || build="$root/build-$preset"
-  (cd "$root" && cmake --preset "$preset" >/dev/null)
-  cmake --build "$build" --parallel "$(nproc)"
+  case $1 in
+    program | package) ;;
+    *) ensure_packages "${test_packages[@]}" ;;
+  esac
+}
+
+# Builds use every core, presets and workflows alike.
+CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL
+
+# configure_and_build PRESET: configures and builds with that preset (our own
+# code's warnings are errors in each); $build names its folder afterwards.
+configure_and_build() {
+  ensure_preset_packages "$1"
+  build=$(preset_folder "$1")
+  (cd "$root" && cmake --preset "$1" >/dev/null && cmake --build --preset "$1")
+}
+
+# project_version BUILD: the version CMake's project() gives, as the build
+# folder's configure wrote it.
+project_version() {
+  cat "$1/version.txt"
 }
 
 # for_release: what makes the same commit build the same bytes. Tools that
@@ -77,5 +101,7 @@ start_xvfb() {
   Xvfb "$display" -screen 0 "$2" -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   export DISPLAY=$display
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "start_xvfb: Xvfb did not start on $display" >&2
+  return 1
 }

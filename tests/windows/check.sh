@@ -9,11 +9,12 @@ source "$(dirname "$0")/../../scripts/lib/common.sh"
 source "$root/scripts/lib/windows_qt.sh"
 source "$root/scripts/lib/wine.sh"
 source "$root/scripts/lib/checks.sh"
+source "$root/scripts/lib/main_window_layout.sh"
 
 ensure_packages "${wine_packages[@]}"
 build="$root/build-windows"
 qt=$(windows_qt_prefix)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(project_version "$build")
 zip_file="$build/Morvalen-$version-windows-x86_64.zip"
 installer="$build/Morvalen-$version-setup.exe"
 artefacts="$build/artefacts"
@@ -54,10 +55,15 @@ XML
 export FONTCONFIG_FILE="$work/fonts.conf"
 start_xvfb 300 1024x768x24
 
-# copy_field WINDOW X Y: the text of the field at window position X, Y,
-# through the clipboard.
+# click WINDOW CONTROL: a click inside the control.
+click() {
+  # shellcheck disable=SC2086 # the point is two numbers
+  xdotool mousemove --window "$1" ${point_in[$2]} click 1
+}
+
+# copy_field WINDOW CONTROL: the field's text, through the clipboard.
 copy_field() {
-  xdotool mousemove --window "$1" "$2" "$3" click 1 &&
+  click "$1" "$2" &&
     xdotool key --delay 50 ctrl+a ctrl+c &&
     sleep 0.5 &&
     xclip -o -selection clipboard 2>/dev/null
@@ -67,11 +73,10 @@ copy_field() {
 # keys, types AREA and presses Enter. Fails as soon as a step fails.
 design_by_hand() {
   local window=$1 area=$2
-  # Lists and fields by their place in the window (logical pixels).
   sleep 1 &&
-    xdotool mousemove --window "$window" 190 132 click 1 key --delay 50 Home Down Down Down Down &&
-    xdotool mousemove --window "$window" 88 132 click 1 key --delay 50 Home Down Down Down Down &&
-    xdotool mousemove --window "$window" 228 58 click 1 key --delay 50 ctrl+a &&
+    click "$window" List1 && xdotool key --delay 50 Home Down Down Down Down &&
+    click "$window" List3 && xdotool key --delay 50 Home Down Down Down Down &&
+    click "$window" Text10 && xdotool key --delay 50 ctrl+a &&
     xdotool type --delay 50 "$area" &&
     xdotool key --delay 50 Return &&
     sleep 1
@@ -88,8 +93,8 @@ use_program() {
   check "$name: the window opens" test -n "$window"
   if [ -n "$window" ] && design_by_hand "$window" "$area"; then
     import -window root "$artefacts/$name.png" || true
-    area_line=$(copy_field "$window" 250 262) || true
-    verdict=$(copy_field "$window" 300 330) || true
+    area_line=$(copy_field "$window" Text1) || true
+    verdict=$(copy_field "$window" Text12) || true
   fi
   check "$name: area line shows $total" test "$area_line" = "    As =$total  cm2                       سطح مقطع کل "
   check "$name: verdict is approval" test "$verdict" = " ميلگرد انتخابي مورد تاييد است "

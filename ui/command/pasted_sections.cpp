@@ -46,7 +46,8 @@ QStringList wordsOf(const QString& cell)
 {
     QStringList words;
     QString word;
-    for (const QChar c : cell.toLower()) {
+    const QString lower = cell.toLower();
+    for (const QChar c : lower) {
         if (c.isLetterOrNumber() || c == u'\u00B2') {
             word += c;
         } else if (!word.isEmpty()) {

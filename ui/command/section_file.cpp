@@ -20,7 +20,7 @@ namespace ui {
 
 namespace {
 
-const QString formatName = QStringLiteral("morvalen-sections");
+constexpr QLatin1StringView formatName("morvalen-sections");
 constexpr QLatin1StringView formatKey("format");
 constexpr QLatin1StringView versionKey("version");
 constexpr QLatin1StringView sectionsKey("sections");

@@ -278,7 +278,7 @@ QString SectionTable::copy(QList<int> rows) const
         }
     }
     std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.resize(std::unique(rows.begin(), rows.end()) - rows.begin());
 
     QStringList lines;
     QStringList cells;

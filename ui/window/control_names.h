@@ -8,9 +8,9 @@
 #include <array>
 #include <utility>
 
-// The object names of the window and its controls, all in one place. Scripts,
-// screen readers and tests find the controls by these names, so they stay as
-// they are; the code names the controls by what they hold. The display
+// The object names of both windows, their controls and their dialogs, in one
+// place. Scripts, screen readers and tests find the controls by these names,
+// so they stay as they are; the code names the controls by what they hold. The display
 // strings were once the hidden fields Text3-Text5 (counts) and Text7-Text9
 // (diameters); the window keeps them as plain strings.
 namespace ui {
@@ -24,6 +24,8 @@ inline constexpr const char* designButtonName = "Command1";
 inline constexpr const char* sectionsWindowName = "Sections";
 inline constexpr const char* sectionViewName = "SectionTable";
 inline constexpr const char* pasteColumnsDialogName = "PasteColumns";
+inline constexpr const char* pasteNameColumnName = "NameColumn";
+inline constexpr const char* pasteAreaColumnName = "AreaColumn";
 
 // The labels, a control array each: Label1(0) to Label1(2) and Label18(0).
 inline constexpr const char* chooseRebarLabelName = "Label1(0)";

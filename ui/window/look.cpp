@@ -9,8 +9,8 @@ namespace ui::look {
 
 namespace {
 
-const QString persianFace = QStringLiteral("Noto Sans Arabic UI");
-const QString latinFace = QStringLiteral("DejaVu Sans");
+constexpr QLatin1StringView persianFace("Noto Sans Arabic UI");
+constexpr QLatin1StringView latinFace("DejaVu Sans");
 
 QFont face(const QStringList& families, double pointSize, bool bold)
 {
@@ -25,12 +25,12 @@ QFont face(const QStringList& families, double pointSize, bool bold)
 
 QFont font(double pointSize, bool bold)
 {
-    return face({persianFace, latinFace}, pointSize, bold);
+    return face({QString(persianFace), QString(latinFace)}, pointSize, bold);
 }
 
 QFont latinFont(double pointSize, bool bold)
 {
-    return face({latinFace, persianFace}, pointSize, bold);
+    return face({QString(latinFace), QString(persianFace)}, pointSize, bold);
 }
 
 void style(QWidget* widget, QRect geometry, const QColor& background, const QColor& text,

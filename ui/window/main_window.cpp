@@ -155,8 +155,6 @@ MainWindow::MainWindow(QWidget* parent)
     m_requiredArea->setText(QStringLiteral("1"));
 
     connect(m_designButton, &QAbstractButton::clicked, this, &MainWindow::runDesign);
-    m_prepareTable.setSingleShot(true);
-    connect(&m_prepareTable, &QTimer::timeout, this, [] { core::prepareArrangementTable(); });
     offerSuggestion();
     setAcceptDrops(true);
 #ifndef QT_NO_SESSIONMANAGER
@@ -501,14 +499,6 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 
 void MainWindow::paintEvent(QPaintEvent* /*event*/)
 {
-    // Once the first frame is out, the suggestions' table is built on another
-    // thread, so that the first F2 answers within a frame; the window's
-    // start-up does not wait for it or share a core with it.
-    if (!m_tablePrepared) {
-        m_tablePrepared = true;
-        m_prepareTable.start(0);
-    }
-
     // Outlines beneath the controls: the picture frame around the input area,
     // two rectangles and a line, one pixel wide. They are drawn as the window
     // was designed, in the window-text colour, which is black on the black

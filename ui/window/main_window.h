@@ -5,7 +5,6 @@
 #include "design_form.h"
 #include "outcome_announcement.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -21,11 +20,12 @@ class ColourButton;
 class SectionWindow;
 struct Section;
 
-// The calculator's main window, Norrik. It owns the controls and forwards the
-// design command (button, Enter, Escape) to runDesignCommand, which reads the
-// lists and fields through the DesignForm operations below and writes the
-// results back; then it has screen readers announce the outcome. The window
-// itself decides nothing.
+// The calculator's main window, Norrik, the first of the program's two
+// windows: it opens the sections table (SectionWindow) and shows its rows.
+// It owns the controls and forwards the design command (button, Enter,
+// Escape) to runDesignCommand, which reads the lists and fields through the
+// DesignForm operations below and writes the results back; then it has
+// screen readers announce the outcome. The window itself decides nothing.
 class MainWindow : public QWidget, public DesignForm {
     Q_OBJECT
 
@@ -100,8 +100,6 @@ private:
     QAction* m_sectionsAction = nullptr;
     SectionWindow* m_sections = nullptr;
     std::size_t m_suggestionRank = 0;
-    bool m_tablePrepared = false;
-    QTimer m_prepareTable;
     platform::Announcer m_announcer{this};
 };
 

@@ -38,13 +38,13 @@ PasteColumnsDialog::PasteColumnsDialog(const std::vector<QStringList>& firstLine
     }
     preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    m_name->setObjectName(QStringLiteral("NameColumn"));
+    m_name->setObjectName(QString::fromLatin1(pasteNameColumnName));
     m_name->addItem(texts::pasteNoNames, -1);
     for (int column = 0; column < width; ++column) {
         m_name->addItem(columnNames.at(column), column);
         m_area->addItem(columnNames.at(column), column);
     }
-    m_area->setObjectName(QStringLiteral("AreaColumn"));
+    m_area->setObjectName(QString::fromLatin1(pasteAreaColumnName));
     m_name->setCurrentIndex(m_name->findData(proposed.name < width ? proposed.name : -1));
     m_area->setCurrentIndex(std::max(0, m_area->findData(proposed.area)));
 

@@ -12,8 +12,8 @@ namespace ui {
 
 namespace {
 
-const QString copySuffix = QStringLiteral(".morvalen");
-const QString lockSuffix = QStringLiteral(".lock");
+constexpr QLatin1StringView copySuffix(".morvalen");
+constexpr QLatin1StringView lockSuffix(".lock");
 
 QString lockOf(const QString& copy)
 {

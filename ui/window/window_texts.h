@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "program_version.h"
+
 #include <QString>
 
 // Captions of the window's labels and button; every blank is part of the caption.
@@ -14,7 +16,7 @@ inline const QString chooseRebarCaption =
 // The suggestion's menu item, and the button's tip naming its key (%1).
 inline const QString suggestName = QStringLiteral("پیشنهاد آرماتور");
 inline const QString suggestTip = QStringLiteral("پیشنهاد آرماتور: %1");
-inline const QString creditLine = QStringLiteral("Morvalen " MORVALEN_VERSION);
+inline const QString creditLine = QStringLiteral("Morvalen ") + programVersion;
 
 // The sections table: its menu item in the main window and the button's tip
 // naming its key (%1), its window and its commands.
