@@ -37,13 +37,15 @@ int main(int argc, char* argv[])
     for (std::size_t i = 0; i < keys.size(); ++i) {
         std::fprintf(file, "0x%" PRIx64 "u,%c", keys[i], i % 8 == 7 ? '\n' : ' ');
     }
-    std::fputs("\n};\n\n} // namespace\n\nconstinit const ArrangementTable programTable{keys, {", file);
+    std::fputs("\n};\n\n} // namespace\n\nconstinit const ArrangementTable programTable{keys, {",
+               file);
     for (std::size_t i = 0; i < starts.size(); ++i) {
         std::fprintf(file, "%s%zuu", i == 0 ? "" : ", ", starts.at(i));
     }
-    std::fputs("}};\n\nconst ArrangementTable& arrangementTable()\n{\n    return programTable;\n}\n\n"
-               "} // namespace core\n",
-               file);
+    std::fputs(
+        "}};\n\nconst ArrangementTable& arrangementTable()\n{\n    return programTable;\n}\n\n"
+        "} // namespace core\n",
+        file);
     // A table cut short must not build: no file is better than part of one.
     if (const bool failed = std::ferror(file) != 0; std::fclose(file) != 0 || failed) {
         std::perror(path);
