@@ -3,7 +3,8 @@
 # Builds the release from this commit twice and compares the two byte for
 # byte: the Debian package (build-package/) and the Windows zip and
 # installer (build-windows/). The first build is this work tree's, brought
-# up to date (little to do when the packaging scripts have just run).
+# up to date (little to do when the packaging scripts have just run; with
+# --built it is taken as it is, so that other checks may read it meanwhile).
 # The second build runs in a fresh clone in another folder, later, with
 # another umask, locale and time zone; the Windows one also without the
 # tests. A difference fails the check, and diffoscope shows where it lies.
@@ -14,8 +15,10 @@ if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
   echo "check_reproducible: the work tree has uncommitted changes; commit them first" >&2
   exit 2
 fi
-"$root/scripts/package" >/dev/null
-"$root/scripts/package-windows" >/dev/null
+if [ "${1:-}" != --built ]; then
+  "$root/scripts/package" >/dev/null
+  "$root/scripts/package-windows" >/dev/null
+fi
 
 other=$(mktemp -d /tmp/morvalen-rebuild.XXXXXX)
 trap 'report_if_ended_early reproducible; rm -rf "$other"' EXIT
