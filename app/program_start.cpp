@@ -7,8 +7,15 @@
 #include "program_version.h"
 #include "qt_translation.h"
 
+#include "export_command.h"
+
 #include <QApplication>
+#include <QDate>
 #include <QIcon>
+#include <QLocale>
+
+#include <cstdio>
+#include <cstdlib>
 
 // The icons are compiled into this library, whose resources a program
 // registers itself; Qt's macro names a function of the global namespace.
@@ -19,10 +26,19 @@ static void registerIcons()
 
 namespace app {
 
+namespace {
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("morvalen"));
+    QCoreApplication::setApplicationVersion(ui::programVersion);
+}
+
+} // namespace
+
 void setUpApplication(QApplication& application)
 {
-    QApplication::setApplicationName(QStringLiteral("morvalen"));
-    QApplication::setApplicationVersion(ui::programVersion);
+    nameApplication();
     platform::usePlatformLook();
     platform::useQtPersian(application);
     QGuiApplication::setDesktopFileName(QStringLiteral(MORVALEN_APP_ID));
@@ -33,6 +49,19 @@ void setUpApplication(QApplication& application)
         icon.addFile(QStringLiteral(":/icons/morvalen-%1.png").arg(size));
     }
     QApplication::setWindowIcon(icon);
+}
+
+int runWithoutWindow()
+{
+    nameApplication();
+    const ui::ProgramOptions options = ui::readProgramOptions(QCoreApplication::arguments());
+    const QString error =
+        ui::runExportCommand(options.exportTo, options.file, QLocale(), QDate::currentDate());
+    if (!error.isEmpty()) {
+        std::fputs(qPrintable(QStringLiteral("morvalen: ") + error + u'\n'), stderr);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }
 
 void openMainWindow(ui::MainWindow& window, const ui::ProgramOptions& options)

@@ -16,6 +16,10 @@ namespace app {
 // look, Qt's own texts in Persian, the desktop entry and the icon.
 void setUpApplication(QApplication& application);
 
+// A run without a window: an export, --help or --version. Call with the
+// application made; returns the program's exit status.
+int runWithoutWindow();
+
 // Shows the main window, offers the rows a session left unsaved when it
 // ended, and opens the sections table the command line names.
 void openMainWindow(ui::MainWindow& window, const ui::ProgramOptions& options);

@@ -49,6 +49,7 @@ done
 
 check "Depends names Qt 6 Widgets" grep -q 'libqt6widgets6' <<<"$(dpkg-deb -f "$deb" Depends)"
 check "Depends names Qt's translations" grep -q 'qt6-translations-l10n' <<<"$(dpkg-deb -f "$deb" Depends)"
+check "Depends names libxlsxwriter" grep -q 'libxlsxwriter4' <<<"$(dpkg-deb -f "$deb" Depends)"
 check "Recommends the Persian font" test "$(dpkg-deb -f "$deb" Recommends)" = fonts-noto-ui-core
 newest_release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -1)
 check "package version is the newest release" test "$(dpkg-deb -f "$deb" Version)" = "$newest_release"

@@ -5,6 +5,7 @@
 // window suggests for the same area.
 #include "announcements.h"
 #include "control_names.h"
+#include "export_file.h"
 #include "memory_form.h"
 #include "paste_columns_dialog.h"
 #include "program_options.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -64,6 +66,8 @@ private slots:
     void asksColumnsOfWideLines();
     void undoesEveryChange();
     void savesAndOpens();
+    void exports_data();
+    void exports();
     void asksBeforeClosing_data();
     void asksBeforeClosing();
     void recoversAfterKill();
@@ -268,6 +272,53 @@ void SectionWindowTest::savesAndOpens()
     QCOMPARE(sections->path(), QFileInfo(path).absoluteFilePath());
 }
 
+void SectionWindowTest::exports_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("PDF") << QKeySequence(Qt::CTRL | Qt::Key_E) << u"floor 1.pdf"_qs
+                         << QByteArray("%PDF-");
+    QTest::newRow("Excel") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E) << u"floor 1.xlsx"_qs
+                           << QByteArray("PK");
+}
+
+void SectionWindowTest::exports()
+{
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    QTemporaryDir folder;
+    ui::SectionWindow* sections = openSections();
+    paste(sections, u"تیر ۱\t4.5\nB2\tx"_qs);
+    QVERIFY(sections->saveTo(folder.filePath(QStringLiteral("floor 1.morvalen"))));
+
+    // The save dialog starts from the file's name, beside it.
+    QString offered;
+    whenDialogShows([&offered](QDialog* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        offered = files->selectedFiles().value(0);
+        dialog->accept();
+    });
+    QTest::keySequence(sections, key);
+    QCOMPARE(offered, folder.filePath(name));
+    QFile written(offered);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.read(start.size()) == start);
+    QCOMPARE(sections->statusBar()->currentMessage(), u"«"_qs + name + u"» نوشته شد"_qs);
+
+    // A file that cannot be written is reported, and nothing is left.
+    QString told;
+    whenDialogShows([&told](QDialog* dialog) {
+        told = qobject_cast<QMessageBox*>(dialog)->text();
+        dialog->reject();
+    });
+    const QString missing = folder.filePath(u"missing/"_qs + name);
+    QVERIFY(!sections->exportTo(missing, *ui::exportFormatOf(name)));
+    QVERIFY2(told.startsWith(u"پرونده «"_qs + name + u"» نوشته نشد: "_qs), qPrintable(told));
+    QVERIFY(!QFile::exists(missing));
+}
+
 void SectionWindowTest::asksBeforeClosing_data()
 {
     QTest::addColumn<QMessageBox::StandardButton>("answer");
@@ -438,7 +489,7 @@ void SectionWindowTest::agreesWithMainWindow()
         const ui::Section& row = sections->table().section(0);
         const bool usable = text(Field::Warning) !=
                             QStringLiteral(" لطفا سطح مقطع آرماتور را به صورت عدد وارد کنيد ");
-        QCOMPARE(row.readable, usable);
+        QCOMPARE(row.readable(), usable);
         if (usable) {
             QCOMPARE(row.arrangement, listsShown());
             QVERIFY2(

@@ -5,9 +5,13 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-# Packages every build needs; the tests and benchmarks need test_packages too.
-build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-noto-ui-core fonts-dejavu-core)
-test_packages=(libbenchmark-dev qt6-base-private-dev)
+# Packages every build needs; the tests and benchmarks need test_packages too
+# (the report and workbook tests read them back with poppler and openpyxl,
+# and write a workbook under a comma locale).
+build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-noto-ui-core
+  fonts-dejavu-core libxlsxwriter-dev zlib1g-dev)
+test_packages=(libbenchmark-dev qt6-base-private-dev poppler-utils python3-openpyxl locales)
+test_locale=de_DE.UTF-8
 
 # as_root COMMAND...: runs the command as root. Scripts that run side by side
 # (CI builds the Qt for Windows while the Linux steps run) take turns, so
@@ -48,8 +52,18 @@ ensure_preset_packages() {
   ensure_packages "${build_packages[@]}"
   case $1 in
     program | package) ;;
-    *) ensure_packages "${test_packages[@]}" ;;
+    *)
+      ensure_packages "${test_packages[@]}"
+      ensure_locale "$test_locale"
+      ;;
   esac
+}
+
+# ensure_locale NAME.UTF-8: generates the locale when it is missing.
+ensure_locale() {
+  if ! locale -a | grep -qix "${1%.UTF-8}.utf8"; then
+    as_root localedef -i "${1%.UTF-8}" -f UTF-8 "$1"
+  fi
 }
 
 # Builds use every core, presets and workflows alike.

@@ -3,6 +3,7 @@
 # the version of the installed qt6-base-dev, with Debian's security patches.
 # Built once per version and recipe into a cache folder that later runs reuse.
 # Sourced after common.sh.
+source "$root/scripts/lib/debian_source.sh"
 
 windows_packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build dpkg-dev patch)
 mingw_toolchain="$root/pkg/windows/mingw-w64-x86_64.cmake"
@@ -11,34 +12,17 @@ qt_source_version() {
   dpkg-query -W -f='${source:Version}' qt6-base-dev
 }
 
-# The cached Qt's folder: the version and a digest of this recipe name it.
+# The cached Qt's folder.
 windows_qt_prefix() {
-  local version digest
-  version=$(qt_source_version)
-  digest=$(cat "${BASH_SOURCE[0]}" "$mingw_toolchain" | sha256sum | cut -c1-12)
-  echo "${MORVALEN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/morvalen}/qt-${version//[:+~]/_}-win64-$digest"
+  cache_folder qt "$(qt_source_version)" "${BASH_SOURCE[0]}" "$root/scripts/lib/debian_source.sh" \
+    "$mingw_toolchain"
 }
 
 # fetch_qt_source DIR: Debian's qtbase source, unpacked in DIR/src with only
 # the security (cve-*) patches applied.
 fetch_qt_source() {
-  local dir=$1 version list=/etc/apt/sources.list.d/morvalen-qt-source.sources
-  version=$(qt_source_version)
-  (
-    # A source list for as long as the download takes, removed on any exit.
-    trap 'as_root rm -f "$list"; as_root apt-get update -qq' EXIT
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-      sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-        as_root tee "$list" >/dev/null
-    else
-      grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-        as_root tee "${list%.sources}.list" >/dev/null
-      list=${list%.sources}.list
-    fi
-    as_root apt-get update -qq
-    cd "$dir" && apt-get source -qq --download-only "qt6-base=$version"
-  )
-  dpkg-source --skip-patches -x "$dir"/qt6-base_*.dsc "$dir/src" >/dev/null
+  local dir=$1
+  fetch_debian_source "$dir" qt6-base "$(qt_source_version)"
   local patch
   for patch in $(grep -E '^cve' "$dir/src/debian/patches/series" || true); do
     patch -d "$dir/src" -p1 --quiet <"$dir/src/debian/patches/$patch"

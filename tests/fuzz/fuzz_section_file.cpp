@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 0; at < judged.size(); ++at) {
         const ui::Section& row = judged.at(at);
         require(row.name == read.sections.at(at).name && row.area == read.sections.at(at).area);
-        require(row.readable == ui::parseArea(row.area, locale).has_value());
-        require(row.readable ? !row.verdict.isEmpty() && !row.provided.isEmpty()
-                             : row.summary.isEmpty());
+        require(row.readable() == ui::parseArea(row.area, locale).has_value());
+        require(row.readable() ? !row.verdict.isEmpty() && !row.provided.isEmpty()
+                               : row.summary.isEmpty());
     }
     const QByteArray written = ui::sectionFileBytes(judged);
     const ui::SectionFile again = ui::readSectionFile(written);

@@ -17,8 +17,8 @@ void requireConsistent(const ui::SectionTable& table, const QLocale& locale)
 {
     for (int row = 0; row < table.rowCount(); ++row) {
         const ui::Section& section = table.section(row);
-        require(section.readable == ui::parseArea(section.area, locale).has_value());
-        if (section.readable) {
+        require(section.readable() == ui::parseArea(section.area, locale).has_value());
+        if (section.readable()) {
             require(!section.provided.isEmpty() && !section.verdict.isEmpty());
         } else {
             require(section.summary.isEmpty() && section.provided.isEmpty());
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ui::PastedSection& given = sections.at(static_cast<std::size_t>(row));
         require(section.name == given.name && section.area == given.area);
         require(text.contains(section.area) && text.contains(section.name));
-        unreadable += section.readable ? 0 : 1;
+        unreadable += section.readable() ? 0 : 1;
     }
     require(pasted.unreadable == unreadable);
     requireConsistent(table, locale);

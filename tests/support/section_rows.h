@@ -34,3 +34,12 @@ inline QStringList describedRows(const std::vector<ui::Section>& sections)
     }
     return rows;
 }
+
+// The rows a paste of the text leaves in an empty table, numbers read as
+// the C locale reads them.
+inline std::vector<ui::Section> pastedRows(const QString& text)
+{
+    ui::SectionTable table(QLocale::c());
+    table.paste(text);
+    return table.sections();
+}

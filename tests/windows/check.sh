@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tests the Windows build of scripts/package-windows under Wine: the
-# cross-built QtTest suite, then the portable zip and the installer on a
+# cross-built QtTest suite, then the portable zip (with an export from the
+# command line, read back here) and the installer on a
 # virtual display, in fresh prefixes that see none of this machine's fonts,
 # with the Windows decimal symbol set to ".", "," and "/". Screenshots go to
 # build-windows/artefacts/.
@@ -11,7 +12,7 @@ source "$root/scripts/lib/wine.sh"
 source "$root/scripts/lib/checks.sh"
 source "$root/scripts/lib/main_window_layout.sh"
 
-ensure_packages "${wine_packages[@]}"
+ensure_packages "${wine_packages[@]}" poppler-utils python3-openpyxl
 build="$root/build-windows"
 qt=$(windows_qt_prefix)
 version=$(project_version "$build")
@@ -115,6 +116,27 @@ unzip -q "$zip_file" -d "$WINEPREFIX/drive_c"
 portable="$WINEPREFIX/drive_c/Morvalen-$version-windows-x86_64/morvalen.exe"
 set_decimal "."
 use_program "$portable" portable 4.5 4.522
+
+# The export from the command line, read back here: a PDF with the rows in
+# the program's own faces, and a workbook with numbers in a right-to-left
+# sheet; a missing input fails and leaves nothing.
+drive="$WINEPREFIX/drive_c"
+printf 'نام\tAs\r\nتیر ۱\t4.5\r\nB2\tx\r\n' >"$drive/floor.txt"
+check "export: a PDF is written" wine "$portable" --export 'C:\floor.pdf' 'C:\floor.txt'
+check "export: a workbook is written" wine "$portable" --export 'C:\floor.xlsx' 'C:\floor.txt'
+check "export: the PDF holds the rows" grep -q B2 <<<"$(pdftotext "$drive/floor.pdf" - 2>/dev/null)"
+# Windows' font engine names the faces without the hyphen.
+check "export: the PDF embeds the program's faces" \
+  grep -q 'NotoSansArabicUI-\?Regular .* yes' <<<"$(pdffonts "$drive/floor.pdf" 2>/dev/null)"
+check "export: the workbook reads back" /usr/bin/python3 -c '
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).active
+assert sheet.sheet_view.rightToLeft and sheet["C2"].value == 4.5 and sheet["B2"].value == "تیر ۱"
+' "$drive/floor.xlsx"
+cp "$drive/floor.pdf" "$drive/floor.xlsx" "$artefacts/" 2>/dev/null || true
+check "export: a missing input fails" sh -c '! wine "$1" --export "C:\\gone.pdf" "C:\\gone.txt"' sh "$portable"
+check "export: and leaves no output" test ! -e "$drive/gone.pdf"
+end_wine "$WINEPREFIX"
 set_decimal ","
 use_program "$portable" decimal-comma 4,5 4,522
 set_decimal "/"

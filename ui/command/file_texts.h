@@ -3,8 +3,12 @@
 
 #include <QString>
 
-// What the user reads when a sections file cannot be opened or saved.
+// What the user reads when a sections file cannot be opened or saved, and
+// what a file not yet saved is called.
 namespace ui::texts {
+
+// The name of a table not yet saved.
+inline const QString untitled = QStringLiteral("بی‌نام");
 
 inline const QString fileNotOpened = QStringLiteral("پرونده «%1» باز نشد: %2");
 inline const QString fileNotSaved = QStringLiteral("پرونده «%1» ذخیره نشد: %2");

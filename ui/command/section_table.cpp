@@ -42,7 +42,7 @@ QString groupsOf(const MemoryForm& form)
 void showOutcome(Section& section, const MemoryForm& form,
                  const std::optional<core::DesignOutcome>& outcome, const QLocale& locale)
 {
-    section.readable = outcome.has_value();
+    section.outcome = outcome;
     if (!outcome) {
         section.arrangement = {};
         section.summary.clear();
@@ -68,6 +68,29 @@ QString oneCell(QString text)
 }
 
 } // namespace
+
+VerdictCounts verdictCounts(const std::vector<Section>& sections)
+{
+    VerdictCounts counts;
+    for (const Section& section : sections) {
+        if (!section.outcome) {
+            ++counts.unreadable;
+            continue;
+        }
+        switch (section.outcome->verdict) {
+        case core::Verdict::Approved:
+            ++counts.approved;
+            break;
+        case core::Verdict::Uneconomical:
+            ++counts.uneconomical;
+            break;
+        case core::Verdict::Insufficient:
+            ++counts.insufficient;
+            break;
+        }
+    }
+    return counts;
+}
 
 SectionTable::SectionTable(const QLocale& locale, QObject* parent)
     : QAbstractTableModel(parent), m_locale(locale)
@@ -197,7 +220,7 @@ SectionTable::Pasted SectionTable::pastedCount(const std::vector<Section>& secti
 {
     Pasted count{static_cast<int>(sections.size()), 0, header};
     for (const Section& section : sections) {
-        count.unreadable += section.readable ? 0 : 1;
+        count.unreadable += section.readable() ? 0 : 1;
     }
     return count;
 }

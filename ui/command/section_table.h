@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arrangement_search.h"
+#include "design_check.h"
 #include "pasted_sections.h"
 
 #include <QAbstractTableModel>
@@ -20,15 +21,31 @@ namespace ui {
 // design command made of it, exactly as the main window would show it.
 struct Section {
     QString name;
-    QString area;          // as typed or pasted, never altered
-    std::size_t rank = 0;  // which suggestion is shown: 0 the first
-    bool byHand = false;   // the arrangement was set by hand, not suggested
-    bool readable = false; // whether the area is a usable number
+    QString area;         // as typed or pasted, never altered
+    std::size_t rank = 0; // which suggestion is shown: 0 the first
+    bool byHand = false;  // the arrangement was set by hand, not suggested
     core::Arrangement arrangement{};
+    // What the design command made of the area and the arrangement; empty
+    // when the area is not a usable number.
+    std::optional<core::DesignOutcome> outcome;
     QString summary;  // the groups, "4 T 12 + 3 T 10"
     QString provided; // the area they provide, by the locale
     QString verdict;  // the verdict or warning line, or the request for a number
+
+    [[nodiscard]] bool readable() const { return outcome.has_value(); }
 };
+
+// How many rows the table holds, by verdict.
+struct VerdictCounts {
+    int approved = 0;
+    int uneconomical = 0;
+    int insufficient = 0;
+    int unreadable = 0;
+
+    [[nodiscard]] int total() const { return approved + uneconomical + insufficient + unreadable; }
+};
+
+VerdictCounts verdictCounts(const std::vector<Section>& sections);
 
 // The sections table: one row per section, in the order given. Each row
 // gets the suggested arrangement for its required area and its verdict,

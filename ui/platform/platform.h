@@ -18,6 +18,12 @@ namespace platform {
 // after the QApplication is made.
 void usePlatformLook();
 
+// Before the application is made for a run without a window (an export,
+// --help, --version): on Linux Qt's offscreen platform, so that no display
+// is needed; on Windows, where the program has no console of its own, the
+// console it was started from, if any, so that its messages are seen.
+void prepareWindowlessRun();
+
 // The folder that holds Qt's own translations: Qt's on Linux, the
 // translations folder beside the program on Windows.
 QString qtTranslationsFolder();

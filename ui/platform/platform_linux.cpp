@@ -9,6 +9,11 @@ namespace platform {
 
 void usePlatformLook() {}
 
+void prepareWindowlessRun()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 QString qtTranslationsFolder()
 {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -1,31 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform.h"
 
+#include "bundled_fonts.h"
+
 #include <QAccessible>
 #include <QApplication>
-#include <QDirIterator>
-#include <QFontDatabase>
 #include <QStyle>
 #include <QWidget>
 
-// The faces live in this static library's resource, which no symbol pulls
-// into the program by itself; Q_INIT_RESOURCE cannot stand in a namespace.
-static void loadFontResource()
-{
-    Q_INIT_RESOURCE(fonts);
-}
+#include <cstdio>
+
+#include <windows.h>
 
 namespace platform {
 
 void usePlatformLook()
 {
-    loadFontResource();
-    QDirIterator fonts(QStringLiteral(":/fonts"));
-    while (fonts.hasNext()) {
-        QFontDatabase::addApplicationFont(fonts.next());
-    }
+    loadBundledFonts();
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+void prepareWindowlessRun()
+{
+    if (AttachConsole(ATTACH_PARENT_PROCESS) != 0) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
 }
 
 QString qtTranslationsFolder()

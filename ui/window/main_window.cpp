@@ -449,7 +449,7 @@ void MainWindow::dropEvent(QDropEvent* event)
 void MainWindow::showSection(const Section& section)
 {
     m_requiredArea->setText(section.area);
-    if (section.readable) {
+    if (section.readable()) {
         selectArrangement(*this, section.arrangement);
     }
     m_suggestionRank = section.rank + 1;

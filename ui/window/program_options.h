@@ -4,16 +4,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 namespace ui {
 
-// What the command line asks of the program: `morvalen [FILE]`.
+// What the command line asks of the program: `morvalen [FILE]` opens a
+// sections table, `morvalen --export OUT IN` writes IN as OUT and ends.
 struct ProgramOptions {
-    QString file; // a sections table to open, or empty
+    QString file;     // a sections table to open, or export's input; or empty
+    QString exportTo; // export's output, or empty
 };
+
+// Whether the arguments ask for something done without a window: --export,
+// --help or --version. Read before the application is made, which needs a
+// display for a window; only the options' names are looked at.
+bool runsWithoutWindow(std::span<char*> arguments);
 
 // Reads the program's arguments (the first is the program itself). --help
 // and --version print their text and end the program; so does an unknown
-// option, with its error.
+// option, or --export without its two files, with its error.
 ProgramOptions readProgramOptions(const QStringList& arguments);
 
 } // namespace ui

@@ -2,8 +2,11 @@
 #include "section_window.h"
 
 #include "control_names.h"
+#include "export_file.h"
+#include "file_texts.h"
 #include "look.h"
 #include "paste_columns_dialog.h"
+#include "report_texts.h"
 #include "section_edits.h"
 #include "section_file.h"
 #include "section_table.h"
@@ -13,6 +16,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -23,6 +27,7 @@
 #include <QMessageBox>
 #include <QMetaProperty>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -153,15 +158,11 @@ QAction* SectionWindow::addCommand(const QString& name, const QKeySequence& key,
 }
 
 // The file commands' keys work anywhere in the window, an open editor included.
-QAction* SectionWindow::addFileCommand(const QString& name, QKeySequence::StandardKey key,
+QAction* SectionWindow::addFileCommand(const QString& name, const QList<QKeySequence>& keys,
                                        const std::function<void()>& run)
 {
     auto* action = new QAction(name, this);
-    action->setShortcuts(key);
-    // Some platforms name no key for Save As; spreadsheets use this one.
-    if (key == QKeySequence::SaveAs && action->shortcuts().isEmpty()) {
-        action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    }
+    action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     action->setShortcutVisibleInContextMenu(true);
     connect(action, &QAction::triggered, this, run);
@@ -172,10 +173,22 @@ QAction* SectionWindow::addFileCommand(const QString& name, QKeySequence::Standa
 
 void SectionWindow::buildMenus()
 {
-    addFileCommand(texts::newFile, QKeySequence::New, [this] { newTable(); });
-    addFileCommand(texts::openFile, QKeySequence::Open, [this] { open(); });
-    addFileCommand(texts::saveFile, QKeySequence::Save, [this] { save(); });
-    addFileCommand(texts::saveFileAs, QKeySequence::SaveAs, [this] { saveAs(); });
+    addFileCommand(texts::newFile, QKeySequence::keyBindings(QKeySequence::New),
+                   [this] { newTable(); });
+    addFileCommand(texts::openFile, QKeySequence::keyBindings(QKeySequence::Open),
+                   [this] { open(); });
+    addFileCommand(texts::saveFile, QKeySequence::keyBindings(QKeySequence::Save),
+                   [this] { save(); });
+    // Some platforms name no key for Save As; spreadsheets use this one.
+    QList<QKeySequence> saveAsKeys = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (saveAsKeys.isEmpty()) {
+        saveAsKeys.append(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    }
+    addFileCommand(texts::saveFileAs, saveAsKeys, [this] { saveAs(); });
+    addFileCommand(texts::exportPdf, {QKeySequence(Qt::CTRL | Qt::Key_E)},
+                   [this] { exportAs(ExportFormat::Pdf); });
+    addFileCommand(texts::exportExcel, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
+                   [this] { exportAs(ExportFormat::Xlsx); });
     QMenu* file = menuBar()->addMenu(texts::fileMenu);
     file->addActions(m_fileCommands);
     file->addSeparator();
@@ -444,6 +457,52 @@ bool SectionWindow::saveTo(const QString& path)
     setPath(QFileInfo(path).absoluteFilePath());
     m_recovery.discard();
     tell(texts::savedFile.arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+void SectionWindow::exportAs(ExportFormat format)
+{
+    const bool pdf = format == ExportFormat::Pdf;
+    const QString suffix = pdf ? QStringLiteral("pdf") : QStringLiteral("xlsx");
+    const QFileInfo file(m_path);
+    const QString name =
+        (m_path.isEmpty() ? texts::untitled : file.completeBaseName()) + u'.' + suffix;
+    QFileDialog dialog(this, (pdf ? texts::exportPdf : texts::exportExcel).chopped(1),
+                       m_path.isEmpty() ? name : file.dir().filePath(name),
+                       pdf ? texts::pdfFilter : texts::excelFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    exportTo(dialog.selectedFiles().constFirst(), format);
+}
+
+bool SectionWindow::exportTo(const QString& path, ExportFormat format)
+{
+    const QString name = QFileInfo(path).fileName();
+    // Shown only when the export takes longer than half a second.
+    QProgressDialog progress(texts::exportProgress.arg(name), texts::cancelExport, 0, 0, this);
+    progress.setWindowTitle(plainTitle());
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(500);
+    const ExportResult result = exportTable(
+        path, format, *m_table,
+        {m_path.isEmpty() ? QString() : QFileInfo(m_path).fileName(), QDate::currentDate()},
+        [&progress](int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        });
+    progress.reset();
+    if (result.cancelled) {
+        return false;
+    }
+    if (!result.error.isEmpty()) {
+        QMessageBox::warning(this, plainTitle(), texts::fileNotExported.arg(name, result.error));
+        return false;
+    }
+    tell(texts::exportedFile.arg(name));
     return true;
 }
 

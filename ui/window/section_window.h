@@ -2,6 +2,7 @@
 #pragma once
 
 #include "announcer.h"
+#include "export_file.h"
 #include "pasted_sections.h"
 #include "section_recovery.h"
 
@@ -33,7 +34,8 @@ QString droppedFile(const QMimeData* data);
 // gets a suggested arrangement and a verdict per row; Ctrl+C copies rows back
 // as columns. Insert and Delete add and remove rows, F2 shows a row's next
 // suggestion, Enter or a double click shows the row in the main window
-// (sectionChosen). Every change goes through the undo history; the rows are
+// (sectionChosen); the rows leave as a PDF report or an Excel workbook.
+// Every change goes through the undo history; the rows are
 // saved to and opened from a file, and while they are unsaved a recovery
 // copy is written whenever the user pauses. Closing only hides the window:
 // its rows stay until the program ends, which asks first (maySave).
@@ -65,6 +67,12 @@ public:
     bool saveAs();
     bool openFile(const QString& path);
     bool saveTo(const QString& path);
+    // The export commands: a save dialog starting from the file's name, then
+    // exportTo, which shows progress when it takes a while, can be cancelled
+    // (leaving no file), and reports a failure in a message box; it returns
+    // whether the file was written.
+    void exportAs(ExportFormat format);
+    bool exportTo(const QString& path, ExportFormat format);
     // Takes the rows read from a recovery copy left behind, unsaved, and
     // removes the copy.
     void recover(const QString& copy, const SectionFile& left);
@@ -89,7 +97,7 @@ protected:
 
 private:
     QAction* addCommand(const QString& name, const QKeySequence& key, void (SectionWindow::*run)());
-    QAction* addFileCommand(const QString& name, QKeySequence::StandardKey key,
+    QAction* addFileCommand(const QString& name, const QList<QKeySequence>& keys,
                             const std::function<void()>& run);
     void buildMenus();
     void showRows(const std::vector<Section>& sections, const QString& path);

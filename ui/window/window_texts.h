@@ -45,7 +45,6 @@ inline const QString pasteEdit = QStringLiteral("چسباندن");
 inline const QString cellEdit = QStringLiteral("ویرایش خانه");
 inline const QString fileFilter = QStringLiteral("جدول مقاطع (*.morvalen)");
 inline const QString fileSuffix = QStringLiteral("morvalen");
-inline const QString untitled = QStringLiteral("بی‌نام");
 inline const QString unsavedQuestion = QStringLiteral(
     "ردیف‌های جدول مقاطع ذخیره نشده‌اند. پیش از ادامه ذخیره شوند؟");
 inline const QString recoveryQuestion = QStringLiteral(

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A floor's schedule leaving the program, with 10,000 rows: the PDF report
+// and the Excel workbook, each written to memory, with the growth of the
+// process's peak memory while writing.
+#include "pdf_report.h"
+#include "section_rows.h"
+#include "section_table.h"
+#include "xlsx_workbook.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int rows = 10000;
+
+// A pasted floor with Persian names; every tenth area is no number.
+QString floorText()
+{
+    QStringList lines;
+    for (int row = 0; row < rows; ++row) {
+        const QString area =
+            row % 10 == 9 ? QStringLiteral("x") : QString::number(0.5 + (row * 37 % 2400) / 10.0);
+        lines.append(QStringLiteral("تیر B%1 طبقه %2 محور A\t%3").arg(row).arg(row % 12).arg(area));
+    }
+    return lines.join(u'\n');
+}
+
+// The process's peak resident memory so far (Linux's VmHWM, in kB).
+double peakMebibytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').constFirst().toDouble() / 1024.0;
+        }
+    }
+    return 0;
+}
+
+// Runs write on a fresh buffer each time; reports the peak memory gained.
+template <typename Write> void measure(benchmark::State& state, Write write)
+{
+    const std::vector<ui::Section> sections = pastedRows(floorText());
+    const double before = peakMebibytes();
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        benchmark::DoNotOptimize(write(buffer, sections).written());
+    }
+    state.counters["extra_peak_MiB"] = peakMebibytes() - before;
+}
+
+void pdfReport(benchmark::State& state)
+{
+    measure(state, [](QBuffer& buffer, const std::vector<ui::Section>& sections) {
+        return ui::writePdfReport(buffer, sections,
+                                  {QStringLiteral("floor.morvalen"), {2026, 1, 1}});
+    });
+}
+BENCHMARK(pdfReport)->Unit(benchmark::kMillisecond);
+
+void xlsxWorkbook(benchmark::State& state)
+{
+    measure(state, [](QBuffer& buffer, const std::vector<ui::Section>& sections) {
+        return ui::writeXlsxWorkbook(buffer, sections, QLocale::c());
+    });
+}
+BENCHMARK(xlsxWorkbook)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// `morvalen --export OUT IN` as a script runs it: the real program, with no
+// display, writing each kind of output from each kind of input, and each
+// error ending with a message, a failing status and no OUT; --help and
+// --version as well.
+#include "section_file.h"
+#include "section_rows.h"
+#include "section_table.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString pasted = u"نام\tAs\nتیر ۱\t4.5\nB2\tx\nB3\t12.5\n"_qs;
+
+struct Run {
+    int status = -1;
+    QString output;
+    QString errors;
+};
+
+// The program as a script starts it: no display, and the C locale's numbers.
+Run morvalen(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name :
+         {u"DISPLAY"_qs, u"WAYLAND_DISPLAY"_qs, u"QT_QPA_PLATFORM"_qs, u"LANGUAGE"_qs}) {
+        environment.remove(name);
+    }
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(MORVALEN_PROGRAM), arguments);
+    if (!process.waitForFinished(60000)) {
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ExportCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void writes_data();
+    void writes();
+    void refuses_data();
+    void refuses();
+    void helpAndVersion_data();
+    void helpAndVersion();
+
+private:
+    QTemporaryDir m_folder;
+    QString m_text;
+    QString m_file;
+};
+
+void ExportCommandTest::initTestCase()
+{
+    m_text = m_folder.filePath(u"طبقه ۱.txt"_qs);
+    m_file = m_folder.filePath(QStringLiteral("floor.morvalen"));
+    QVERIFY(write(m_text, pasted.toUtf8()));
+    QVERIFY(write(m_file, ui::sectionFileBytes(pastedRows(pasted))));
+}
+
+void ExportCommandTest::writes_data()
+{
+    QTest::addColumn<bool>("fromText");
+    QTest::addColumn<QString>("suffix");
+    for (const bool fromText : {true, false}) {
+        for (const QString& suffix : {u"pdf"_qs, u"xlsx"_qs, u"tsv"_qs, u"morvalen"_qs}) {
+            const QString input = fromText ? QStringLiteral("text") : QStringLiteral("file");
+            QTest::addRow("%s to .%s", qPrintable(input), qPrintable(suffix)) << fromText << suffix;
+        }
+    }
+}
+
+void ExportCommandTest::writes()
+{
+    QFETCH(bool, fromText);
+    QFETCH(QString, suffix);
+    const QTemporaryDir folder;
+    const QString out = folder.filePath(u"جدول."_qs + suffix);
+
+    const Run run = morvalen({QStringLiteral("--export"), out, fromText ? m_text : m_file});
+    QVERIFY2(run.status == 0, qPrintable(run.errors));
+    const QByteArray written = read(out);
+    if (suffix == u"pdf") {
+        QVERIFY(written.startsWith("%PDF-"));
+    } else if (suffix == u"xlsx") {
+        QVERIFY(written.startsWith("PK"));
+    } else if (suffix == u"tsv") {
+        ui::SectionTable table(QLocale::c());
+        table.setSections(pastedRows(pasted));
+        QCOMPARE(QString::fromUtf8(written), table.copy({}));
+    } else {
+        QCOMPARE(describedRows(
+                     ui::SectionTable(QLocale::c()).judged(ui::readSectionFile(written).sections)),
+                 describedRows(pastedRows(pasted)));
+    }
+}
+
+void ExportCommandTest::refuses_data()
+{
+    QTest::addColumn<QByteArray>("input"); // written as IN, unless empty
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing input") << QByteArray() << u"out.pdf"_qs << u"cannot read"_qs;
+    QTest::newRow("neither text nor a sections file")
+        << QByteArray("B1\t4.5\n\xff\xfe\x00\x01", 9) << u"out.pdf"_qs
+        << u"neither a sections file nor UTF-8 text"_qs;
+    QTest::newRow("damaged sections file")
+        << QByteArray(R"({"format": "morvalen-sections", "version": 1, "sect)") << u"out.xlsx"_qs
+        << u"in.txt: "_qs;
+    QTest::newRow("unknown kind of output")
+        << pasted.toUtf8() << u"out.docx"_qs << u"unknown kind of output"_qs;
+    QTest::newRow("output folder missing")
+        << pasted.toUtf8() << u"missing/out.pdf"_qs << u"cannot write"_qs;
+}
+
+void ExportCommandTest::refuses()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, out);
+    QFETCH(QString, message);
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("in.txt"));
+    if (!input.isEmpty()) {
+        QVERIFY(write(in, input));
+    }
+
+    const Run run = morvalen({QStringLiteral("--export"), folder.filePath(out), in});
+    QCOMPARE_NE(run.status, 0);
+    QVERIFY2(run.errors.contains(u"morvalen: "_qs) && run.errors.contains(message),
+             qPrintable(run.errors));
+    QVERIFY(!QFile::exists(folder.filePath(out)));
+}
+
+void ExportCommandTest::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("help") << QStringList{u"--help"_qs} << 0 << u"--export <OUT>"_qs;
+    QTest::newRow("version") << QStringList{u"--version"_qs} << 0 << u"morvalen "_qs;
+    QTest::newRow("export without input")
+        << QStringList{u"--export"_qs, u"out.pdf"_qs} << 1 << u"--export needs"_qs;
+}
+
+void ExportCommandTest::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, shown);
+    const Run run = morvalen(arguments);
+    QCOMPARE(run.status, status);
+    QVERIFY2((run.output + run.errors).contains(shown), qPrintable(run.output + run.errors));
+}
+
+QTEST_GUILESS_MAIN(ExportCommandTest)
+#include "test_export_command.moc"

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "export_command.h"
+
+#include "export_file.h"
+#include "section_file.h"
+#include "section_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace ui {
+
+namespace {
+
+// The command line speaks the language of its --help.
+constexpr QLatin1StringView
+    unknownFormat("%1: unknown kind of output; name it .pdf, .xlsx, .tsv or .morvalen");
+constexpr QLatin1StringView notRead("cannot read %1: %2");
+constexpr QLatin1StringView tooLarge("cannot read %1: larger than %2 MB");
+constexpr QLatin1StringView notText("%1 is neither a sections file nor UTF-8 text");
+constexpr QLatin1StringView notSectionFile("%1: %2");
+constexpr QLatin1StringView notWritten("cannot write %1: %2");
+
+// A sections file is a JSON object: its first character after any byte
+// order mark and blanks is an opening brace.
+bool looksLikeSectionFile(const QByteArray& bytes)
+{
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF")) {
+        rest = rest.sliced(3);
+    }
+    return rest.trimmed().startsWith('{');
+}
+
+} // namespace
+
+QString runExportCommand(const QString& out, const QString& in, const QLocale& locale, QDate today)
+{
+    const QString shownIn = QDir::toNativeSeparators(in);
+    const QString shownOut = QDir::toNativeSeparators(out);
+    const std::optional<ExportFormat> format = exportFormatOf(out);
+    if (!format) {
+        return unknownFormat.arg(shownOut);
+    }
+
+    QFile file(in);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return notRead.arg(shownIn, file.errorString());
+    }
+    if (file.size() > largestSectionFile) {
+        return tooLarge.arg(shownIn).arg(largestSectionFile / (qint64{1024} * 1024));
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError) {
+        return notRead.arg(shownIn, file.errorString());
+    }
+
+    SectionTable table(locale);
+    if (looksLikeSectionFile(bytes)) {
+        const SectionFile read = readSectionFile(bytes);
+        if (!read.error.isEmpty()) {
+            return notSectionFile.arg(shownIn, read.error);
+        }
+        table.setSections(table.judged(read.sections));
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        if (utf8.hasError() || text.contains(QChar::Null)) {
+            return notText.arg(shownIn);
+        }
+        table.paste(text);
+    }
+
+    const ExportResult result = exportTable(out, *format, table, {QFileInfo(in).fileName(), today});
+    return result.written() ? QString() : notWritten.arg(shownOut, result.error);
+}
+
+} // namespace ui

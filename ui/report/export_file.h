@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "export_result.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace ui {
+
+class SectionTable;
+
+// What a table can be written as: the PDF report, the workbook, the copy's
+// tab-separated text, or the sections file itself.
+enum class ExportFormat { Pdf, Xlsx, Tsv, SectionFile };
+
+// The format a file's extension names (.pdf, .xlsx, .tsv, .morvalen), if any.
+std::optional<ExportFormat> exportFormatOf(const QString& path);
+
+// Writes the table's rows at path, whole or not at all: a cancelled or
+// failed export leaves no file, and a file it would replace as it was.
+ExportResult exportTable(const QString& path, ExportFormat format, const SectionTable& table,
+                         const ReportHeading& heading, const ExportProgress& progress = {});
+
+} // namespace ui

@@ -1,0 +1,428 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pdf_report.h"
+
+#include "bundled_fonts.h"
+#include "file_texts.h"
+#include "report_texts.h"
+#include "section_texts.h"
+
+#include <QCalendar>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <array>
+
+namespace ui {
+
+namespace {
+
+constexpr int resolution = 300; // dots per inch
+constexpr double marginMm = 15.0;
+constexpr double paddingMm = 1.2;
+constexpr double cellPoints = 9.0;
+constexpr double titlePoints = 14.0;
+constexpr double headingPoints = 10.0;
+// Rows between two reports of progress.
+constexpr int progressStep = 256;
+
+enum Column { Number, Name, Area, Groups, Provided, Verdict, ColumnCount };
+// Each column's share of the page's width, from the right edge.
+constexpr std::array<double, ColumnCount> columnShare{0.06, 0.21, 0.12, 0.19, 0.12, 0.30};
+
+double dots(double millimetres)
+{
+    return millimetres * resolution / 25.4;
+}
+
+QFont face(double points, bool bold = false)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+std::array<QString, ColumnCount> headerCells()
+{
+    return {texts::rowNumberHeader,   texts::sectionNameHeader,  texts::requiredAreaHeader,
+            texts::arrangementHeader, texts::providedAreaHeader, texts::verdictHeader};
+}
+
+std::array<QString, ColumnCount> rowCells(const Section& section, int row)
+{
+    return {QString::number(row + 1), section.name,     section.area,
+            section.summary,          section.provided, section.verdict};
+}
+
+// A Persian line from the right edge.
+QTextOption fromRight()
+{
+    QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+    option.setTextDirection(Qt::RightToLeft);
+    return option;
+}
+
+QStringList countLines(const VerdictCounts& counts)
+{
+    return {texts::countApproved.arg(counts.approved),
+            texts::countUneconomical.arg(counts.uneconomical),
+            texts::countInsufficient.arg(counts.insufficient),
+            texts::countUnreadable.arg(counts.unreadable), texts::countAll.arg(counts.total())};
+}
+
+// A text laid out within its column, wrapped where it must: its height,
+// and its glyphs placed from the column's top-left corner.
+struct LaidOut {
+    double height = 0;
+    QList<QGlyphRun> glyphs;
+};
+
+// How a row is drawn: its height, and each cell's width on one line, or
+// -1 for a cell wrapped within its column.
+struct RowLayout {
+    double height = 0;
+    bool cut = false; // taller than a page, and cut at its foot
+    std::array<double, ColumnCount> widths{-1, -1, -1, -1, -1, -1};
+};
+
+// Draws the report on a PDF writer: measures every row, splits the rows
+// into pages, then draws page after page.
+class ReportPainter {
+public:
+    ReportPainter(QPdfWriter& writer, const ReportHeading& heading)
+        : m_writer(writer), m_heading(heading)
+    {
+        m_painter.begin(&m_writer);
+        m_painter.setLayoutDirection(Qt::RightToLeft);
+        m_page = QRectF(QPointF(0, 0), QSizeF(m_writer.width(), m_writer.height()));
+        double right = m_page.right();
+        for (int column = 0; column < ColumnCount; ++column) {
+            const double width = columnShare.at(column) * m_page.width();
+            m_columns.at(column) = {right - width, right};
+            right -= width;
+        }
+        m_padding = dots(paddingMm);
+        m_lineHeight = QFontMetricsF(m_cellFont, &m_writer).height();
+        m_footerHeight = 2 * m_lineHeight;
+        m_headerCells = headerCells();
+        m_headerLayout = layoutRow(m_headerCells, m_headerFont);
+    }
+
+    ExportResult draw(const std::vector<Section>& sections, const ExportProgress& progress)
+    {
+        const int total = 2 * static_cast<int>(sections.size());
+        std::vector<RowLayout> layouts;
+        layouts.reserve(sections.size());
+        for (std::size_t row = 0; row < sections.size(); ++row) {
+            if (!report(progress, static_cast<int>(row), total)) {
+                return {true, {}};
+            }
+            layouts.push_back(
+                layoutRow(rowCells(sections[row], static_cast<int>(row)), m_cellFont));
+        }
+        const std::vector<std::size_t> pageStarts = paginate(layouts);
+        const int pages = static_cast<int>(pageStarts.size());
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0) {
+                m_writer.newPage();
+            }
+            double top = page == 0 ? drawTitle() : 0.0;
+            const std::size_t first = pageStarts.at(page);
+            const std::size_t end = page + 1 < pages ? pageStarts.at(page + 1) : sections.size();
+            const double tableTop = top;
+            if (first < end || page + 1 < pages) {
+                top = drawRow(m_headerCells, top, m_headerLayout, m_headerFont, true);
+            }
+            for (std::size_t row = first; row < end; ++row) {
+                if (!report(progress, static_cast<int>(sections.size() + row), total)) {
+                    return {true, {}};
+                }
+                top = drawRow(rowCells(sections[row], static_cast<int>(row)), top, layouts[row],
+                              m_cellFont, false);
+            }
+            drawColumnLines(tableTop, top);
+            if (page + 1 == pages) {
+                drawCounts(verdictCounts(sections), top + m_lineHeight);
+            }
+            drawFooter(page + 1, pages);
+        }
+        m_painter.end();
+        return {};
+    }
+
+private:
+    static bool report(const ExportProgress& progress, int done, int total)
+    {
+        return !progress || done % progressStep != 0 || progress(done, total);
+    }
+
+    // Names and verdicts run from the right, as Persian text does; numbers
+    // and groups are centred and read left to right, so that "-3.5" and
+    // "4 T 12" keep their order. (The faces have no glyphs for the bidi
+    // isolates, which would bring in a face of the system's.)
+    [[nodiscard]] static QTextOption cellOption(int column)
+    {
+        const bool text = column == Name || column == Verdict;
+        QTextOption option(text ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
+                                : Qt::AlignCenter);
+        option.setTextDirection(text ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return option;
+    }
+
+    [[nodiscard]] double cellWidth(int column) const
+    {
+        const auto [left, right] = m_columns.at(column);
+        return right - left - 2 * m_padding;
+    }
+
+    // Groups and verdicts repeat down the table: each text is laid out
+    // once, and drawn from its glyphs after.
+    static bool repeats(int column) { return column == Groups || column == Verdict; }
+
+    const LaidOut& laidOut(const QString& text, int column)
+    {
+        auto known = m_laidOut.constFind(text);
+        if (known != m_laidOut.cend()) {
+            return *known;
+        }
+        QTextLayout layout(text, m_cellFont, &m_writer);
+        layout.setTextOption(cellOption(column));
+        layout.beginLayout();
+        double height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(cellWidth(column));
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        return *m_laidOut.insert(text, {height, layout.glyphRuns()});
+    }
+
+    // The height of a cell's text wrapped within its column.
+    double wrappedHeight(const QString& text, int column, const QFont& font)
+    {
+        m_painter.setFont(font);
+        return m_painter
+            .boundingRect(QRectF(0, 0, cellWidth(column), 1e9), text, cellOption(column))
+            .height();
+    }
+
+    // Each cell on one line where it fits, else wrapped within its column.
+    RowLayout layoutRow(const std::array<QString, ColumnCount>& cells, const QFont& font)
+    {
+        const bool body = &font == &m_cellFont;
+        const QFontMetricsF& metrics = body ? m_cellMetrics : m_headerMetrics;
+        RowLayout layout;
+        double height = m_lineHeight;
+        for (int column = 0; column < ColumnCount; ++column) {
+            const QString& text = cells.at(column);
+            if (body && repeats(column)) {
+                height = std::max(height, laidOut(text, column).height);
+                continue;
+            }
+            const double width = metrics.horizontalAdvance(text);
+            if (width <= cellWidth(column)) {
+                layout.widths.at(column) = width;
+            } else {
+                height = std::max(height, wrappedHeight(text, column, font));
+            }
+        }
+        // A row taller than a page is cut at the page's foot.
+        const double tallest = bodyHeight() - headerHeight();
+        layout.cut = height + 2 * m_padding > tallest;
+        layout.height = std::min(height + 2 * m_padding, tallest);
+        return layout;
+    }
+
+    [[nodiscard]] double bodyHeight() const { return m_page.height() - m_footerHeight; }
+    [[nodiscard]] double headerHeight() const { return m_headerLayout.height; }
+
+    [[nodiscard]] double titleHeight() const
+    {
+        const double title = QFontMetricsF(m_titleFont, &m_writer).height();
+        const double line = QFontMetricsF(m_headingFont, &m_writer).height();
+        return title + 2 * line + m_lineHeight;
+    }
+
+    [[nodiscard]] double countsHeight() const
+    {
+        return static_cast<double>(countLines({}).size() + 2) * m_lineHeight;
+    }
+
+    // The first row of each page; the counts follow the last row, on a page
+    // of their own when they do not fit under it.
+    [[nodiscard]] std::vector<std::size_t> paginate(const std::vector<RowLayout>& rows) const
+    {
+        std::vector<std::size_t> starts{0};
+        double top = titleHeight() + headerHeight();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (top + rows[row].height > bodyHeight()) {
+                starts.push_back(row);
+                top = headerHeight();
+            }
+            top += rows[row].height;
+        }
+        if (top + countsHeight() > bodyHeight()) {
+            starts.push_back(rows.size());
+        }
+        return starts;
+    }
+
+    double drawTitle()
+    {
+        const QTextOption right = fromRight();
+        double top = 0;
+        const auto line = [&](const QString& text, const QFont& font) {
+            m_painter.setFont(font);
+            const double height = QFontMetricsF(font, &m_writer).height();
+            m_painter.drawText(QRectF(0, top, m_page.width(), height), text, right);
+            top += height;
+        };
+        line(texts::reportTitle, m_titleFont);
+        const QString name = m_heading.fileName.isEmpty() ? texts::untitled : m_heading.fileName;
+        line(texts::reportFile.arg(name), m_headingFont);
+        // The dates are a left-to-right run beside their label.
+        const QString solar =
+            m_heading.date.toString(u"yyyy/MM/dd", QCalendar(QCalendar::System::Jalali));
+        const QString gregorian = m_heading.date.toString(u"yyyy-MM-dd");
+        QTextOption dates(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+        dates.setTextDirection(Qt::LeftToRight);
+        const QFontMetricsF metrics(m_headingFont, &m_writer);
+        const double labelWidth = metrics.horizontalAdvance(texts::reportDateLabel);
+        m_painter.drawText(QRectF(0, top, m_page.width() - labelWidth, metrics.height()),
+                           texts::reportDates.arg(solar, gregorian), dates);
+        line(texts::reportDateLabel, m_headingFont);
+        return top + m_lineHeight;
+    }
+
+    double drawRow(const std::array<QString, ColumnCount>& cells, double top,
+                   const RowLayout& layout, const QFont& font, bool header)
+    {
+        const double height = layout.height;
+        if (header) {
+            m_painter.fillRect(QRectF(0, top, m_page.width(), height), QColor(0xe8, 0xe8, 0xe8));
+        }
+        m_painter.setFont(font);
+        if (layout.cut) {
+            m_painter.save();
+            m_painter.setClipRect(QRectF(0, top, m_page.width(), height));
+        }
+        const double baseline =
+            top + (height - m_lineHeight) / 2 + QFontMetricsF(font, &m_writer).ascent();
+        for (int column = 0; column < ColumnCount; ++column) {
+            const auto [left, right] = m_columns.at(column);
+            const QString& text = cells.at(column);
+            if (!header && repeats(column)) {
+                const LaidOut& laid = laidOut(text, column);
+                const QPointF origin(left + m_padding, top + (height - laid.height) / 2);
+                for (const QGlyphRun& run : laid.glyphs) {
+                    m_painter.drawGlyphRun(origin, run);
+                }
+                continue;
+            }
+            const double width = layout.widths.at(column);
+            const QTextOption option = cellOption(column);
+            if (width < 0) {
+                m_painter.drawText(QRectF(left + m_padding, top + m_padding, cellWidth(column),
+                                          height - 2 * m_padding),
+                                   text, option);
+                continue;
+            }
+            // One line: placed by hand, which spares laying it out again.
+            const double x = option.alignment().testFlag(Qt::AlignRight)
+                                 ? right - m_padding - width
+                                 : (left + right - width) / 2;
+            m_painter.setLayoutDirection(option.textDirection());
+            m_painter.drawText(QPointF(x, baseline), text);
+        }
+        if (layout.cut) {
+            m_painter.restore();
+        }
+        m_painter.setPen(m_gridPen);
+        if (header) {
+            m_painter.drawLine(QLineF(0, top, m_page.width(), top));
+        }
+        m_painter.drawLine(QLineF(0, top + height, m_page.width(), top + height));
+        m_painter.setPen(QPen());
+        return top + height;
+    }
+
+    void drawColumnLines(double from, double to)
+    {
+        if (to <= from) {
+            return;
+        }
+        m_painter.setPen(m_gridPen);
+        m_painter.drawLine(QLineF(m_page.right(), from, m_page.right(), to));
+        for (const auto& [left, right] : m_columns) {
+            m_painter.drawLine(QLineF(left, from, left, to));
+        }
+        m_painter.setPen(QPen());
+    }
+
+    void drawCounts(const VerdictCounts& counts, double top)
+    {
+        const QTextOption right = fromRight();
+        m_painter.setFont(m_headerFont);
+        m_painter.drawText(QRectF(0, top, m_page.width(), m_lineHeight), texts::countsTitle, right);
+        m_painter.setFont(m_cellFont);
+        for (const QString& line : countLines(counts)) {
+            top += m_lineHeight;
+            m_painter.drawText(QRectF(0, top, m_page.width(), m_lineHeight), line, right);
+        }
+    }
+
+    void drawFooter(int page, int pages)
+    {
+        m_painter.setFont(m_cellFont);
+        m_painter.drawText(QRectF(0, bodyHeight() + m_lineHeight, m_page.width(), m_lineHeight),
+                           texts::reportPage.arg(page).arg(pages), QTextOption(Qt::AlignCenter));
+    }
+
+    QPdfWriter& m_writer;
+    const ReportHeading& m_heading;
+    QPainter m_painter;
+    QRectF m_page;
+    std::array<std::pair<double, double>, ColumnCount> m_columns{};
+    QFont m_cellFont = face(cellPoints);
+    QFont m_headerFont = face(cellPoints, true);
+    QFont m_titleFont = face(titlePoints, true);
+    QFont m_headingFont = face(headingPoints);
+    QPen m_gridPen{QColor(0x80, 0x80, 0x80), 0.0};
+    double m_padding = 0;
+    double m_lineHeight = 0;
+    double m_footerHeight = 0;
+    std::array<QString, ColumnCount> m_headerCells;
+    RowLayout m_headerLayout;
+    QFontMetricsF m_cellMetrics{m_cellFont, &m_writer};
+    QFontMetricsF m_headerMetrics{m_headerFont, &m_writer};
+    QHash<QString, LaidOut> m_laidOut;
+};
+
+} // namespace
+
+ExportResult writePdfReport(QIODevice& device, const std::vector<Section>& sections,
+                            const ReportHeading& heading, const ExportProgress& progress)
+{
+    platform::loadBundledFonts();
+    QPdfWriter writer(&device);
+    writer.setResolution(resolution);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                          QPageLayout::Millimeter);
+    writer.setTitle(texts::reportTitle);
+    writer.setCreator(QStringLiteral("Morvalen"));
+    ReportPainter painter(writer, heading);
+    return painter.draw(sections, progress);
+}
+
+} // namespace ui

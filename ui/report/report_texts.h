@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Texts of the schedule as it leaves the program: the PDF report, the
+// workbook and the export commands.
+namespace ui::texts {
+
+inline const QString reportTitle = QStringLiteral("جدول میلگرد مقاطع");
+// %1 the file's name, or untitled.
+inline const QString reportFile = QStringLiteral("پرونده: %1");
+// The date's label, then the dates as they read from the left: %2 the
+// Gregorian date in brackets, then %1 the Solar Hijri one, next to the label.
+inline const QString reportDateLabel = QStringLiteral("تاریخ: ");
+inline const QString reportDates = QStringLiteral("(%2) %1");
+inline const QString reportPage = QStringLiteral("صفحه %1 از %2");
+inline const QString rowNumberHeader = QStringLiteral("ردیف");
+inline const QString countsTitle = QStringLiteral("شمار ردیف‌ها");
+inline const QString countApproved = QStringLiteral("مورد تأیید: %1");
+inline const QString countUneconomical = QStringLiteral("غیراقتصادی: %1");
+inline const QString countInsufficient = QStringLiteral("میلگرد کم: %1");
+inline const QString countUnreadable = QStringLiteral("سطح مقطع خوانده نشد: %1");
+inline const QString countAll = QStringLiteral("همه: %1");
+inline const QString sheetName = QStringLiteral("مقاطع");
+
+// The window's export commands and their messages.
+inline const QString exportPdf = QStringLiteral("خروجی PDF…");
+inline const QString exportExcel = QStringLiteral("خروجی Excel…");
+inline const QString pdfFilter = QStringLiteral("گزارش PDF (*.pdf)");
+inline const QString excelFilter = QStringLiteral("کارپوشه Excel (*.xlsx)");
+inline const QString exportProgress = QStringLiteral("نوشتن «%1»…");
+inline const QString cancelExport = QStringLiteral("لغو");
+inline const QString exportedFile = QStringLiteral("«%1» نوشته شد");
+inline const QString fileNotExported = QStringLiteral("پرونده «%1» نوشته نشد: %2");
+
+} // namespace ui::texts

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "xlsx_workbook.h"
+
+#include "area_number.h"
+#include "report_texts.h"
+#include "section_texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <array>
+#include <clocale>
+#include <map>
+#include <string>
+
+namespace ui {
+
+namespace {
+
+enum Column { Number, Name, Area, Groups, Provided, Verdict, ColumnCount };
+// Rows between two reports of progress.
+constexpr int progressStep = 256;
+// The longest text a cell holds, in characters.
+constexpr qsizetype longestCellText = 32767;
+// Columns are sized to their texts, within these widths (in characters).
+constexpr double narrowestColumn = 8.0;
+constexpr double widestColumn = 60.0;
+
+// libxlsxwriter writes numbers with the C library's printf, which follows
+// LC_NUMERIC: under a comma locale a sheet would get "4,5" and be corrupt.
+class CNumbers {
+public:
+    CNumbers()
+    {
+        const char* current = std::setlocale(LC_NUMERIC, nullptr);
+        m_saved = current != nullptr ? current : "C";
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~CNumbers() { std::setlocale(LC_NUMERIC, m_saved.c_str()); }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+    CNumbers(CNumbers&&) = delete;
+    CNumbers& operator=(CNumbers&&) = delete;
+
+private:
+    std::string m_saved;
+};
+
+// libxlsxwriter opens files by 8-bit names, which Windows does not read as
+// UTF-8: the workbook is written under a plain name in a folder made current
+// for the time, whatever the folder's own name.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString& folder)
+        : m_saved(QDir::currentPath()), m_entered(QDir::setCurrent(folder))
+    {
+    }
+    ~CurrentFolder() { QDir::setCurrent(m_saved); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+    CurrentFolder(CurrentFolder&&) = delete;
+    CurrentFolder& operator=(CurrentFolder&&) = delete;
+
+    [[nodiscard]] bool entered() const { return m_entered; }
+
+private:
+    QString m_saved;
+    bool m_entered;
+};
+
+// How many decimals a number shows as written: the digits after its
+// decimal mark (the locale's, the Arabic one or a full stop).
+int decimalsShown(const QString& number, const QLocale& locale)
+{
+    const QString marks = locale.decimalPoint() + QStringLiteral(".\u066B");
+    qsizetype mark = -1;
+    for (const QChar c : marks) {
+        mark = std::max(mark, number.lastIndexOf(c));
+    }
+    if (mark < 0) {
+        return 0;
+    }
+    int decimals = 0;
+    for (qsizetype at = mark + 1; at < number.size() && asciiDigit(number.at(at)) != 0; ++at) {
+        ++decimals;
+    }
+    return decimals;
+}
+
+lxw_format* headerFormat(lxw_workbook* workbook)
+{
+    lxw_format* format = workbook_add_format(workbook);
+    format_set_bold(format);
+    format_set_bg_color(format, 0xE8E8E8);
+    format_set_text_wrap(format);
+    format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+    return format;
+}
+
+class SheetWriter {
+public:
+    SheetWriter(lxw_workbook* workbook, const QLocale& locale)
+        : m_workbook(workbook), m_locale(locale),
+          m_sheet(workbook_add_worksheet(workbook, texts::sheetName.toUtf8().constData())),
+          m_header(headerFormat(workbook)), m_centred(workbook_add_format(workbook))
+    {
+        format_set_align(m_centred, LXW_ALIGN_CENTER);
+    }
+
+    [[nodiscard]] lxw_worksheet* sheet() const { return m_sheet; }
+
+    void writeHeader()
+    {
+        const std::array<QString, ColumnCount> headers{
+            texts::rowNumberHeader,   texts::sectionNameHeader,  texts::requiredAreaHeader,
+            texts::arrangementHeader, texts::providedAreaHeader, texts::verdictHeader};
+        for (int column = 0; column < ColumnCount; ++column) {
+            text(0, column, headers.at(column), m_header);
+        }
+    }
+
+    void writeRow(int row, const Section& section)
+    {
+        const auto line = static_cast<lxw_row_t>(row + 1);
+        number(line, Number, row + 1, 0);
+        text(line, Name, section.name);
+        if (const auto required = parseArea(section.area, m_locale)) {
+            number(line, Area, *required, decimalsShown(section.area, m_locale));
+        } else {
+            text(line, Area, section.area, m_centred);
+        }
+        text(line, Groups, section.summary, m_centred);
+        if (section.outcome) {
+            number(line, Provided, section.outcome->provided.total,
+                   decimalsShown(section.provided, m_locale));
+        }
+        text(line, Verdict, section.verdict);
+    }
+
+    void finish(int rows)
+    {
+        worksheet_right_to_left(m_sheet);
+        worksheet_freeze_panes(m_sheet, 1, 0);
+        check(worksheet_autofilter(m_sheet, 0, 0, static_cast<lxw_row_t>(rows), ColumnCount - 1));
+        for (int column = 0; column < ColumnCount; ++column) {
+            const double width = std::clamp(m_widths.at(column) + 2, narrowestColumn, widestColumn);
+            check(worksheet_set_column(m_sheet, static_cast<lxw_col_t>(column),
+                                       static_cast<lxw_col_t>(column), width, nullptr));
+        }
+    }
+
+    [[nodiscard]] lxw_error error() const { return m_error; }
+
+private:
+    void check(lxw_error error)
+    {
+        if (m_error == LXW_NO_ERROR) {
+            m_error = error;
+        }
+    }
+
+    void text(lxw_row_t row, int column, const QString& value, lxw_format* format = nullptr)
+    {
+        if (value.isEmpty()) {
+            return;
+        }
+        const QString kept = value.left(longestCellText);
+        // Headers wrap in their cells; the other texts size the column.
+        if (format != m_header) {
+            m_widths.at(column) = std::max(m_widths.at(column), static_cast<double>(kept.size()));
+        }
+        check(worksheet_write_string(m_sheet, row, static_cast<lxw_col_t>(column),
+                                     kept.toUtf8().constData(), format));
+    }
+
+    void number(lxw_row_t row, int column, double value, int decimals)
+    {
+        m_widths.at(column) = std::max(m_widths.at(column), 2.0 + decimals);
+        check(worksheet_write_number(m_sheet, row, static_cast<lxw_col_t>(column), value,
+                                     numberFormat(decimals)));
+    }
+
+    lxw_format* numberFormat(int decimals)
+    {
+        auto& format = m_numberFormats[decimals];
+        if (format == nullptr) {
+            format = workbook_add_format(m_workbook);
+            const std::string pattern =
+                decimals == 0 ? std::string("0") : "0." + std::string(decimals, '0');
+            format_set_num_format(format, pattern.c_str());
+            format_set_align(format, LXW_ALIGN_CENTER);
+        }
+        return format;
+    }
+
+    lxw_workbook* m_workbook;
+    const QLocale& m_locale;
+    lxw_worksheet* m_sheet;
+    lxw_format* m_header;
+    lxw_format* m_centred;
+    std::map<int, lxw_format*> m_numberFormats;
+    std::array<double, ColumnCount> m_widths{};
+    lxw_error m_error = LXW_NO_ERROR;
+};
+
+QString reason(lxw_error error)
+{
+    return QString::fromUtf8(lxw_strerror(error));
+}
+
+} // namespace
+
+ExportResult writeXlsxWorkbook(QIODevice& device, const std::vector<Section>& sections,
+                               const QLocale& locale, const ExportProgress& progress)
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        return {false, folder.errorString()};
+    }
+    const char* const name = "schedule.xlsx";
+    {
+        const CurrentFolder inFolder(folder.path());
+        if (!inFolder.entered()) {
+            return {false, QDir::toNativeSeparators(folder.path())};
+        }
+        const CNumbers cNumbers;
+        lxw_workbook_options options{};
+        std::string here(".");
+        options.tmpdir = here.data();
+        lxw_workbook* workbook = workbook_new_opt(name, &options);
+        if (workbook == nullptr) {
+            return {false, reason(LXW_ERROR_CREATING_XLSX_FILE)};
+        }
+        SheetWriter sheet(workbook, locale);
+        sheet.writeHeader();
+        const int total = static_cast<int>(sections.size());
+        for (int row = 0; row < total; ++row) {
+            if (progress && row % progressStep == 0 && !progress(row, total)) {
+                workbook_close(workbook);
+                return {true, {}};
+            }
+            sheet.writeRow(row, sections[static_cast<std::size_t>(row)]);
+        }
+        sheet.finish(total);
+        const lxw_error closed = workbook_close(workbook);
+        const lxw_error error = sheet.error() != LXW_NO_ERROR ? sheet.error() : closed;
+        if (error != LXW_NO_ERROR) {
+            return {false, reason(error)};
+        }
+    }
+    QFile written(folder.filePath(QString::fromLatin1(name)));
+    if (!written.open(QIODevice::ReadOnly)) {
+        return {false, written.errorString()};
+    }
+    if (device.write(written.readAll()) != written.size()) {
+        return {false, device.errorString()};
+    }
+    return {};
+}
+
+} // namespace ui
