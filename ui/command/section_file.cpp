@@ -290,24 +290,32 @@ SectionFile readSectionFile(const QByteArray& bytes)
     return read;
 }
 
-SectionFile loadSectionFile(const QString& path)
+FileBytes readFileBytes(const QString& path)
 {
     QFile file(path);
-    const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::ReadOnly)) {
-        return refused(texts::fileNotOpened.arg(name, file.errorString()));
+        return {{}, file.errorString()};
     }
     // A file larger than any table is refused before it is read whole.
     const bool tooLarge = file.size() > largestSectionFile;
-    const QByteArray bytes = tooLarge ? QByteArray() : file.read(largestSectionFile + 1);
+    QByteArray bytes = tooLarge ? QByteArray() : file.read(largestSectionFile + 1);
     if (file.error() != QFileDevice::NoError) {
-        return refused(texts::fileNotOpened.arg(name, file.errorString()));
+        return {{}, file.errorString()};
     }
     if (tooLarge || bytes.size() > largestSectionFile) {
-        return refused(
-            texts::fileNotOpened.arg(name, texts::fileTooLarge.arg(largestSectionFile / megabyte)));
+        return {{}, texts::fileTooLarge.arg(largestSectionFile / megabyte)};
     }
-    SectionFile read = readSectionFile(bytes);
+    return {std::move(bytes), {}};
+}
+
+SectionFile loadSectionFile(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const FileBytes file = readFileBytes(path);
+    if (!file.error.isEmpty()) {
+        return refused(texts::fileNotOpened.arg(name, file.error));
+    }
+    SectionFile read = readSectionFile(file.bytes);
     if (!read.error.isEmpty()) {
         read.error = texts::fileNotOpened.arg(name, read.error);
     }

@@ -41,6 +41,15 @@ struct SectionFile {
 
 SectionFile readSectionFile(const QByteArray& bytes);
 
+// The bytes of the file at path, or why it cannot be read: it is missing or
+// unreadable, or larger than largestSectionFile (refused unread).
+struct FileBytes {
+    QByteArray bytes;
+    QString error; // empty when the file was read whole
+};
+
+FileBytes readFileBytes(const QString& path);
+
 // Reads the file at path; refuses one larger than largestSectionFile unread.
 SectionFile loadSectionFile(const QString& path);
 

@@ -6,7 +6,6 @@
 #include "section_table.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -18,7 +17,6 @@ namespace {
 constexpr QLatin1StringView
     unknownFormat("%1: unknown kind of output; name it .pdf, .xlsx, .tsv or .morvalen");
 constexpr QLatin1StringView notRead("cannot read %1: %2");
-constexpr QLatin1StringView tooLarge("cannot read %1: larger than %2 MB");
 constexpr QLatin1StringView notText("%1 is neither a sections file nor UTF-8 text");
 constexpr QLatin1StringView notSectionFile("%1: %2");
 constexpr QLatin1StringView notWritten("cannot write %1: %2");
@@ -45,17 +43,11 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
         return unknownFormat.arg(shownOut);
     }
 
-    QFile file(in);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return notRead.arg(shownIn, file.errorString());
+    const FileBytes file = readFileBytes(in);
+    if (!file.error.isEmpty()) {
+        return notRead.arg(shownIn, file.error);
     }
-    if (file.size() > largestSectionFile) {
-        return tooLarge.arg(shownIn).arg(largestSectionFile / (qint64{1024} * 1024));
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFile::NoError) {
-        return notRead.arg(shownIn, file.errorString());
-    }
+    const QByteArray& bytes = file.bytes;
 
     SectionTable table(locale);
     if (looksLikeSectionFile(bytes)) {

@@ -110,7 +110,7 @@ public:
             right -= width;
         }
         m_padding = dots(paddingMm);
-        m_lineHeight = QFontMetricsF(m_cellFont, &m_writer).height();
+        m_lineHeight = m_cellMetrics.height();
         m_footerHeight = 2 * m_lineHeight;
         m_headerCells = headerCells();
         m_headerLayout = layoutRow(m_headerCells, m_headerFont);
@@ -216,11 +216,17 @@ private:
             .height();
     }
 
+    // The metrics of the cells' font or the header's.
+    [[nodiscard]] const QFontMetricsF& metricsOf(const QFont& font) const
+    {
+        return &font == &m_cellFont ? m_cellMetrics : m_headerMetrics;
+    }
+
     // Each cell on one line where it fits, else wrapped within its column.
     RowLayout layoutRow(const std::array<QString, ColumnCount>& cells, const QFont& font)
     {
         const bool body = &font == &m_cellFont;
-        const QFontMetricsF& metrics = body ? m_cellMetrics : m_headerMetrics;
+        const QFontMetricsF& metrics = metricsOf(font);
         RowLayout layout;
         double height = m_lineHeight;
         for (int column = 0; column < ColumnCount; ++column) {
@@ -316,8 +322,7 @@ private:
             m_painter.save();
             m_painter.setClipRect(QRectF(0, top, m_page.width(), height));
         }
-        const double baseline =
-            top + (height - m_lineHeight) / 2 + QFontMetricsF(font, &m_writer).ascent();
+        const double baseline = top + (height - m_lineHeight) / 2 + metricsOf(font).ascent();
         for (int column = 0; column < ColumnCount; ++column) {
             const auto [left, right] = m_columns.at(column);
             const QString& text = cells.at(column);
