@@ -90,7 +90,13 @@ design_by_hand() {
 use_program() {
   local exe=$1 name=$2 area=$3 total=$4 window area_line="" verdict=""
   wine "$exe" >/dev/null 2>&1 &
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvalen$' | head -1) || true
+  # xdotool's search ends on an X error when a window it is reading closes
+  # meanwhile (one of Wine's own): look again.
+  for _ in 1 2 3; do
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Morvalen$' 2>/dev/null |
+      head -1) || true
+    [ -z "$window" ] || break
+  done
   check "$name: the window opens" test -n "$window"
   if [ -n "$window" ] && design_by_hand "$window" "$area"; then
     import -window root "$artefacts/$name.png" || true
