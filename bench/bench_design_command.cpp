@@ -7,8 +7,8 @@
 #include "fake_form.h"
 #include "main_window.h"
 #include "rebar_selection.h"
+#include "window_benchmarks.h"
 
-#include <QApplication>
 #include <QListWidget>
 
 #include <benchmark/benchmark.h>
@@ -80,10 +80,5 @@ BENCHMARK(suggestionThroughWindow);
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

@@ -18,18 +18,6 @@ namespace {
 
 constexpr int rows = 10000;
 
-// A pasted floor with Persian names; every tenth area is no number.
-QString floorText()
-{
-    QStringList lines;
-    for (int row = 0; row < rows; ++row) {
-        const QString area =
-            row % 10 == 9 ? QStringLiteral("x") : QString::number(0.5 + (row * 37 % 2400) / 10.0);
-        lines.append(QStringLiteral("تیر B%1 طبقه %2 محور A\t%3").arg(row).arg(row % 12).arg(area));
-    }
-    return lines.join(u'\n');
-}
-
 // The process's peak resident memory so far (Linux's VmHWM, in kB).
 double peakMebibytes()
 {
@@ -48,7 +36,7 @@ double peakMebibytes()
 // Runs write on a fresh buffer each time; reports the peak memory gained.
 template <typename Write> void measure(benchmark::State& state, Write write)
 {
-    const std::vector<ui::Section> sections = pastedRows(floorText());
+    const std::vector<ui::Section> sections = pastedRows(floorText(rows));
     const double before = peakMebibytes();
     for (auto _ : state) {
         QBuffer buffer;

@@ -10,6 +10,7 @@
 #include "paste_columns_dialog.h"
 #include "program_options.h"
 #include "section_file.h"
+#include "section_placement.h"
 #include "section_recovery.h"
 #include "section_rows.h"
 #include "section_table.h"
@@ -28,7 +29,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QAbstractButton>
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QSettings>
 #include <QTableView>
 #include <QTest>
 #include <cstdio>
@@ -78,12 +86,30 @@ private slots:
     void copiesRows();
     void agreesWithMainWindow_data();
     void agreesWithMainWindow();
+    void placesBeside_data();
+    void placesBeside();
+    void opensBesideMainWindow();
+    void remembersLayout();
+    void deleteClearsAndRowsGo();
+    void insertThenTypeName();
+    void platformKeys_data();
+    void platformKeys();
+    void pastesFirstLineInEditor();
+    void sortsByColumn_data();
+    void sortsByColumn();
+    void showsRowsNeedingAttention();
+    void countsRowsByVerdict();
+    void takesDesignFromMainWindow_data();
+    void takesDesignFromMainWindow();
+    void linkEndsWithRow();
+    void tellsScreenReaders();
 
     void initTestCase()
     {
         for (const QString& copy : ui::SectionRecovery::leftBehind()) {
             ui::SectionRecovery::remove(copy);
         }
+        QSettings(u"morvalen"_qs, u"morvalen"_qs).clear();
     }
 
 private:
@@ -105,15 +131,26 @@ private:
 
     static void pressOnRow(ui::SectionWindow* sections, int row, Qt::Key key)
     {
-        sections->view().setCurrentIndex(sections->table().index(row, SectionTable::Verdict));
+        sections->view().setCurrentIndex(sections->viewIndex(row, SectionTable::Verdict));
         QTest::keyClick(&sections->view(), key);
     }
 
     static void select(ui::SectionWindow* sections, int row)
     {
-        sections->view().selectionModel()->select(sections->table().index(row, 0),
+        sections->view().selectionModel()->select(sections->viewIndex(row, 0),
                                                   QItemSelectionModel::ClearAndSelect |
                                                       QItemSelectionModel::Rows);
+    }
+
+    // A column's texts as the view shows them, top down.
+    static QStringList viewColumn(const ui::SectionWindow* sections, int column)
+    {
+        const QAbstractItemModel* shown = sections->view().model();
+        QStringList texts;
+        for (int row = 0; row < shown->rowCount(); ++row) {
+            texts.append(shown->index(row, column).data(Qt::EditRole).toString());
+        }
+        return texts;
     }
 
     static QString shown(const ui::SectionWindow* sections, int row, int column)
@@ -207,7 +244,7 @@ void SectionWindowTest::undoesEveryChange()
     const QStringList pasted = describedRows(sections->table().sections());
     pressOnRow(sections, 1, Qt::Key_F2);
     select(sections, 0);
-    QTest::keyClick(&sections->view(), Qt::Key_Delete);
+    QTest::keyClick(&sections->view(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(sections->table().rowCount(), 1);
     QVERIFY(sections->isWindowModified());
 
@@ -221,7 +258,7 @@ void SectionWindowTest::undoesEveryChange()
     QCOMPARE(describedRows(sections->table().sections()), pasted);
 
     // A typed edit is a step of its own.
-    sections->view().setCurrentIndex(sections->table().index(0, SectionTable::RequiredArea));
+    sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::RequiredArea));
     QTest::keyClick(&sections->view(), Qt::Key_7, Qt::NoModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(shown(sections, 0, SectionTable::RequiredArea), QStringLiteral("7"));
@@ -415,22 +452,13 @@ void SectionWindowTest::suggestsNextOnRow()
     QCOMPARE(shown(sections, 0, SectionTable::Arrangement), QStringLiteral("7 T 14"));
 
     // Typing into a cell edits it; the new area starts from its first suggestion.
-    sections->view().setCurrentIndex(sections->table().index(1, SectionTable::RequiredArea));
+    sections->view().setCurrentIndex(sections->viewIndex(1, SectionTable::RequiredArea));
     QTest::keyClick(&sections->view(), Qt::Key_0, Qt::NoModifier);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(".1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     // The editor hands its text over once the event loop runs.
     QTRY_COMPARE(shown(sections, 1, SectionTable::RequiredArea), QStringLiteral("0.1"));
     QCOMPARE(shown(sections, 1, SectionTable::Arrangement), QStringLiteral("1 T 6"));
-
-    // Insert adds an empty row at the current one, Delete removes the selected.
-    pressOnRow(sections, 0, Qt::Key_Insert);
-    QCOMPARE(sections->table().rowCount(), 3);
-    QCOMPARE(shown(sections, 0, SectionTable::RequiredArea), QString());
-    select(sections, 0);
-    QTest::keyClick(&sections->view(), Qt::Key_Delete);
-    QCOMPARE(sections->table().rowCount(), 2);
-    QCOMPARE(shown(sections, 0, SectionTable::RequiredArea), QStringLiteral("10.2"));
 }
 
 void SectionWindowTest::showsRowInMainWindow()
@@ -446,8 +474,9 @@ void SectionWindowTest::showsRowInMainWindow()
              QStringLiteral("    As =10.205  cm2                       سطح مقطع کل "));
     QCOMPARE(text(Field::Verdict), QStringLiteral(" ميلگرد انتخابي مورد تاييد است "));
     // F2 there goes on from the row's suggestion.
+    const core::Arrangement next = sections->table().withNextSuggestion(1).arrangement;
     QTest::keyClick(&window(), Qt::Key_F2);
-    QCOMPARE(listsShown(), sections->table().withNextSuggestion(1).arrangement);
+    QCOMPARE(listsShown(), next);
 }
 
 void SectionWindowTest::copiesRows()
@@ -503,6 +532,436 @@ void SectionWindowTest::agreesWithMainWindow()
     }
 }
 
+void SectionWindowTest::placesBeside_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QPoint>("mainAfter");
+    QTest::addColumn<QRect>("table");
+
+    const QSize table(800, 620);
+    // The main window opens centred; on these screens the pair is centred instead.
+    QTest::newRow("1280x800") << QRect(0, 0, 1280, 800) << QRect(390, 205, 500, 390)
+                              << QPoint(0, 205) << QRect(500, 180, 780, 620);
+    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << QRect(262, 189, 500, 390)
+                              << QPoint(0, 189) << QRect(500, 148, 524, 620);
+    QTest::newRow("room on the right") << QRect(0, 0, 1920, 1080) << QRect(100, 100, 500, 390)
+                                       << QPoint(100, 100) << QRect(600, 100, 800, 620);
+    QTest::newRow("room on the left") << QRect(0, 0, 1920, 1080) << QRect(1300, 500, 500, 390)
+                                      << QPoint(1300, 500) << QRect(500, 460, 800, 620);
+    QTest::newRow("second screen, panel on top")
+        << QRect(1920, 30, 1280, 770) << QRect(2310, 220, 500, 390) << QPoint(1920, 220)
+        << QRect(2420, 180, 780, 620);
+    QTest::newRow("too narrow to share") << QRect(0, 0, 800, 600) << QRect(150, 105, 500, 390)
+                                         << QPoint(150, 105) << QRect(0, 0, 800, 600);
+    (void)table;
+}
+
+void SectionWindowTest::placesBeside()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, main);
+    QFETCH(QPoint, mainAfter);
+    QFETCH(QRect, table);
+
+    const ui::WindowPlaces places = ui::placeBeside(main, QSize(800, 620), screen, 400);
+    QCOMPARE(places.main, mainAfter);
+    QCOMPARE(places.table, table);
+    QVERIFY(screen.contains(places.table));
+    QVERIFY(screen.contains(QRect(places.main, main.size())));
+    if (screen.width() >= main.width() + 400) {
+        QVERIFY(!places.table.intersects(QRect(places.main, main.size())));
+    }
+}
+
+void SectionWindowTest::opensBesideMainWindow()
+{
+    QSettings(u"morvalen"_qs, u"morvalen"_qs).clear();
+    // At its first size the window shows twenty rows.
+    ui::SectionWindow alone(QLocale::c());
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\n").repeated(40));
+    alone.pasteFromClipboard();
+    alone.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&alone));
+    QVERIFY(alone.view().rowAt(alone.view().viewport()->height() - 1) >= 19);
+
+    ui::SectionWindow* sections = openSections();
+    const QRect available = window().screen()->availableGeometry();
+    QVERIFY(available.contains(sections->frameGeometry()));
+    QVERIFY(available.contains(window().frameGeometry()));
+    if (available.width() >= window().frameGeometry().width() + 400) {
+        QVERIFY(!sections->frameGeometry().intersects(window().frameGeometry()));
+    }
+}
+
+void SectionWindowTest::remembersLayout()
+{
+    QSettings(u"morvalen"_qs, u"morvalen"_qs).clear();
+    {
+        ui::SectionWindow first(QLocale::c());
+        QVERIFY(!first.restoreLayout());
+        first.setGeometry(40, 50, 610, 430);
+        first.view().setColumnWidth(ui::SectionTable::Name, 222);
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        first.close();
+    }
+    ui::SectionWindow second(QLocale::c());
+    QVERIFY(second.restoreLayout());
+    QCOMPARE(second.geometry(), QRect(40, 50, 610, 430));
+    QCOMPARE(second.view().columnWidth(ui::SectionTable::Name), 222);
+
+    // A place on a screen that is gone comes back onto this one.
+    second.move(20000, 20000);
+    second.saveLayout();
+    ui::SectionWindow third(QLocale::c());
+    third.restoreLayout();
+    QVERIFY(third.screen()->availableGeometry().intersects(third.frameGeometry()));
+}
+
+void SectionWindowTest::deleteClearsAndRowsGo()
+{
+    ui::SectionWindow* sections = openSections();
+    paste(sections, QStringLiteral("B1\t4.5\nB2\t10.2\nB3\t7"));
+    const QStringList pasted = describedRows(sections->table().sections());
+    QItemSelectionModel* selection = sections->view().selectionModel();
+    selection->clearSelection();
+    selection->select(sections->viewIndex(0, SectionTable::Name), QItemSelectionModel::Select);
+    selection->select(sections->viewIndex(1, SectionTable::RequiredArea),
+                      QItemSelectionModel::Select);
+    selection->select(sections->viewIndex(1, SectionTable::Verdict), QItemSelectionModel::Select);
+    QTest::keyClick(&sections->view(), Qt::Key_Delete);
+    QCOMPARE(sections->table().rowCount(), 3);
+    QCOMPARE(shown(sections, 0, SectionTable::Name), QString());
+    QCOMPARE(shown(sections, 0, SectionTable::RequiredArea), QStringLiteral("4.5"));
+    QCOMPARE(shown(sections, 1, SectionTable::Name), QStringLiteral("B2"));
+    QCOMPARE(shown(sections, 1, SectionTable::RequiredArea), QString());
+    QVERIFY(!sections->table().section(1).readable());
+    // One step undoes both.
+    QTest::keySequence(sections, QKeySequence::Undo);
+    QCOMPARE(describedRows(sections->table().sections()), pasted);
+
+    // Ctrl+- removes the rows with a selected cell, typed on the keypad too.
+    selection->clearSelection();
+    selection->select(sections->viewIndex(0, SectionTable::Verdict), QItemSelectionModel::Select);
+    selection->select(sections->viewIndex(2, SectionTable::Name), QItemSelectionModel::Select);
+    QTest::keyClick(&sections->view(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
+    QCOMPARE(describedRows(sections->table().sections()), QStringList{pasted.at(1)});
+    QTest::keySequence(sections, QKeySequence::Undo);
+    QCOMPARE(describedRows(sections->table().sections()), pasted);
+
+    // Ctrl++ adds a row, however the plus is typed.
+    sections->view().setCurrentIndex(sections->viewIndex(1, SectionTable::Verdict));
+    QTest::keyClick(&sections->view(), Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(sections->table().rowCount(), 4);
+    QCOMPARE(shown(sections, 1, SectionTable::RequiredArea), QString());
+}
+
+void SectionWindowTest::insertThenTypeName()
+{
+    ui::SectionWindow* sections = openSections();
+    paste(sections, QStringLiteral("B1\t4.5\nB2\t10.2"));
+    pressOnRow(sections, 1, Qt::Key_Insert);
+    QCOMPARE(sections->table().rowCount(), 3);
+    QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("B9"));
+    // Tab goes on to the area, the next cell that can be edited.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(shown(sections, 1, SectionTable::Name), QStringLiteral("B9"));
+    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(1, SectionTable::RequiredArea));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4.5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(shown(sections, 1, SectionTable::RequiredArea), QStringLiteral("4.5"));
+    QCOMPARE(shown(sections, 1, SectionTable::Arrangement), QStringLiteral("4 T 12"));
+    QTRY_COMPARE(QApplication::focusWidget(), &sections->view());
+
+    // Tab and Shift+Tab pass over the computed cells, row to row.
+    sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::RequiredArea));
+    QTest::keyClick(&sections->view(), Qt::Key_Tab);
+    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(1, SectionTable::Name));
+    QTest::keyClick(&sections->view(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(0, SectionTable::RequiredArea));
+
+    // Typing on a computed cell says why nothing happens.
+    sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Verdict));
+    QTest::keyClick(&sections->view(), Qt::Key_5);
+    QCOMPARE(
+        sections->statusBar()->currentMessage(),
+        u"این خانه حساب می‌شود؛ نام و سطح مقطع را می‌توان نوشت"_qs);
+}
+
+void SectionWindowTest::platformKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<bool>("cleared");
+
+    QTest::newRow("Shift+Insert pastes")
+        << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << 3 << false << false;
+    QTest::newRow("Ctrl+Insert copies")
+        << int(Qt::Key_Insert) << int(Qt::ControlModifier) << 2 << true << false;
+    QTest::newRow("Shift+Delete cuts")
+        << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << 2 << true << true;
+}
+
+void SectionWindowTest::platformKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, rows);
+    QFETCH(bool, copied);
+    QFETCH(bool, cleared);
+
+    ui::SectionWindow* sections = openSections();
+    paste(sections, QStringLiteral("B1\t4.5\nB2\t10.2"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("B9\t1\n"));
+    QTest::keyClick(&sections->view(), static_cast<Qt::Key>(key),
+                    static_cast<Qt::KeyboardModifiers>(modifiers));
+    QCOMPARE(sections->table().rowCount(), rows);
+    QCOMPARE(QGuiApplication::clipboard()->text().contains(QStringLiteral("B2\t10.2")), copied);
+    QCOMPARE(shown(sections, 1, SectionTable::Name).isEmpty(), cleared);
+}
+
+void SectionWindowTest::pastesFirstLineInEditor()
+{
+    ui::SectionWindow* sections = openSections();
+    paste(sections, QStringLiteral("B1\t4.5"));
+    sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Name));
+    QTest::keyClick(&sections->view(), Qt::Key_X);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("B7\t3.2\nB8\t5\n"));
+    QTest::keySequence(editor, QKeySequence::Paste);
+    QCOMPARE(editor->text(), QStringLiteral("xB7 3.2"));
+    QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(editor->text(), QStringLiteral("xB7 3.2B7 3.2"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(shown(sections, 0, SectionTable::Name), QStringLiteral("xB7 3.2B7 3.2"));
+    QCOMPARE(sections->table().rowCount(), 1);
+}
+
+void SectionWindowTest::sortsByColumn_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("ascending");
+    QTest::addColumn<QStringList>("descending");
+
+    // The rows of the paste below by their names. Equal keys keep the
+    // table's order either way.
+    const QString b9 = u"B9"_qs;
+    const QString b10 = u"B10"_qs;
+    const QString b2 = u"B2"_qs;
+    const QString t1 = u"تیر ۱"_qs;
+    const QString tb = u"تیر ب"_qs;
+    // Persian collation puts its own script first, and numbers by value.
+    QTest::newRow("names") << int(SectionTable::Name) << QStringList{t1, tb, b2, b9, b10}
+                           << QStringList{b10, b9, b2, tb, t1};
+    QTest::newRow("areas as numbers, unreadable last")
+        << int(SectionTable::RequiredArea) << QStringList{b10, b9, b2, t1, tb}
+        << QStringList{t1, b2, b9, b10, tb};
+    QTest::newRow("arrangements") << int(SectionTable::Arrangement)
+                                  << QStringList{b10, t1, b9, b2, tb}
+                                  << QStringList{b2, b9, t1, b10, tb};
+    QTest::newRow("provided areas")
+        << int(SectionTable::ProvidedArea) << QStringList{b10, t1, b9, b2, tb}
+        << QStringList{b2, b9, t1, b10, tb};
+    QTest::newRow("verdicts, the most pressing first")
+        << int(SectionTable::Verdict) << QStringList{t1, b10, b9, b2, tb}
+        << QStringList{b9, b2, b10, t1, tb};
+}
+
+void SectionWindowTest::sortsByColumn()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, ascending);
+    QFETCH(QStringList, descending);
+
+    ui::SectionWindow* sections = openSections();
+    const QAbstractItemModelTester tester(sections->view().model(),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    paste(sections, u"B9\t4.5\nتیر ب\tx\nB10\t-2\nB2\t10.2\nتیر ۱\t20"_qs);
+    // The fifth row with too little steel, set by hand.
+    sections->view().setCurrentIndex(sections->viewIndex(4, SectionTable::Name));
+    QTest::keyClick(&sections->view(), Qt::Key_Return);
+    find<QListWidget>(ui::controlName(ui::RebarList{0, ListKind::Count}))->setCurrentRow(1);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    QVERIFY(sections->table().section(4).byHand);
+    sections->activateWindow();
+
+    QHeaderView* header = sections->view().horizontalHeader();
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+    QCOMPARE(viewColumn(sections, SectionTable::Name), ascending);
+    // The rows keep their numbers in the table.
+    const QAbstractItemModel* shownModel = sections->view().model();
+    for (int row = 0; row < shownModel->rowCount(); ++row) {
+        const QString name =
+            shownModel->index(row, SectionTable::Name).data(Qt::EditRole).toString();
+        QCOMPARE(shownModel->headerData(row, Qt::Vertical).toInt(),
+                 sections->table()
+                         .match(sections->table().index(0, 0), Qt::EditRole, name)
+                         .front()
+                         .row() +
+                     1);
+    }
+    // A copy of everything keeps the table's order.
+    sections->view().clearSelection();
+    QTest::keySequence(&sections->view(), QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), sections->table().copy({}));
+
+    // Then the other way, the unreadable row still last.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+    QCOMPARE(viewColumn(sections, SectionTable::Name), descending);
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+    QCOMPARE(viewColumn(sections, SectionTable::Name),
+             (QStringList{u"B9"_qs, u"تیر ب"_qs, u"B10"_qs, u"B2"_qs, u"تیر ۱"_qs}));
+    QCOMPARE(sections->view().selectionModel()->selectedIndexes().size(), 0);
+}
+
+void SectionWindowTest::showsRowsNeedingAttention()
+{
+    ui::SectionWindow* sections = openSections();
+    paste(sections, QStringLiteral("B1\t4.5\nB2\tx\nB3\t10.2\nB4\t-1"));
+    QTest::keyClick(sections, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(viewColumn(sections, SectionTable::Name), (QStringList{u"B2"_qs, u"B4"_qs}));
+    QCOMPARE(sections->statusBar()->currentMessage(), u"2 ردیف نیازمند بررسی"_qs);
+    // A row that is fixed leaves the list.
+    sections->view().setCurrentIndex(sections->viewIndex(1, SectionTable::RequiredArea));
+    QTest::keyClick(&sections->view(), Qt::Key_4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(viewColumn(sections, SectionTable::Name), QStringList{u"B4"_qs});
+    QTest::keyClick(sections, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(viewColumn(sections, SectionTable::Name).size(), 4);
+}
+
+void SectionWindowTest::countsRowsByVerdict()
+{
+    ui::SectionWindow* sections = openSections();
+    auto* counts = sections->findChild<QLabel*>(QString::fromLatin1(ui::sectionCountsName));
+    QVERIFY(counts != nullptr);
+    QCOMPARE(counts->text(),
+             u"مورد تأیید: 0، غیراقتصادی: 0، میلگرد کم: 0، سطح مقطع خوانده نشد: 0، همه: 0"_qs);
+    paste(sections, QStringLiteral("B1\t4.5\nB2\tx\nB3\t10.2\nB4\t-1"));
+    QTRY_COMPARE(counts->text(),
+                 u"مورد تأیید: 2، غیراقتصادی: 1، میلگرد کم: 0، سطح مقطع خوانده نشد: 1، همه: 4"_qs);
+    QTest::keySequence(sections, QKeySequence::Undo);
+    QTRY_VERIFY(counts->text().endsWith(u"همه: 0"_qs));
+}
+
+void SectionWindowTest::takesDesignFromMainWindow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("F2") << u"F2"_qs;
+    QTest::newRow("lists and button") << u"button"_qs;
+    QTest::newRow("area and Enter") << u"Enter"_qs;
+}
+
+void SectionWindowTest::takesDesignFromMainWindow()
+{
+    QFETCH(QString, how);
+
+    ui::SectionWindow* sections = openSections();
+    paste(sections, QStringLiteral("B1\t4.5\nB2\t10.2"));
+    const QStringList pasted = describedRows(sections->table().sections());
+    pressOnRow(sections, 1, Qt::Key_Return);
+    QCOMPARE(window().windowTitle(), u"B2 - Morvalen"_qs);
+    // Showing the row changes nothing.
+    QCOMPARE(sections->history().count(), 1);
+
+    if (how == u"F2"_qs) {
+        QTest::keyClick(&window(), Qt::Key_F2);
+    } else if (how == u"button"_qs) {
+        find<QListWidget>(ui::controlName(ui::RebarList{0, ListKind::Count}))->setCurrentRow(10);
+        find<QAbstractButton>(QString::fromLatin1(ui::designButtonName))->click();
+    } else {
+        find<QLineEdit>(ui::controlName(Field::RequiredArea))->setText(QStringLiteral("12"));
+        QTest::keyClick(&window(), Qt::Key_Return);
+    }
+    const ui::Section& row = sections->table().section(1);
+    QVERIFY(row.byHand);
+    QCOMPARE(row.area, text(Field::RequiredArea));
+    QCOMPARE(row.arrangement, listsShown());
+    QCOMPARE(
+        row.verdict,
+        (text(Field::Verdict).isEmpty() ? text(Field::Warning) : text(Field::Verdict)).trimmed());
+    QCOMPARE(sections->table().index(1, SectionTable::Arrangement).data(Qt::ToolTipRole).toString(),
+             u"میلگرد در پنجره اصلی تعیین شده است"_qs);
+    QCOMPARE(sections->history().count(), 2);
+    QTest::keySequence(sections, QKeySequence::Undo);
+    QCOMPARE(describedRows(sections->table().sections()), pasted);
+
+    // F2 in the table goes back to the row's suggestions.
+    QTest::keySequence(sections, QKeySequence::Redo);
+    pressOnRow(sections, 1, Qt::Key_F2);
+    QVERIFY(!sections->table().section(1).byHand);
+    QCOMPARE(sections->table().section(1).arrangement,
+             ui::SectionTable(QLocale::c()).judged(sections->table().section(1)).arrangement);
+}
+
+void SectionWindowTest::linkEndsWithRow()
+{
+    ui::SectionWindow* sections = openSections();
+    paste(sections, QStringLiteral("B1\t4.5\n\t10.2"));
+    pressOnRow(sections, 1, Qt::Key_Return);
+    QCOMPARE(window().windowTitle(), u"ردیف 2 - Morvalen"_qs);
+    // The link follows the row as rows are added above it.
+    pressOnRow(sections, 0, Qt::Key_Insert);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(window().windowTitle(), u"ردیف 3 - Morvalen"_qs);
+    sections->view().clearSelection();
+    sections->view().selectionModel()->select(sections->viewIndex(2, SectionTable::Verdict),
+                                              QItemSelectionModel::Select);
+    sections->removeSelectedRows();
+    QCOMPARE(window().windowTitle(), u"Morvalen"_qs);
+    const QStringList rows = describedRows(sections->table().sections());
+    QTest::keyClick(&window(), Qt::Key_F2);
+    QCOMPARE(describedRows(sections->table().sections()), rows);
+}
+
+void SectionWindowTest::tellsScreenReaders()
+{
+    ui::SectionWindow* sections = openSections();
+    paste(sections, QStringLiteral("B1\t4.5\n\tx"));
+    // Every cell says something, an empty one why it is empty.
+    const QAbstractItemModel* shownModel = sections->view().model();
+    for (int column = 0; column < SectionTable::ColumnCount; ++column) {
+        QVERIFY(!shownModel->index(1, column).data(Qt::AccessibleTextRole).toString().isEmpty());
+    }
+    QCOMPARE(shownModel->index(0, SectionTable::RequiredArea).data(Qt::DisplayRole).toString(),
+             u"\u20664.5\u2069"_qs);
+
+    const Announcements announcements;
+    pressOnRow(sections, 0, Qt::Key_F2);
+    QCOMPARE(Announcements::messages().constLast(),
+             ui::rowAnnouncement(sections->table().section(0), 1));
+    QVERIFY(Announcements::events().contains(QString::number(QAccessible::TableModelChanged)));
+
+    // The editor is named by its column and row; a cancelled edit says so,
+    // a committed one says what became of the row.
+    sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::RequiredArea));
+    QTest::keyClick(&sections->view(), Qt::Key_7);
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), u"سطح مقطع مورد نياز (cm2)، B1"_qs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(Announcements::messages().constLast(), u"ویرایش لغو شد"_qs);
+    QTest::keyClick(&sections->view(), Qt::Key_7);
+    const qsizetype before = Announcements::events().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The focus goes back to the cell, then the row is told.
+    QTRY_VERIFY(Announcements::events().mid(before).contains(QString::number(QAccessible::Focus)));
+    QTRY_COMPARE(Announcements::messages().constLast(),
+                 ui::rowAnnouncement(sections->table().section(0), 1));
+
+    pressOnRow(sections, 1, Qt::Key_Insert);
+    QCOMPARE(Announcements::messages().constLast(), u"ردیف 2 افزوده شد"_qs);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(&sections->view(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(Announcements::messages().constLast(), u"1 ردیف حذف شد"_qs);
+}
+
 // Run with leaveRowsOption, the test program stands in for a program that
 // is killed with unsaved rows: it pastes, and says "ready" once the
 // recovery copy is written.
@@ -514,7 +973,7 @@ int main(int argc, char* argv[])
         ui::SectionWindow sections(QLocale::c());
         QGuiApplication::clipboard()->setText(leftText);
         sections.pasteFromClipboard();
-        sections.view().setCurrentIndex(sections.table().index(1, 0));
+        sections.view().setCurrentIndex(sections.viewIndex(1, 0));
         sections.suggestNext();
         sections.suggestNext();
         QTimer poll;

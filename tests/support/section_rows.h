@@ -43,3 +43,16 @@ inline std::vector<ui::Section> pastedRows(const QString& text)
     table.paste(text);
     return table.sections();
 }
+
+// A floor as a spreadsheet gives it: rows with Persian names, every tenth
+// area no number.
+inline QString floorText(int rows)
+{
+    QStringList lines;
+    for (int row = 0; row < rows; ++row) {
+        const QString area =
+            row % 10 == 9 ? QStringLiteral("x") : QString::number(0.5 + (row * 37 % 2400) / 10.0);
+        lines.append(QStringLiteral("تیر B%1 طبقه %2 محور A\t%3").arg(row).arg(row % 12).arg(area));
+    }
+    return lines.join(u'\n');
+}

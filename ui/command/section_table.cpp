@@ -50,11 +50,8 @@ void showOutcome(Section& section, const MemoryForm& form,
         section.verdict = texts::enterNumber.trimmed();
         return;
     }
-    for (int group = 0; group < rebarGroupCount; ++group) {
-        section.arrangement.at(static_cast<std::size_t>(group)) = {
-            form.selectedIndex({group, ListKind::Diameter}),
-            form.selectedIndex({group, ListKind::Count})};
-    }
+    section.arrangement = selectedArrangement(form);
+    section.required = parseArea(section.area, locale).value_or(0.0);
     section.summary = groupsOf(form);
     section.provided = formatArea(outcome->provided.total, locale);
     const bool tooLittle = outcome->verdict == core::Verdict::Insufficient;
@@ -90,6 +87,22 @@ VerdictCounts verdictCounts(const std::vector<Section>& sections)
         }
     }
     return counts;
+}
+
+QString rowLabel(const QString& name, int number)
+{
+    return name.trimmed().isEmpty() ? texts::rowNumber.arg(number) : name;
+}
+
+QString rowAnnouncement(const Section& section, int number)
+{
+    QStringList parts{rowLabel(section.name, number)};
+    for (const QString* part : {&section.summary, &section.provided, &section.verdict}) {
+        if (!part->isEmpty()) {
+            parts.append(*part);
+        }
+    }
+    return parts.join(QStringLiteral("، "));
 }
 
 SectionTable::SectionTable(const QLocale& locale, QObject* parent)
@@ -137,19 +150,47 @@ QVariant SectionTable::data(const QModelIndex& index, int role) const
     }
     switch (role) {
     case Qt::DisplayRole:
-        // "9 T 8" would read "T 8 9" in a right-to-left table: the groups are
-        // shown as a left-to-right run of their own.
-        if (index.column() == Arrangement) {
-            return u'\u2066' + cell(section(index.row()), index.column()) + u'\u2069';
+        // "9 T 8" would read "T 8 9" and "-3.5" "3.5-" in a right-to-left
+        // table: the groups and the numbers are left-to-right runs of their own.
+        if (index.column() == Name || index.column() == Verdict) {
+            return cell(section(index.row()), index.column());
         }
-        return cell(section(index.row()), index.column());
+        return u'\u2066' + cell(section(index.row()), index.column()) + u'\u2069';
     case Qt::EditRole:
         return cell(section(index.row()), index.column());
+    case Qt::AccessibleTextRole:
+        return accessibleText(section(index.row()), index.column());
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return index.column() == Arrangement && section(index.row()).byHand
+                   ? QVariant(texts::setByHandTip)
+                   : QVariant();
     case Qt::TextAlignmentRole:
         // Numbers and the groups read best centred; names and verdicts run
         // from the start of the line, as Persian text does.
         return index.column() == Name || index.column() == Verdict ? QVariant()
                                                                    : QVariant(Qt::AlignCenter);
+    default:
+        return {};
+    }
+}
+
+// Every cell says something to a screen reader, so that every row reads as
+// the same five items; an empty cell says why it is empty.
+QVariant SectionTable::accessibleText(const Section& section, int column) const
+{
+    const QString text = cell(section, column);
+    if (!text.isEmpty()) {
+        return text;
+    }
+    switch (column) {
+    case Name:
+        return texts::emptyName;
+    case RequiredArea:
+        return texts::emptyArea;
+    case Arrangement:
+    case ProvidedArea:
+        return texts::noArrangement;
     default:
         return {};
     }
@@ -255,6 +296,17 @@ Section SectionTable::withNextSuggestion(int row) const
     next.byHand = false;
     suggest(next);
     return next;
+}
+
+Section SectionTable::setByHand(int row, const QString& area,
+                                const core::Arrangement& arrangement) const
+{
+    Section changed = section(row);
+    changed.area = area;
+    changed.rank = 0;
+    changed.byHand = true;
+    changed.arrangement = arrangement;
+    return judged(std::move(changed));
 }
 
 void SectionTable::insertSections(int row, std::vector<Section> sections)

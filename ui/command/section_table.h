@@ -25,6 +25,7 @@ struct Section {
     std::size_t rank = 0; // which suggestion is shown: 0 the first
     bool byHand = false;  // the arrangement was set by hand, not suggested
     core::Arrangement arrangement{};
+    double required = 0.0; // the area read as a number, when it is readable
     // What the design command made of the area and the arrangement; empty
     // when the area is not a usable number.
     std::optional<core::DesignOutcome> outcome;
@@ -46,6 +47,14 @@ struct VerdictCounts {
 };
 
 VerdictCounts verdictCounts(const std::vector<Section>& sections);
+
+// How a row is named to the user: by its name, or by its number (from 1)
+// when it has none.
+QString rowLabel(const QString& name, int number);
+
+// What a screen reader says of a row after it changed: its label, its
+// groups, their area and the verdict.
+QString rowAnnouncement(const Section& section, int number);
 
 // The sections table: one row per section, in the order given. Each row
 // gets the suggested arrangement for its required area and its verdict,
@@ -93,6 +102,9 @@ public:
     // The row as an edit of one cell, or F2, would leave it; the table is unchanged.
     [[nodiscard]] Section edited(int row, int column, const QString& value) const;
     [[nodiscard]] Section withNextSuggestion(int row) const;
+    // The row with an area and an arrangement set by hand, in the main window.
+    [[nodiscard]] Section setByHand(int row, const QString& area,
+                                    const core::Arrangement& arrangement) const;
     // A section as it was stored (name, area, rank, byHand, arrangement),
     // judged again by the design command with its arrangement as it stands.
     [[nodiscard]] Section judged(Section stored) const;
@@ -118,6 +130,7 @@ public:
 private:
     void suggest(Section& section) const;
     [[nodiscard]] QString cell(const Section& section, int column) const;
+    [[nodiscard]] QVariant accessibleText(const Section& section, int column) const;
 
     QLocale m_locale;
     std::vector<Section> m_sections;

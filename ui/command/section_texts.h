@@ -16,4 +16,15 @@ inline const QString verdictHeader = QStringLiteral("نتيجه بررسي");
 // After a paste: %1 rows filled, %2 of them unreadable.
 inline const QString pastedRows = QStringLiteral("%1 رديف پر شد، %2 رديف خوانده نشد");
 
+// What a screen reader hears for an empty cell, and the tip of an
+// arrangement set by hand in the main window.
+inline const QString emptyName = QStringLiteral("بدون نام");
+inline const QString emptyArea = QStringLiteral("سطح مقطع وارد نشده");
+inline const QString noArrangement = QStringLiteral("بدون میلگرد: سطح مقطع خوانده نشد");
+// A row without a name (%1 its number), and a cell's editor: %1 the
+// column, %2 the row.
+inline const QString rowNumber = QStringLiteral("ردیف %1");
+inline const QString cellEditorName = QStringLiteral("%1، %2");
+inline const QString setByHandTip = QStringLiteral("میلگرد در پنجره اصلی تعیین شده است");
+
 } // namespace ui::texts

@@ -17,6 +17,17 @@ void selectArrangement(DesignForm& form, const core::Arrangement& arrangement)
     }
 }
 
+core::Arrangement selectedArrangement(const DesignForm& form)
+{
+    core::Arrangement arrangement{};
+    for (int group = 0; group < rebarGroupCount; ++group) {
+        arrangement.at(static_cast<std::size_t>(group)) = {
+            form.selectedIndex({group, ListKind::Diameter}),
+            form.selectedIndex({group, ListKind::Count})};
+    }
+    return arrangement;
+}
+
 std::optional<core::DesignOutcome> runSuggestCommand(DesignForm& form, const QLocale& locale,
                                                      std::size_t rank)
 {

@@ -23,5 +23,7 @@ std::optional<core::DesignOutcome> runSuggestCommand(DesignForm& form, const QLo
 
 // Sets the six lists to show the arrangement.
 void selectArrangement(DesignForm& form, const core::Arrangement& arrangement);
+// The arrangement the six lists show.
+core::Arrangement selectedArrangement(const DesignForm& form);
 
 } // namespace ui

@@ -20,9 +20,11 @@ namespace ui {
 inline constexpr const char* windowName = "Norrik";
 inline constexpr const char* designButtonName = "Command1";
 
-// The sections table's window, its table and the paste's column question.
+// The sections table's window, its table, its counts by verdict and the
+// paste's column question.
 inline constexpr const char* sectionsWindowName = "Sections";
 inline constexpr const char* sectionViewName = "SectionTable";
+inline constexpr const char* sectionCountsName = "Counts";
 inline constexpr const char* pasteColumnsDialogName = "PasteColumns";
 inline constexpr const char* pasteNameColumnName = "NameColumn";
 inline constexpr const char* pasteAreaColumnName = "AreaColumn";

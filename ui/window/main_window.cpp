@@ -4,6 +4,7 @@
 #include "colour_button.h"
 #include "control_names.h"
 #include "design_command.h"
+#include "key_binding.h"
 #include "look.h"
 #include "rebar_selection.h"
 #include "section_file.h"
@@ -109,6 +110,7 @@ QLabel* redStrip(QWidget* parent, const QString& name, const QString& caption, Q
 
 constexpr Qt::Key suggestKey = Qt::Key_F2;
 constexpr Qt::Key sectionsKey = Qt::Key_F3;
+constexpr QLatin1StringView title("Morvalen");
 
 // A menu item that shows its key, which keyPressEvent takes: the action's
 // shortcut is tied to no widget.
@@ -136,7 +138,7 @@ MainWindow::MainWindow(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QString::fromLatin1(windowName));
-    setWindowTitle(QStringLiteral("Morvalen"));
+    setWindowTitle(QString(title));
     setFixedSize(fromTwips(0, 0, 7500, 5850).size());
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::black);
@@ -388,6 +390,13 @@ SectionWindow& MainWindow::sections()
         m_sections = new SectionWindow(locale(), this);
         connect(m_sections, &SectionWindow::sectionChosen, this, &MainWindow::showSection);
         connect(m_sections, &SectionWindow::quitRequested, this, &QWidget::close);
+        // The title names the row shown here while designs go back to it.
+        connect(m_sections, &SectionWindow::linkChanged, this, [this](const QString& row) {
+            setWindowTitle(row.isEmpty() ? QString(title) : texts::linkedTitle.arg(row));
+        });
+        if (!m_sections->restoreLayout()) {
+            m_sections->placeBeside(*this);
+        }
     }
     return *m_sections;
 }
@@ -427,6 +436,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    if (m_sections != nullptr) {
+        m_sections->saveLayout();
+    }
     event->accept();
 }
 
@@ -464,6 +476,9 @@ void MainWindow::showOutcome(Command command, const std::optional<core::DesignOu
         m_requiredArea->setFocus();
         m_requiredArea->selectAll();
     }
+    if (m_sections != nullptr) {
+        m_sections->takeDesign(m_requiredArea->text(), selectedArrangement(*this));
+    }
     m_announcer.announce(outcomeAnnouncement(*this, command, outcome));
 }
 
@@ -471,21 +486,21 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // The lists, fields and button pass Enter and Escape on to the window, as
     // a dialog's default and cancel button would take them.
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        runDesign();
-        break;
-    case suggestKey:
-        suggestArrangement();
-        break;
-    case sectionsKey:
-        showSections();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    const std::array<std::pair<KeyBinding, void (MainWindow::*)()>, 3> commands{{
+        {{QKeySequence::UnknownKey,
+          {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+           QKeySequence(Qt::Key_Escape)}},
+         &MainWindow::runDesign},
+        {{QKeySequence::UnknownKey, {QKeySequence(suggestKey)}}, &MainWindow::suggestArrangement},
+        {{QKeySequence::UnknownKey, {QKeySequence(sectionsKey)}}, &MainWindow::showSections},
+    }};
+    for (const auto& [keys, run] : commands) {
+        if (keys.matches(*event)) {
+            (this->*run)();
+            return;
+        }
     }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)

@@ -71,15 +71,23 @@ void RowsEdit::take()
     }
 }
 
-RowEdit::RowEdit(const QString& text, SectionTable& table, int row, Section changed)
-    : QUndoCommand(text), m_table(table), m_row(row), m_other(std::move(changed))
+RowEdit::RowEdit(const QString& text, SectionTable& table, Changes changes)
+    : QUndoCommand(text), m_table(table), m_other(std::move(changes))
 {
+}
+
+RowEdit::RowEdit(const QString& text, SectionTable& table, int row, Section changed)
+    : QUndoCommand(text), m_table(table)
+{
+    m_other.emplace_back(row, std::move(changed));
 }
 
 void RowEdit::swap()
 {
-    Section shown = m_table.section(m_row);
-    m_table.setSection(m_row, std::exchange(m_other, std::move(shown)));
+    for (auto& [row, other] : m_other) {
+        Section shown = m_table.section(row);
+        m_table.setSection(row, std::exchange(other, std::move(shown)));
+    }
 }
 
 } // namespace ui

@@ -42,9 +42,14 @@ private:
     bool m_adds;
 };
 
-// One row changed: an edited cell, the next suggestion.
+// Rows changed in place: an edited cell, cleared cells, the next
+// suggestion, a row set in the main window.
 class RowEdit : public QUndoCommand {
 public:
+    // Each row with what it becomes.
+    using Changes = std::vector<std::pair<int, Section>>;
+
+    RowEdit(const QString& text, SectionTable& table, Changes changes);
     RowEdit(const QString& text, SectionTable& table, int row, Section changed);
 
     void redo() override { swap(); }
@@ -54,8 +59,7 @@ private:
     void swap();
 
     SectionTable& m_table;
-    int m_row;
-    Section m_other; // the row as it is not shown now
+    Changes m_other; // the rows as they are not shown now
 };
 
 } // namespace ui

@@ -2,6 +2,7 @@
 #include "section_window.h"
 
 #include "control_names.h"
+#include "design_texts.h"
 #include "export_file.h"
 #include "file_texts.h"
 #include "look.h"
@@ -9,8 +10,11 @@
 #include "report_texts.h"
 #include "section_edits.h"
 #include "section_file.h"
+#include "section_order.h"
+#include "section_placement.h"
 #include "section_table.h"
 #include "section_texts.h"
+#include "section_view.h"
 #include "window_texts.h"
 
 #include <QAction>
@@ -22,17 +26,23 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaProperty>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
+#include <QStyle>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace ui {
@@ -44,6 +54,46 @@ constexpr int recoveryPauseMs = 2000;
 // How many changes the history keeps: enough for an hour's work, and a bound
 // on what it holds in memory.
 constexpr int historySteps = 200;
+// The window shows this many rows at its first size.
+constexpr int rowsShown = 20;
+// Room around a cell's text, and how much of a name the name column shows
+// at most, in characters, before it elides.
+constexpr int cellPadding = 16;
+// A header's text has the sort arrow beside it.
+constexpr int headerPadding = 32;
+constexpr int nameLimitChars = 30;
+constexpr int narrowestTable = 400;
+// Of the names and groups a paste adds, only the longest are measured.
+constexpr std::size_t measuredTexts = 64;
+constexpr QLatin1StringView settingsName("morvalen");
+constexpr QLatin1StringView geometryKey("sections/geometry");
+constexpr QLatin1StringView columnsKey("sections/columns");
+
+// The width a text needs on at most two lines, broken at a blank.
+int twoLineWidth(const QString& text, const QFontMetrics& metrics)
+{
+    int width = metrics.horizontalAdvance(text);
+    for (qsizetype blank = text.indexOf(u' '); blank >= 0; blank = text.indexOf(u' ', blank + 1)) {
+        width = std::min(width, std::max(metrics.horizontalAdvance(text.left(blank)),
+                                         metrics.horizontalAdvance(text.mid(blank + 1))));
+    }
+    return width;
+}
+
+// The widest of the texts, measuring only the longest few.
+int widest(std::vector<QString> texts, const QFontMetrics& metrics)
+{
+    const auto longer = [](const QString& a, const QString& b) { return a.size() > b.size(); };
+    if (texts.size() > measuredTexts) {
+        std::nth_element(texts.begin(), texts.begin() + measuredTexts, texts.end(), longer);
+        texts.resize(measuredTexts);
+    }
+    int width = 0;
+    for (const QString& text : texts) {
+        width = std::max(width, metrics.horizontalAdvance(text));
+    }
+    return width;
+}
 
 } // namespace
 
@@ -53,74 +103,17 @@ QString droppedFile(const QMimeData* data)
     return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
 }
 
-// The table view, telling whether a cell is being edited.
-class SectionView : public QTableView {
-    Q_OBJECT
-
-public:
-    using QTableView::QTableView;
-
-    [[nodiscard]] bool editing() const { return state() == EditingState; }
-};
-
-// Hands a finished cell edit to the window, which makes it an undoable change.
-class SectionDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-
-public:
-    using Commit = std::function<void(const QModelIndex&, const QString&)>;
-
-    SectionDelegate(Commit commit, QObject* parent)
-        : QStyledItemDelegate(parent), m_commit(std::move(commit))
-    {
-    }
-
-    void setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
-                      const QModelIndex& index) const override
-    {
-        const QByteArray property = editor->metaObject()->userProperty().name();
-        m_commit(index, editor->property(property.constData()).toString());
-    }
-
-private:
-    Commit m_commit;
-};
-
 SectionWindow::SectionWindow(const QLocale& locale, QWidget* parent)
     : QMainWindow(parent, Qt::Window), m_table(new SectionTable(locale, this)),
-      m_view(new SectionView(this))
+      m_order(new SectionOrder(this)), m_view(new SectionView(this)), m_counts(new QLabel(this)),
+      m_attention(new QAction(texts::attentionOnly, this))
 {
     setObjectName(QString::fromLatin1(sectionsWindowName));
     setLayoutDirection(Qt::RightToLeft);
     setFont(look::font(9.75));
     setAcceptDrops(true);
-    resize(980, 420);
-
-    m_view->setObjectName(QString::fromLatin1(sectionViewName));
-    m_view->setAccessibleName(texts::sectionsName);
-    m_view->setModel(m_table);
-    m_view->setItemDelegate(new SectionDelegate(
-        [this](const QModelIndex& index, const QString& value) { editCell(index, value); },
-        m_view));
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Typing edits a cell; F2, Enter and a double click are the table's own
-    // commands, not the view's ways into editing.
-    m_view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-    // Each column as wide as its header (measuring every row would slow a
-    // large paste down), the groups' a little wider; the verdicts take the rest.
-    QHeaderView* header = m_view->horizontalHeader();
-    header->setFont(look::font(9.75, true));
-    header->setStretchLastSection(true);
-    for (int column = 0; column < SectionTable::Verdict; ++column) {
-        const QString title =
-            m_table->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-        const int extra = column == SectionTable::Arrangement ? 80 : 0;
-        m_view->setColumnWidth(column, header->fontMetrics().horizontalAdvance(title) + 32 + extra);
-    }
-    m_view->installEventFilter(this);
-    connect(m_view, &QAbstractItemView::doubleClicked, this, &SectionWindow::chooseCurrent);
-    setCentralWidget(m_view);
+    m_order->setSourceModel(m_table);
+    buildView();
 
     m_history.setUndoLimit(historySteps);
     connect(&m_history, &QUndoStack::cleanChanged, this,
@@ -130,30 +123,107 @@ SectionWindow::SectionWindow(const QLocale& locale, QWidget* parent)
     connect(&m_recoveryTimer, &QTimer::timeout, this, &SectionWindow::keepRecoveryCopy);
     connect(&m_history, &QUndoStack::indexChanged, this, [this] { m_recoveryTimer.start(); });
 
-    addCommand(texts::pasteSections, QKeySequence::Paste, &SectionWindow::pasteFromClipboard);
-    addCommand(texts::copySections, QKeySequence::Copy, &SectionWindow::copyToClipboard);
-    addCommand(texts::insertSection, QKeySequence(Qt::Key_Insert), &SectionWindow::insertRow);
-    addCommand(texts::removeSections, QKeySequence(Qt::Key_Delete),
+    addCommand(texts::pasteSections, {QKeySequence::Paste, {}}, &SectionWindow::pasteFromClipboard);
+    addCommand(texts::copySections, {QKeySequence::Copy, {}}, &SectionWindow::copyToClipboard);
+    addCommand(texts::cutSections, {QKeySequence::Cut, {}}, &SectionWindow::cutToClipboard);
+    addCommand(texts::clearCells, {QKeySequence::Delete, {}}, &SectionWindow::clearSelectedCells);
+    addCommand(texts::insertSection,
+               {QKeySequence::UnknownKey,
+                {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_Plus)}},
+               &SectionWindow::insertRow);
+    addCommand(texts::removeSections,
+               {QKeySequence::UnknownKey, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
                &SectionWindow::removeSelectedRows);
-    addCommand(texts::nextSuggestion, QKeySequence(Qt::Key_F2), &SectionWindow::suggestNext);
-    addCommand(texts::showInWindow, QKeySequence(Qt::Key_Return), &SectionWindow::chooseCurrent);
+    m_keyed.push_back({new QAction(texts::selectAll, this), {QKeySequence::SelectAll, {}}});
+    connect(m_keyed.back().action, &QAction::triggered, m_view, &QAbstractItemView::selectAll);
+    m_commands.append(m_keyed.back().action);
+    addCommand(texts::nextSuggestion, {QKeySequence::UnknownKey, {QKeySequence(Qt::Key_F2)}},
+               &SectionWindow::suggestNext);
+    addCommand(
+        texts::showInWindow,
+        {QKeySequence::UnknownKey, {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}},
+        &SectionWindow::chooseCurrent);
+    m_attention->setCheckable(true);
+    m_attention->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+    m_attention->setShortcutContext(Qt::WindowShortcut);
+    m_attention->setShortcutVisibleInContextMenu(true);
+    addAction(m_attention);
+    connect(m_attention, &QAction::toggled, this, &SectionWindow::showAttentionOnly);
     buildMenus();
     setPath({});
-    statusBar();
+    m_counts->setObjectName(QString::fromLatin1(sectionCountsName));
+    m_counts->setContentsMargins(16, 0, 4, 0);
+    statusBar()->addPermanentWidget(m_counts);
+    m_countsTimer.setSingleShot(true);
+    connect(&m_countsTimer, &QTimer::timeout, this, &SectionWindow::showCounts);
+    // The counts once a change is whole: clearing many cells changes row by row.
+    const auto changed = [this] {
+        m_countsTimer.start();
+        followLink();
+    };
+    connect(m_table, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(m_table, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(m_table, &QAbstractItemModel::modelReset, this, changed);
+    connect(m_table, &QAbstractItemModel::dataChanged, this, changed);
+    showCounts();
+    resize(defaultSize());
+}
+
+void SectionWindow::buildView()
+{
+    m_view->setObjectName(QString::fromLatin1(sectionViewName));
+    m_view->setAccessibleName(texts::sectionsName);
+    m_view->setModel(m_order);
+    auto* delegate = new SectionDelegate(
+        [this](const QModelIndex& index, const QString& value) { editCell(index, value); }, m_view);
+    m_view->setItemDelegate(delegate);
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget* /*editor*/, QAbstractItemDelegate::EndEditHint hint) {
+                cellEditClosed(hint);
+            });
+    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Typing edits a cell; F2, Enter and a double click are the table's own
+    // commands, not the view's ways into editing.
+    m_view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    m_view->setWordWrap(false);
+    m_view->setTextElideMode(Qt::ElideRight);
+    QHeaderView* header = m_view->horizontalHeader();
+    header->setFont(look::font(9.75, true));
+    header->setStretchLastSection(true);
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
+    header->setMinimumHeight(2 * header->fontMetrics().height() + 8);
+    // Ascending, descending, then the table's own order again.
+    header->setSortIndicatorClearable(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    m_view->setSortingEnabled(true);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, &SectionWindow::sortChanged);
+    QHeaderView* rows = m_view->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(font()).height() + 8);
+    fitColumns(0, -1);
+    connect(
+        m_table, &QAbstractItemModel::rowsInserted, this,
+        [this](const QModelIndex& /*parent*/, int first, int last) { fitColumns(first, last); });
+    connect(m_order, &QAbstractItemModel::dataChanged, m_view, &SectionView::cellsChanged);
+    m_view->installEventFilter(this);
+    connect(m_view, &QAbstractItemView::doubleClicked, this, &SectionWindow::chooseCurrent);
+    setCentralWidget(m_view);
 }
 
 // The commands' keys are taken by eventFilter while no cell is being edited,
 // so that an open editor keeps Enter, Delete and the clipboard keys; the
 // actions only show them beside their menu items.
-QAction* SectionWindow::addCommand(const QString& name, const QKeySequence& key,
+QAction* SectionWindow::addCommand(const QString& name, const KeyBinding& keys,
                                    void (SectionWindow::*run)())
 {
     auto* action = new QAction(name, this);
-    action->setShortcut(key);
+    action->setShortcuts(keys.sequences());
     action->setShortcutContext(Qt::WidgetShortcut);
     action->setShortcutVisibleInContextMenu(true);
     connect(action, &QAction::triggered, this, run);
     m_commands.append(action);
+    m_keyed.push_back({action, keys});
     return action;
 }
 
@@ -209,20 +279,27 @@ void SectionWindow::buildMenus()
     edit->addActions(m_historyCommands);
     edit->addSeparator();
     edit->addActions(m_commands);
+    edit->addSeparator();
+    edit->addAction(m_attention);
 }
 
 bool SectionWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view && event->type() == QEvent::KeyPress && !m_view->editing()) {
-        auto* key = dynamic_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(key->keyCombination());
-        for (QAction* command : std::as_const(m_commands)) {
-            const bool enter =
-                key->key() == Qt::Key_Enter && command->shortcut() == QKeySequence(Qt::Key_Return);
-            if (command->shortcut() == pressed || enter) {
-                command->trigger();
+        const auto* key = dynamic_cast<QKeyEvent*>(event);
+        for (const KeyedCommand& command : m_keyed) {
+            if (command.keys.matches(*key)) {
+                command.action->trigger();
                 return true;
             }
+        }
+        // Typing on a computed cell would otherwise do nothing at all.
+        const QModelIndex current = m_view->currentIndex();
+        const bool typing = !key->text().isEmpty() && key->text().front().isPrint() &&
+                            (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+        if (typing && current.isValid() && !current.flags().testFlag(Qt::ItemIsEditable)) {
+            tell(texts::cellNotEditable);
+            return true;
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -232,6 +309,7 @@ void SectionWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     menu.addActions(m_commands);
+    menu.addAction(m_attention);
     menu.addSeparator();
     menu.addActions(m_historyCommands);
     menu.addSeparator();
@@ -260,10 +338,158 @@ QTableView& SectionWindow::view() const
     return *m_view;
 }
 
+// The columns' first widths fit their headers and the texts they usually
+// hold; a paste widens the name and arrangement columns to what it adds,
+// up to a limit, past which a cell elides and shows its whole text as a tip.
+// The verdicts take the rest of the width.
+void SectionWindow::fitColumns(int first, int last)
+{
+    const QFontMetrics metrics(m_view->font());
+    const QFontMetrics headerMetrics(m_view->horizontalHeader()->font());
+    const int nameLimit = metrics.averageCharWidth() * nameLimitChars + cellPadding;
+    const int groupsLimit =
+        metrics.horizontalAdvance(QStringLiteral("10 T 32 + 10 T 32 + 10 T 32")) + cellPadding;
+    if (last < first) {
+        // Headers wrap onto two lines, so that a long title does not widen
+        // a column of short numbers.
+        for (int column = 0; column < SectionTable::Verdict; ++column) {
+            const QString title =
+                m_table->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            m_view->setColumnWidth(column, twoLineWidth(title, headerMetrics) + headerPadding);
+        }
+        m_view->setColumnWidth(
+            SectionTable::Arrangement,
+            std::max(m_view->columnWidth(SectionTable::Arrangement),
+                     metrics.horizontalAdvance(QStringLiteral("10 T 32 + 10 T 25")) + cellPadding));
+        return;
+    }
+    std::vector<QString> names;
+    std::vector<QString> groups;
+    for (int row = first; row <= last; ++row) {
+        names.push_back(m_table->section(row).name);
+        groups.push_back(m_table->section(row).summary);
+    }
+    for (const auto& [column, texts, limit] :
+         {std::tuple{SectionTable::Name, &names, nameLimit},
+          std::tuple{SectionTable::Arrangement, &groups, groupsLimit}}) {
+        const int wanted = std::min(widest(std::move(*texts), metrics) + cellPadding, limit);
+        if (wanted > m_view->columnWidth(column)) {
+            m_view->setColumnWidth(column, wanted);
+        }
+    }
+}
+
+QSize SectionWindow::defaultSize() const
+{
+    const QFontMetrics metrics(m_view->font());
+    int verdicts = 0;
+    for (const QString* verdict :
+         {&texts::approved, &texts::uneconomical, &texts::chooseLarger, &texts::enterNumber}) {
+        verdicts = std::max(verdicts, metrics.horizontalAdvance(verdict->trimmed()));
+    }
+    const int frame = 2 * m_view->frameWidth();
+    const int scrollBar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int width = metrics.horizontalAdvance(QStringLiteral("00000")) + verdicts + cellPadding +
+                frame + scrollBar;
+    for (int column = 0; column < SectionTable::Verdict; ++column) {
+        width += m_view->columnWidth(column);
+    }
+    const int height = menuBar()->sizeHint().height() +
+                       std::max(m_view->horizontalHeader()->sizeHint().height(),
+                                m_view->horizontalHeader()->minimumHeight()) +
+                       rowsShown * m_view->verticalHeader()->defaultSectionSize() +
+                       statusBar()->sizeHint().height() + frame + scrollBar;
+    return {width, height};
+}
+
+void SectionWindow::placeBeside(QWidget& main)
+{
+    // The table's frame is not known before it is first shown: the main
+    // window's decorations stand in for it.
+    const QRect mainFrame = main.frameGeometry();
+    const QSize decorations = mainFrame.size() - main.size();
+    const QRect available = main.screen()->availableGeometry();
+    const WindowPlaces places =
+        ui::placeBeside(mainFrame, size() + decorations, available, narrowestTable);
+    main.move(places.main);
+    resize(places.table.size() - decorations);
+    move(places.table.topLeft());
+}
+
+bool SectionWindow::restoreLayout()
+{
+    const QSettings settings(settingsName, settingsName);
+    if (!restoreGeometry(settings.value(geometryKey).toByteArray())) {
+        return false;
+    }
+    const QVariantList widths = settings.value(columnsKey).toList();
+    const auto columns =
+        static_cast<int>(std::min<qsizetype>(widths.size(), SectionTable::Verdict));
+    for (int column = 0; column < columns; ++column) {
+        m_view->setColumnWidth(column, std::max(widths.at(column).toInt(), cellPadding));
+    }
+    // Qt keeps a restored window on its screen; a window whose screen is gone
+    // is placed anew.
+    return QGuiApplication::screenAt(frameGeometry().center()) != nullptr;
+}
+
+void SectionWindow::saveLayout() const
+{
+    QSettings settings(settingsName, settingsName);
+    settings.setValue(geometryKey, saveGeometry());
+    QVariantList widths;
+    for (int column = 0; column < SectionTable::Verdict; ++column) {
+        widths.append(m_view->columnWidth(column));
+    }
+    settings.setValue(columnsKey, widths);
+}
+
+void SectionWindow::hideEvent(QHideEvent* event)
+{
+    saveLayout();
+    QMainWindow::hideEvent(event);
+}
+
+QModelIndex SectionWindow::viewIndex(int row, int column) const
+{
+    return m_order->mapFromSource(m_table->index(row, column));
+}
+
 int SectionWindow::currentRow() const
 {
-    const QModelIndex current = m_view->currentIndex();
+    const QModelIndex current = m_order->mapToSource(m_view->currentIndex());
     return current.isValid() ? current.row() : -1;
+}
+
+// Row by row: mapping a whole selection through the order would split it
+// into a range per cell.
+std::vector<int> SectionWindow::selectedRows() const
+{
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : m_view->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            rows.push_back(m_order->mapToSource(m_order->index(row, 0)).row());
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+QItemSelection SectionWindow::viewRows(int first, int last) const
+{
+    std::vector<int> shown;
+    for (int row = first; row <= last; ++row) {
+        if (const QModelIndex index = viewIndex(row, 0); index.isValid()) {
+            shown.push_back(index.row());
+        }
+    }
+    QItemSelection selection;
+    for (const auto& [start, count] : rowRuns(std::move(shown))) {
+        selection.select(m_order->index(start, 0),
+                         m_order->index(start + count - 1, SectionTable::ColumnCount - 1));
+    }
+    return selection;
 }
 
 void SectionWindow::tell(const QString& message)
@@ -302,12 +528,15 @@ void SectionWindow::pasteFromClipboard()
     if (pasted.rows > 0) {
         m_history.push(
             new RowsEdit(texts::pasteEdit, *m_table, {{first, pasted.rows}}, std::move(sections)));
-        // As a spreadsheet does, what was pasted is selected.
-        const QItemSelection rows(
-            m_table->index(first, 0),
-            m_table->index(first + pasted.rows - 1, SectionTable::ColumnCount - 1));
-        m_view->setCurrentIndex(m_table->index(first, SectionTable::RequiredArea));
-        m_view->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+        // As a spreadsheet does, what was pasted is selected. The current
+        // cell stays where it was, so that a screen reader's first words
+        // are the count, not the cell; into an empty table it is the first.
+        if (!m_view->currentIndex().isValid()) {
+            m_view->selectionModel()->setCurrentIndex(viewIndex(first, SectionTable::RequiredArea),
+                                                      QItemSelectionModel::NoUpdate);
+        }
+        m_view->selectionModel()->select(viewRows(first, first + pasted.rows - 1),
+                                         QItemSelectionModel::ClearAndSelect);
     }
     QString message = texts::pastedRows.arg(pasted.rows).arg(pasted.unreadable);
     if (pasted.header) {
@@ -316,14 +545,56 @@ void SectionWindow::pasteFromClipboard()
     tell(message);
 }
 
+// The selected rows, or all when none is selected, in the table's own order.
 void SectionWindow::copyToClipboard()
 {
     QList<int> rows;
-    for (const QModelIndex& index : m_view->selectionModel()->selectedRows()) {
-        rows.append(index.row());
+    for (const int row : selectedRows()) {
+        rows.append(row);
     }
     QGuiApplication::clipboard()->setText(m_table->copy(rows));
     tell(texts::copiedRows.arg(rows.isEmpty() ? m_table->rowCount() : rows.size()));
+}
+
+void SectionWindow::cutToClipboard()
+{
+    if (!selectedRows().empty()) {
+        copyToClipboard();
+        clearSelectedCells();
+    }
+}
+
+void SectionWindow::clearSelectedCells()
+{
+    // Each row once, its area cleared first: that starts the row again.
+    std::map<int, std::pair<bool, bool>> cleared; // row: name, area
+    int cells = 0;
+    for (const QModelIndex& index : m_view->selectionModel()->selectedIndexes()) {
+        const QModelIndex cell = m_order->mapToSource(index);
+        const Section& section = m_table->section(cell.row());
+        if (cell.column() == SectionTable::Name && !section.name.isEmpty()) {
+            cleared[cell.row()].first = true;
+            ++cells;
+        } else if (cell.column() == SectionTable::RequiredArea && !section.area.isEmpty()) {
+            cleared[cell.row()].second = true;
+            ++cells;
+        }
+    }
+    if (cleared.empty()) {
+        return;
+    }
+    RowEdit::Changes changes;
+    changes.reserve(cleared.size());
+    for (const auto& [row, which] : cleared) {
+        Section changed = which.second ? m_table->edited(row, SectionTable::RequiredArea, {})
+                                       : m_table->section(row);
+        if (which.first) {
+            changed.name.clear();
+        }
+        changes.emplace_back(row, std::move(changed));
+    }
+    m_history.push(new RowEdit(texts::clearCells, *m_table, std::move(changes)));
+    tell(texts::clearedCells.arg(cells));
 }
 
 void SectionWindow::insertRow()
@@ -331,18 +602,25 @@ void SectionWindow::insertRow()
     const int row = currentRow() < 0 ? m_table->rowCount() : currentRow();
     Section empty = m_table->judged(Section{});
     m_history.push(new RowsEdit(texts::insertSection, *m_table, {{row, 1}}, {std::move(empty)}));
-    m_view->setCurrentIndex(m_table->index(row, SectionTable::RequiredArea));
+    // The name is what is typed next.
+    const QModelIndex name = viewIndex(row, SectionTable::Name);
+    m_view->setCurrentIndex(name);
+    m_view->edit(name);
+    tell(texts::rowAdded.arg(row + 1));
 }
 
 void SectionWindow::removeSelectedRows()
 {
-    std::vector<int> rows;
-    for (const QModelIndex& index : m_view->selectionModel()->selectedRows()) {
-        rows.push_back(index.row());
+    std::vector<int> rows = selectedRows();
+    if (rows.empty() && currentRow() >= 0) {
+        rows.push_back(currentRow());
     }
-    if (!rows.empty()) {
-        m_history.push(new RowsEdit(texts::removeSections, *m_table, rowRuns(std::move(rows))));
+    if (rows.empty()) {
+        return;
     }
+    const auto count = static_cast<int>(rows.size());
+    m_history.push(new RowsEdit(texts::removeSections, *m_table, rowRuns(std::move(rows))));
+    tell(texts::rowsRemoved.arg(count));
 }
 
 void SectionWindow::suggestNext()
@@ -350,22 +628,103 @@ void SectionWindow::suggestNext()
     if (const int row = currentRow(); row >= 0) {
         m_history.push(
             new RowEdit(texts::nextSuggestion, *m_table, row, m_table->withNextSuggestion(row)));
+        announceRow(row);
     }
 }
 
 void SectionWindow::editCell(const QModelIndex& index, const QString& value)
 {
-    if (value != index.data(Qt::EditRole).toString()) {
-        m_history.push(new RowEdit(texts::cellEdit, *m_table, index.row(),
-                                   m_table->edited(index.row(), index.column(), value)));
+    const QModelIndex cell = m_order->mapToSource(index);
+    if (value != cell.data(Qt::EditRole).toString()) {
+        m_history.push(new RowEdit(texts::cellEdit, *m_table, cell.row(),
+                                   m_table->edited(cell.row(), cell.column(), value)));
     }
+}
+
+// Once the view has the focus back: the focus on the cell, then what became of the row.
+void SectionWindow::cellEditClosed(QAbstractItemDelegate::EndEditHint hint)
+{
+    m_view->focusCurrentCell();
+    if (hint == QAbstractItemDelegate::RevertModelCache) {
+        tell(texts::editCancelled);
+    } else if (currentRow() >= 0) {
+        announceRow(currentRow());
+    }
+}
+
+void SectionWindow::announceRow(int row)
+{
+    m_announcer.announce(rowAnnouncement(m_table->section(row), row + 1));
 }
 
 void SectionWindow::chooseCurrent()
 {
-    if (currentRow() >= 0) {
-        emit sectionChosen(m_table->section(currentRow()));
+    const int row = currentRow();
+    if (row < 0) {
+        return;
     }
+    m_linked = m_table->index(row, 0);
+    m_linkLabel.clear();
+    emit sectionChosen(m_table->section(row));
+    followLink();
+}
+
+void SectionWindow::takeDesign(const QString& area, const core::Arrangement& arrangement)
+{
+    if (!m_linked.isValid()) {
+        return;
+    }
+    const int row = m_linked.row();
+    const Section& shown = m_table->section(row);
+    Section designed = m_table->setByHand(row, area, arrangement);
+    if (designed.area == shown.area && designed.arrangement == shown.arrangement) {
+        return;
+    }
+    m_history.push(new RowEdit(texts::mainWindowEdit, *m_table, row, std::move(designed)));
+}
+
+// The link to the main window follows its row as rows come and go, and ends
+// with it.
+void SectionWindow::followLink()
+{
+    QString label;
+    if (m_linked.isValid()) {
+        label = rowLabel(m_table->section(m_linked.row()).name, m_linked.row() + 1);
+    }
+    if (label != m_linkLabel) {
+        m_linkLabel = label;
+        emit linkChanged(label);
+    }
+}
+
+void SectionWindow::showAttentionOnly(bool only)
+{
+    m_attention->setChecked(only);
+    m_order->setAttentionOnly(only);
+    tell((only ? texts::attentionShown : texts::allShown).arg(m_order->rowCount()));
+}
+
+void SectionWindow::sortChanged(int column, Qt::SortOrder order)
+{
+    if (column < 0) {
+        tell(texts::tableOrder);
+        return;
+    }
+    const QString name = m_table->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    tell((order == Qt::AscendingOrder ? texts::sortedUp : texts::sortedDown).arg(name));
+}
+
+void SectionWindow::showCounts()
+{
+    const VerdictCounts counts = verdictCounts(m_table->sections());
+    const QString shown = QStringList{texts::countApproved.arg(counts.approved),
+                                      texts::countUneconomical.arg(counts.uneconomical),
+                                      texts::countInsufficient.arg(counts.insufficient),
+                                      texts::countUnreadable.arg(counts.unreadable),
+                                      texts::countAll.arg(counts.total())}
+                              .join(texts::countsSeparator);
+    m_counts->setText(shown);
+    m_counts->setAccessibleName(shown);
 }
 
 void SectionWindow::setPath(const QString& path)
@@ -547,5 +906,3 @@ void SectionWindow::leaveRecoveryCopy()
 }
 
 } // namespace ui
-
-#include "section_window.moc"

@@ -2,24 +2,32 @@
 #pragma once
 
 #include "announcer.h"
+#include "arrangement_search.h"
 #include "export_file.h"
+#include "key_binding.h"
 #include "pasted_sections.h"
 #include "section_recovery.h"
 
+#include <QAbstractItemDelegate>
+#include <QItemSelection>
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QTimer>
 #include <QUndoStack>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QMimeData;
 class QTableView;
 
 namespace ui {
 
+class SectionOrder;
 class SectionTable;
 class SectionView;
 struct Section;
@@ -30,15 +38,21 @@ struct SectionFile;
 QString droppedFile(const QMimeData* data);
 
 // The sections table's window: a thin view over SectionTable, kept as a
-// document. A column of required areas pasted from a spreadsheet (Ctrl+V)
-// gets a suggested arrangement and a verdict per row; Ctrl+C copies rows back
-// as columns. Insert and Delete add and remove rows, F2 shows a row's next
-// suggestion, Enter or a double click shows the row in the main window
-// (sectionChosen); the rows leave as a PDF report or an Excel workbook.
+// document, and worked as a spreadsheet is. A column of required areas
+// pasted from a spreadsheet (Ctrl+V) gets a suggested arrangement and a
+// verdict per row; Ctrl+C copies rows back as columns. Names and areas are
+// typed in; Delete clears them, Insert or Ctrl++ adds a row and Ctrl+-
+// removes rows. F2 shows a row's next suggestion; Enter or a double click
+// shows the row in the main window (sectionChosen), which then writes what
+// is designed there back to the row (takeDesign) until another row is shown
+// or the row goes. A click on a column's header sorts the view by it; a
+// command shows only the rows that need attention; the status bar counts
+// the rows by verdict. The rows leave as a PDF report or an Excel workbook.
 // Every change goes through the undo history; the rows are
 // saved to and opened from a file, and while they are unsaved a recovery
 // copy is written whenever the user pauses. Closing only hides the window:
-// its rows stay until the program ends, which asks first (maySave).
+// its rows stay until the program ends, which asks first (maySave). What a
+// command does is said to screen readers as well as shown.
 class SectionWindow : public QMainWindow {
     Q_OBJECT
 
@@ -51,13 +65,31 @@ public:
     [[nodiscard]] QUndoStack& history() { return m_history; }
     // The file the rows belong to, empty before the first save.
     [[nodiscard]] const QString& path() const { return m_path; }
+    // The view's index of a cell given by the table's own row.
+    [[nodiscard]] QModelIndex viewIndex(int row, int column) const;
 
     void pasteFromClipboard();
     void copyToClipboard();
+    void cutToClipboard();
+    void clearSelectedCells();
     void insertRow();
     void removeSelectedRows();
     void suggestNext();
     void chooseCurrent();
+    void showAttentionOnly(bool only);
+
+    // Writes an area and an arrangement designed in the main window back to
+    // the row it shows, as one undoable change; nothing when no row is
+    // shown there or nothing changed.
+    void takeDesign(const QString& area, const core::Arrangement& arrangement);
+
+    // Where the window opens the first time: beside the main window, which
+    // moves aside if that makes the room.
+    void placeBeside(QWidget& main);
+    // The size, place and column widths of the last run, put back on a
+    // screen if theirs is gone; false when there are none.
+    bool restoreLayout();
+    void saveLayout() const;
 
     // The file commands. openFile and saveTo report a failure in a message
     // box and leave the table as it was; they return whether they succeeded.
@@ -87,6 +119,9 @@ public:
 
 signals:
     void sectionChosen(const ui::Section& section);
+    // The row the main window shows has a new label (its name or number),
+    // or none when the link has ended (empty).
+    void linkChanged(const QString& label);
     void quitRequested();
 
 protected:
@@ -94,9 +129,15 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    QAction* addCommand(const QString& name, const QKeySequence& key, void (SectionWindow::*run)());
+    struct KeyedCommand {
+        QAction* action = nullptr;
+        KeyBinding keys;
+    };
+
+    QAction* addCommand(const QString& name, const KeyBinding& keys, void (SectionWindow::*run)());
     QAction* addFileCommand(const QString& name, const QList<QKeySequence>& keys,
                             const std::function<void()>& run);
     void buildMenus();
@@ -108,11 +149,32 @@ private:
     void editCell(const QModelIndex& index, const QString& value);
     [[nodiscard]] std::optional<PasteColumns> askColumns(const QString& text, int width);
     [[nodiscard]] int currentRow() const;
+    // The table's rows with a selected cell, each once, in table order.
+    [[nodiscard]] std::vector<int> selectedRows() const;
+    // The table's rows from first to last as the view shows them, whole.
+    [[nodiscard]] QItemSelection viewRows(int first, int last) const;
+    void buildView();
+    void fitColumns(int first, int last);
+    [[nodiscard]] QSize defaultSize() const;
+    void showCounts();
+    void announceRow(int row);
+    void followLink();
+    void cellEditClosed(QAbstractItemDelegate::EndEditHint hint);
+    void sortChanged(int column, Qt::SortOrder order);
 
     SectionTable* m_table = nullptr;
+    SectionOrder* m_order = nullptr;
     SectionView* m_view = nullptr;
+    QLabel* m_counts = nullptr;
     QString m_path;
     QList<QAction*> m_commands;
+    std::vector<KeyedCommand> m_keyed;
+    QAction* m_attention = nullptr;
+    // The row the main window shows, followed as rows come and go; invalid
+    // when there is none.
+    QPersistentModelIndex m_linked;
+    QString m_linkLabel;
+    QTimer m_countsTimer;
     QList<QAction*> m_fileCommands;
     QList<QAction*> m_historyCommands;
     std::optional<PasteColumns> m_lastColumns;

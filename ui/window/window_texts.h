@@ -29,6 +29,15 @@ inline const QString insertSection = QStringLiteral("افزودن رديف");
 inline const QString removeSections = QStringLiteral("حذف رديفها");
 inline const QString nextSuggestion = QStringLiteral("پیشنهاد بعدی");
 inline const QString showInWindow = QStringLiteral("نمایش در پنجره اصلی");
+inline const QString cutSections = QStringLiteral("برش");
+inline const QString clearCells = QStringLiteral("پاک کردن خانه‌ها");
+inline const QString selectAll = QStringLiteral("انتخاب همه");
+inline const QString attentionOnly =
+    QStringLiteral("فقط ردیف‌های نیازمند بررسی");
+// The main window's title while it shows a row of the table (%1 the row),
+// and the change that row's design makes there.
+inline const QString linkedTitle = QStringLiteral("%1 - Morvalen");
+inline const QString mainWindowEdit = QStringLiteral("طراحی در پنجره اصلی");
 
 // The sections table's file, its history and its messages; new texts use the
 // Persian letters yeh and keheh.
@@ -51,6 +60,18 @@ inline const QString recoveryQuestion = QStringLiteral(
     "برنامه پیش از ذخیره جدول مقاطع بسته شد. %1 ردیف ذخیره‌نشده بازیابی شود؟");
 inline const QString headerLine = QStringLiteral("، سطر اول عنوان بود");
 inline const QString copiedRows = QStringLiteral("%1 ردیف رونوشت شد");
+inline const QString clearedCells = QStringLiteral("%1 خانه پاک شد");
+inline const QString rowAdded = QStringLiteral("ردیف %1 افزوده شد");
+inline const QString rowsRemoved = QStringLiteral("%1 ردیف حذف شد");
+inline const QString editCancelled = QStringLiteral("ویرایش لغو شد");
+inline const QString cellNotEditable = QStringLiteral(
+    "این خانه حساب می‌شود؛ نام و سطح مقطع را می‌توان نوشت");
+inline const QString attentionShown = QStringLiteral("%1 ردیف نیازمند بررسی");
+inline const QString allShown = QStringLiteral("همه ردیف‌ها، %1 ردیف");
+inline const QString sortedUp = QStringLiteral("به ترتیب «%1»، صعودی");
+inline const QString sortedDown = QStringLiteral("به ترتیب «%1»، نزولی");
+inline const QString tableOrder = QStringLiteral("به ترتیب خود جدول");
+inline const QString countsSeparator = QStringLiteral("، ");
 inline const QString savedFile = QStringLiteral("«%1» ذخیره شد");
 inline const QString openedFile = QStringLiteral("«%1» باز شد، %2 ردیف");
 inline const QString pasteColumnsTitle = QStringLiteral("ستون‌های چسباندن");

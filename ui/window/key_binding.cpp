@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "key_binding.h"
+
+#include <QKeyEvent>
+
+namespace ui {
+
+namespace {
+
+// A printable key that is no letter: Shift is how it is typed, not part of it.
+bool typedWithShift(int key)
+{
+    return key > Qt::Key_Space && key <= Qt::Key_AsciiTilde &&
+           !(key >= Qt::Key_A && key <= Qt::Key_Z);
+}
+
+} // namespace
+
+QList<QKeySequence> KeyBinding::sequences() const
+{
+    QList<QKeySequence> all = QKeySequence::keyBindings(standard);
+    all.append(keys);
+    return all;
+}
+
+bool KeyBinding::matches(const QKeyEvent& event) const
+{
+    if (standard != QKeySequence::UnknownKey && event.matches(standard)) {
+        return true;
+    }
+    Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (typedWithShift(event.key())) {
+        modifiers &= ~Qt::ShiftModifier;
+    }
+    const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(event.key())));
+    return keys.contains(pressed);
+}
+
+} // namespace ui

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+
+class QKeyEvent;
+
+namespace ui {
+
+// A command's keys, as both windows match a key press against them: a
+// standard key in all the platform's bindings (Paste is Ctrl+V and
+// Shift+Insert), and any further sequences.
+struct KeyBinding {
+    QKeySequence::StandardKey standard = QKeySequence::UnknownKey;
+    QList<QKeySequence> keys;
+
+    // Every sequence, the platform's bindings first, for a menu item's shortcuts.
+    [[nodiscard]] QList<QKeySequence> sequences() const;
+    // Whether the press is one of the sequences. The keypad's keys count as
+    // the main keys, and a symbol typed with Shift as the symbol (Ctrl++ is
+    // Ctrl+Shift+= on most keyboards).
+    [[nodiscard]] bool matches(const QKeyEvent& event) const;
+};
+
+} // namespace ui

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "section_view.h"
+
+#include "key_binding.h"
+#include "pasted_sections.h"
+#include "section_table.h"
+#include "section_texts.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QPainter>
+#include <QToolTip>
+
+namespace ui {
+
+namespace {
+
+// The cell's accessible child of the view, for events about that cell.
+int accessibleChild(QAbstractItemView* view, const QModelIndex& index)
+{
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface* cells = table != nullptr ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell =
+        cells != nullptr ? cells->cellAt(index.row(), index.column()) : nullptr;
+    return cell != nullptr ? table->indexOfChild(cell) : -1;
+}
+
+} // namespace
+
+SectionView::SectionView(QWidget* parent) : QTableView(parent)
+{
+    m_focusCell.setSingleShot(true);
+    m_focusCell.setInterval(0);
+    connect(&m_focusCell, &QTimer::timeout, this, &SectionView::focusCurrentCell);
+}
+
+QModelIndex SectionView::nextEditable(const QModelIndex& from, bool forward) const
+{
+    const int rows = model()->rowCount();
+    if (rows == 0) {
+        return {};
+    }
+    int row = from.isValid() ? from.row() : 0;
+    int column = from.isValid() ? from.column() : -1;
+    if (forward) {
+        // Name, then area, then the next row's name, the last row wrapping to the first.
+        if (column < SectionTable::Name) {
+            column = SectionTable::Name;
+        } else if (column == SectionTable::Name) {
+            column = SectionTable::RequiredArea;
+        } else {
+            row = (row + 1) % rows;
+            column = SectionTable::Name;
+        }
+    } else if (column > SectionTable::RequiredArea) {
+        column = SectionTable::RequiredArea;
+    } else if (column == SectionTable::RequiredArea) {
+        column = SectionTable::Name;
+    } else {
+        row = (row + rows - 1) % rows;
+        column = SectionTable::RequiredArea;
+    }
+    return model()->index(row, column);
+}
+
+QModelIndex SectionView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    if (cursorAction == MoveNext || cursorAction == MovePrevious) {
+        return nextEditable(currentIndex(), cursorAction == MoveNext);
+    }
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
+void SectionView::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    // After the focus event Qt sends for the table as a whole, which a
+    // screen reader would otherwise take as where the user is.
+    m_focusCell.start();
+}
+
+void SectionView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    // The tint of the current row moves with it.
+    viewport()->update();
+}
+
+void SectionView::focusCurrentCell()
+{
+    const QModelIndex current = currentIndex();
+    if (!QAccessible::isActive() || !current.isValid() || !hasFocus()) {
+        return;
+    }
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(accessibleChild(this, current));
+    QAccessible::updateAccessibility(&focus);
+}
+
+void SectionView::cellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleTableModelChangeEvent change(this, QAccessibleTableModelChangeEvent::DataChanged);
+    change.setFirstRow(topLeft.row());
+    change.setLastRow(bottomRight.row());
+    change.setFirstColumn(topLeft.column());
+    change.setLastColumn(bottomRight.column());
+    QAccessible::updateAccessibility(&change);
+    // A row's cells are named anew one by one; a larger change only as a whole.
+    if (topLeft.row() == bottomRight.row()) {
+        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
+            QAccessibleEvent named(this, QAccessible::NameChanged);
+            named.setChild(accessibleChild(this, topLeft.siblingAtColumn(column)));
+            QAccessible::updateAccessibility(&named);
+        }
+    }
+}
+
+SectionDelegate::SectionDelegate(Commit commit, QTableView* view)
+    : QStyledItemDelegate(view), m_commit(std::move(commit)), m_view(view)
+{
+}
+
+QWidget* SectionDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const
+{
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    const QAbstractItemModel* model = index.model();
+    const QString column = model->headerData(index.column(), Qt::Horizontal).toString();
+    const QString name = index.siblingAtColumn(SectionTable::Name).data(Qt::EditRole).toString();
+    const int number = model->headerData(index.row(), Qt::Vertical).toInt();
+    editor->setAccessibleName(texts::cellEditorName.arg(column, rowLabel(name, number)));
+    return editor;
+}
+
+void SectionDelegate::setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
+                                   const QModelIndex& index) const
+{
+    const QByteArray property = editor->metaObject()->userProperty().name();
+    m_commit(index, editor->property(property.constData()).toString());
+}
+
+void SectionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const
+{
+    const QModelIndex current = m_view->currentIndex();
+    const bool currentRow = current.isValid() && current.row() == index.row();
+    if (currentRow && !option.state.testFlag(QStyle::State_Selected)) {
+        QColor tint = option.palette.color(QPalette::Highlight);
+        tint.setAlpha(48);
+        painter->fillRect(option.rect, tint);
+    }
+    QStyledItemDelegate::paint(painter, option, index);
+    if (index == current) {
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Text), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+}
+
+bool SectionDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() == QEvent::ToolTip && index.isValid()) {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = index.data(Qt::EditRole).toString();
+        const QString tip = index.data(Qt::ToolTipRole).toString();
+        const int room = option.rect.width() - 12;
+        const bool cut = cell.fontMetrics.horizontalAdvance(text) > room;
+        if (cut || !tip.isEmpty()) {
+            const QString shown = cut && !tip.isEmpty() ? text + u'\n' + tip : (cut ? text : tip);
+            QToolTip::showText(event->globalPos(), shown, view, option.rect);
+            return true;
+        }
+        QToolTip::hideText();
+        return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+bool SectionDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* editor = qobject_cast<QLineEdit*>(watched);
+    if (editor != nullptr && event->type() == QEvent::KeyPress &&
+        KeyBinding{QKeySequence::Paste, {}}.matches(*dynamic_cast<QKeyEvent*>(event))) {
+        const std::vector<QStringList> first = pastedLines(QGuiApplication::clipboard()->text(), 1);
+        editor->insert(first.empty() ? QString() : first.front().join(u' '));
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+} // namespace ui

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QTimer>
+
+#include <functional>
+
+namespace ui {
+
+// The sections table's view. Tab and Shift+Tab move between the cells that
+// can be edited (names and areas) only; the current cell is framed, and the
+// rest of its row tinted, so that both can be seen at once. When the view
+// gets the focus, a screen reader is told which cell is current, not just
+// that the table has the focus.
+class SectionView : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit SectionView(QWidget* parent = nullptr);
+
+    [[nodiscard]] bool editing() const { return state() == EditingState; }
+    // Tells a screen reader that the current cell has the focus.
+    void focusCurrentCell();
+    // Tells a screen reader that the cells of a range changed.
+    void cellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+
+protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    [[nodiscard]] QModelIndex nextEditable(const QModelIndex& from, bool forward) const;
+
+    // Fires once the focus event Qt sends for the whole table has gone.
+    QTimer m_focusCell;
+};
+
+// Hands a finished cell edit to the window, which makes it an undoable
+// change; names the editor by its column and row; and pastes only the first
+// line of the clipboard into it, so that a cell stays one cell.
+class SectionDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    using Commit = std::function<void(const QModelIndex&, const QString&)>;
+
+    SectionDelegate(Commit commit, QTableView* view);
+
+    [[nodiscard]] QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    // A text cut short by its column shows whole in a tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Commit m_commit;
+    QTableView* m_view;
+};
+
+} // namespace ui
