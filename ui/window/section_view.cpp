@@ -93,6 +93,8 @@ void SectionView::currentChanged(const QModelIndex& current, const QModelIndex& 
 
 void SectionView::focusCurrentCell()
 {
+    // Once is enough: a focus event after an announcement would cut it short.
+    m_focusCell.stop();
     const QModelIndex current = currentIndex();
     if (!QAccessible::isActive() || !current.isValid() || !hasFocus()) {
         return;

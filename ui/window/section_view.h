@@ -21,7 +21,8 @@ public:
     explicit SectionView(QWidget* parent = nullptr);
 
     [[nodiscard]] bool editing() const { return state() == EditingState; }
-    // Tells a screen reader that the current cell has the focus.
+    // Tells a screen reader that the current cell has the focus, now
+    // rather than once the focus event for the whole table has gone.
     void focusCurrentCell();
     // Tells a screen reader that the cells of a range changed.
     void cellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);

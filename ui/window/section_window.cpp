@@ -529,12 +529,8 @@ void SectionWindow::pasteFromClipboard()
         m_history.push(
             new RowsEdit(texts::pasteEdit, *m_table, {{first, pasted.rows}}, std::move(sections)));
         // As a spreadsheet does, what was pasted is selected. The current
-        // cell stays where it was, so that a screen reader's first words
-        // are the count, not the cell; into an empty table it is the first.
-        if (!m_view->currentIndex().isValid()) {
-            m_view->selectionModel()->setCurrentIndex(viewIndex(first, SectionTable::RequiredArea),
-                                                      QItemSelectionModel::NoUpdate);
-        }
+        // cell stays where it was: a screen reader would read a new one's
+        // whole row before the count.
         m_view->selectionModel()->select(viewRows(first, first + pasted.rows - 1),
                                          QItemSelectionModel::ClearAndSelect);
     }
@@ -604,7 +600,7 @@ void SectionWindow::insertRow()
     m_history.push(new RowsEdit(texts::insertSection, *m_table, {{row, 1}}, {std::move(empty)}));
     // The name is what is typed next.
     const QModelIndex name = viewIndex(row, SectionTable::Name);
-    m_view->setCurrentIndex(name);
+    m_view->selectionModel()->setCurrentIndex(name, QItemSelectionModel::ClearAndSelect);
     m_view->edit(name);
     tell(texts::rowAdded.arg(row + 1));
 }
