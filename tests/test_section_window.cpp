@@ -103,6 +103,7 @@ private slots:
     void takesDesignFromMainWindow();
     void linkEndsWithRow();
     void tellsScreenReaders();
+    void goesWithEditorOpen();
 
     void initTestCase()
     {
@@ -980,6 +981,25 @@ void SectionWindowTest::tellsScreenReaders()
     QCOMPARE(Announcements::messages().constLast(), u"1 ردیف حذف شد"_qs);
 }
 
+void SectionWindowTest::goesWithEditorOpen()
+{
+    // The program ending while a cell is being edited: the editor loses the
+    // focus as the window goes, and must not commit into it (the sanitizer
+    // build sees the call that would).
+    auto sections = std::make_unique<ui::SectionWindow>(QLocale::c());
+    QGuiApplication::clipboard()->setText(QStringLiteral("B1\t4.5"));
+    sections->pasteFromClipboard();
+    sections->show();
+    sections->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sections.get()));
+    sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Name));
+    QTest::keyClick(&sections->view(), Qt::Key_Q);
+    QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+    sections.reset();
+    QVERIFY(QApplication::focusWidget() == nullptr ||
+            qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr);
+}
+
 // Run with leaveRowsOption, the test program stands in for a program that
 // is killed with unsaved rows: it pastes, and says "ready" once the
 // recovery copy is written.
@@ -1005,7 +1025,10 @@ int main(int argc, char* argv[])
         });
         poll.start(50);
         // Should the test end without killing it, it ends by itself.
-        QTimer::singleShot(60'000, &app, &QCoreApplication::quit);
+        QTimer end;
+        end.setSingleShot(true);
+        QObject::connect(&end, &QTimer::timeout, &app, &QCoreApplication::quit);
+        end.start(60'000);
         return QApplication::exec();
     }
     SectionWindowTest test;

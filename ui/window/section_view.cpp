@@ -145,8 +145,10 @@ QWidget* SectionDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
 void SectionDelegate::setModelData(QWidget* editor, QAbstractItemModel* /*model*/,
                                    const QModelIndex& index) const
 {
-    const QByteArray property = editor->metaObject()->userProperty().name();
-    m_commit(index, editor->property(property.constData()).toString());
+    if (m_commit) {
+        const QByteArray property = editor->metaObject()->userProperty().name();
+        m_commit(index, editor->property(property.constData()).toString());
+    }
 }
 
 void SectionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -49,6 +49,9 @@ public:
     using Commit = std::function<void(const QModelIndex&, const QString&)>;
 
     SectionDelegate(Commit commit, QTableView* view);
+    // Commits nothing from now on: the window is going, and an open editor
+    // losing its focus as the window closes would commit into it.
+    void detach() { m_commit = nullptr; }
 
     [[nodiscard]] QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const override;

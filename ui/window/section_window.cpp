@@ -169,15 +169,23 @@ SectionWindow::SectionWindow(const QLocale& locale, QWidget* parent)
     resize(defaultSize());
 }
 
+// The base class's destructor closes the window, which takes the focus
+// from an open editor: what that editor would commit no longer has a window.
+SectionWindow::~SectionWindow()
+{
+    m_delegate->detach();
+    disconnect(m_delegate, nullptr, this, nullptr);
+}
+
 void SectionWindow::buildView()
 {
     m_view->setObjectName(QString::fromLatin1(sectionViewName));
     m_view->setAccessibleName(texts::sectionsName);
     m_view->setModel(m_order);
-    auto* delegate = new SectionDelegate(
+    m_delegate = new SectionDelegate(
         [this](const QModelIndex& index, const QString& value) { editCell(index, value); }, m_view);
-    m_view->setItemDelegate(delegate);
-    connect(delegate, &QAbstractItemDelegate::closeEditor, this,
+    m_view->setItemDelegate(m_delegate);
+    connect(m_delegate, &QAbstractItemDelegate::closeEditor, this,
             [this](QWidget* /*editor*/, QAbstractItemDelegate::EndEditHint hint) {
                 cellEditClosed(hint);
             });

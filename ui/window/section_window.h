@@ -29,6 +29,7 @@ namespace ui {
 
 class SectionOrder;
 class SectionTable;
+class SectionDelegate;
 class SectionView;
 struct Section;
 struct SectionFile;
@@ -59,6 +60,11 @@ class SectionWindow : public QMainWindow {
 public:
     // Numbers are read and written by the given locale, as in the main window.
     explicit SectionWindow(const QLocale& locale, QWidget* parent = nullptr);
+    SectionWindow(const SectionWindow&) = delete;
+    SectionWindow& operator=(const SectionWindow&) = delete;
+    SectionWindow(SectionWindow&&) = delete;
+    SectionWindow& operator=(SectionWindow&&) = delete;
+    ~SectionWindow() override;
 
     [[nodiscard]] const SectionTable& table() const { return *m_table; }
     [[nodiscard]] QTableView& view() const;
@@ -165,6 +171,7 @@ private:
     SectionTable* m_table = nullptr;
     SectionOrder* m_order = nullptr;
     SectionView* m_view = nullptr;
+    SectionDelegate* m_delegate = nullptr;
     QLabel* m_counts = nullptr;
     QString m_path;
     QList<QAction*> m_commands;
