@@ -114,6 +114,16 @@ private slots:
     }
 
 private:
+    // Qt's "minimal" platform, which runs this test under Wine, keeps no
+    // window places or screens to restore to; placeBeside's rows cover the
+    // placing there.
+    static void skipWithoutPlaces()
+    {
+        if (QGuiApplication::platformName() == u"minimal"_qs) {
+            QSKIP("the minimal platform keeps no window places");
+        }
+    }
+
     ui::SectionWindow* openSections()
     {
         QTest::keyClick(&window(), Qt::Key_F3);
@@ -593,6 +603,7 @@ void SectionWindowTest::placesBeside()
 
 void SectionWindowTest::opensBesideMainWindow()
 {
+    skipWithoutPlaces();
     QSettings(u"morvalen"_qs, u"morvalen"_qs).clear();
     // At its first size the window shows twenty rows.
     ui::SectionWindow alone(QLocale::c());
@@ -613,6 +624,7 @@ void SectionWindowTest::opensBesideMainWindow()
 
 void SectionWindowTest::remembersLayout()
 {
+    skipWithoutPlaces();
     QSettings(u"morvalen"_qs, u"morvalen"_qs).clear();
     {
         ui::SectionWindow first(QLocale::c());
