@@ -117,12 +117,7 @@ private:
     // Qt's "minimal" platform, which runs this test under Wine, keeps no
     // window places or screens to restore to; placeBeside's rows cover the
     // placing there.
-    static void skipWithoutPlaces()
-    {
-        if (QGuiApplication::platformName() == u"minimal"_qs) {
-            QSKIP("the minimal platform keeps no window places");
-        }
-    }
+    static bool keepsPlaces() { return QGuiApplication::platformName() != u"minimal"_qs; }
 
     ui::SectionWindow* openSections()
     {
@@ -603,7 +598,9 @@ void SectionWindowTest::placesBeside()
 
 void SectionWindowTest::opensBesideMainWindow()
 {
-    skipWithoutPlaces();
+    if (!keepsPlaces()) {
+        QSKIP("the minimal platform keeps no window places");
+    }
     QSettings(u"morvalen"_qs, u"morvalen"_qs).clear();
     // At its first size the window shows twenty rows.
     ui::SectionWindow alone(QLocale::c());
@@ -624,7 +621,9 @@ void SectionWindowTest::opensBesideMainWindow()
 
 void SectionWindowTest::remembersLayout()
 {
-    skipWithoutPlaces();
+    if (!keepsPlaces()) {
+        QSKIP("the minimal platform keeps no window places");
+    }
     QSettings(u"morvalen"_qs, u"morvalen"_qs).clear();
     {
         ui::SectionWindow first(QLocale::c());
