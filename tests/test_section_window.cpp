@@ -561,7 +561,6 @@ void SectionWindowTest::placesBeside_data()
     QTest::addColumn<QPoint>("mainAfter");
     QTest::addColumn<QRect>("table");
 
-    const QSize table(800, 620);
     // The main window opens centred; on these screens the pair is centred instead.
     QTest::newRow("1280x800") << QRect(0, 0, 1280, 800) << QRect(390, 205, 500, 390)
                               << QPoint(0, 205) << QRect(500, 180, 780, 620);
@@ -576,7 +575,6 @@ void SectionWindowTest::placesBeside_data()
         << QRect(2420, 180, 780, 620);
     QTest::newRow("too narrow to share") << QRect(0, 0, 800, 600) << QRect(150, 105, 500, 390)
                                          << QPoint(150, 105) << QRect(0, 0, 800, 600);
-    (void)table;
 }
 
 void SectionWindowTest::placesBeside()
