@@ -14,64 +14,34 @@ namespace {
 
 using namespace ranking;
 
-// The area of each group the lists can show, by diameter and count index,
-// from the design calculation itself.
-using GroupAreas = std::array<std::array<double, countItems.size()>, diameterItems.size()>;
-
-GroupAreas groupAreas()
-{
-    GroupAreas areas{};
-    for (std::size_t diameter = 0; diameter < areas.size(); ++diameter) {
-        for (std::size_t count = 0; count < countItems.size(); ++count) {
-            areas.at(diameter).at(count) = groupArea(rebarGroup(
-                decodeDiameter(static_cast<int>(diameter)), decodeCount(static_cast<int>(count))));
-        }
-    }
-    return areas;
-}
-
 // An arrangement while its diameters are chosen, from the largest down.
 struct Partial {
-    std::array<double, groupCount> areas{}; // of the groups laid out so far; unused ones 0
-    Rank rank;                              // all but the total
-    int kinds = 0;
-};
+    std::array<Kind, groupCount> kinds{};
+    std::size_t count = 0;
+    int groups = 0;
 
-Partial extend(Partial partial, int diameter, int pieces, const GroupAreas& areas)
-{
-    for (int left = pieces; left > 0; left -= maxPiecesPerGroup) {
-        partial.areas.at(static_cast<std::size_t>(partial.rank.groups++)) =
-            areas.at(static_cast<std::size_t>(diameter))
-                .at(static_cast<std::size_t>(std::min(left, maxPiecesPerGroup)));
+    [[nodiscard]] Partial with(int diameter, int pieces) const
+    {
+        Partial extended = *this;
+        extended.kinds.at(extended.count++) = {diameter, pieces};
+        extended.groups += (pieces + maxPiecesPerGroup - 1) / maxPiecesPerGroup;
+        return extended;
     }
-    partial.rank.pieces += pieces;
-    partial.rank.kinds.at(static_cast<std::size_t>(partial.kinds++)) = {diameter, pieces};
-    return partial;
-}
-
-// The arrangement's key, its total summed and rounded as the design command does.
-std::uint64_t key(const Partial& partial)
-{
-    const auto& area = partial.areas;
-    const double total = roundToThousandths(area[0] + area[1] + area[2]);
-    Rank rank = partial.rank;
-    rank.thousandths = static_cast<std::uint64_t>(std::nearbyint(total * 1000.0));
-    return RankKey::pack(rank);
-}
+};
 
 // Adds the arrangement and every one that extends it with smaller diameters.
 // NOLINTNEXTLINE(misc-no-recursion): one level per distinct diameter, three at most.
-void addArrangements(const Partial& partial, int belowDiameter, const GroupAreas& areas,
+void addArrangements(const Partial& partial, int belowDiameter, const RankMaker& rankOf,
                      std::vector<std::uint64_t>& keys)
 {
-    keys.push_back(key(partial));
-    if (partial.kinds == groupCount) {
+    keys.push_back(RankKey::pack(rankOf(std::span(partial.kinds).first(partial.count))));
+    if (partial.count == groupCount) {
         return;
     }
-    const int piecesLeft = (groupCount - partial.rank.groups) * maxPiecesPerGroup;
+    const int piecesLeft = (groupCount - partial.groups) * maxPiecesPerGroup;
     for (int diameter = belowDiameter - 1; diameter >= 1; --diameter) {
         for (int pieces = 1; pieces <= piecesLeft; ++pieces) {
-            addArrangements(extend(partial, diameter, pieces, areas), diameter, areas, keys);
+            addArrangements(partial.with(diameter, pieces), diameter, rankOf, keys);
         }
     }
 }
@@ -82,7 +52,7 @@ std::vector<std::uint64_t> rankedArrangementKeys()
 {
     std::vector<std::uint64_t> keys;
     keys.reserve(arrangementCount);
-    addArrangements({}, largestDiameterIndex + 1, groupAreas(), keys);
+    addArrangements({}, largestDiameterIndex + 1, RankMaker(), keys);
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -97,6 +67,35 @@ GroupStarts groupStartsOf(std::span<const std::uint64_t> keys)
         starts.at(groups) = static_cast<std::size_t>(start - keys.begin());
     }
     return starts;
+}
+
+RankMaker::RankMaker()
+{
+    for (std::size_t diameter = 0; diameter < m_areas.size(); ++diameter) {
+        for (std::size_t count = 0; count < m_areas.at(diameter).size(); ++count) {
+            m_areas.at(diameter).at(count) = groupArea(rebarGroup(
+                decodeDiameter(static_cast<int>(diameter)), decodeCount(static_cast<int>(count))));
+        }
+    }
+}
+
+Rank RankMaker::operator()(std::span<const Kind> kinds) const
+{
+    Rank rank;
+    std::array<double, groupCount> areas{}; // unused groups 0
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const Kind& kind = kinds[i];
+        for (int left = kind.pieces; left > 0; left -= maxPiecesPerGroup) {
+            areas.at(static_cast<std::size_t>(rank.groups++)) =
+                m_areas.at(static_cast<std::size_t>(kind.diameter))
+                    .at(static_cast<std::size_t>(std::min(left, maxPiecesPerGroup)));
+        }
+        rank.pieces += kind.pieces;
+        rank.kinds.at(i) = kind;
+    }
+    const double total = roundToThousandths(areas[0] + areas[1] + areas[2]);
+    rank.thousandths = static_cast<std::uint64_t>(std::nearbyint(total * 1000.0));
+    return rank;
 }
 
 } // namespace core

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rank_key.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,5 +27,20 @@ using GroupStarts = std::array<std::size_t, 5>;
 [[nodiscard]] std::vector<std::uint64_t> rankedArrangementKeys();
 
 [[nodiscard]] GroupStarts groupStartsOf(std::span<const std::uint64_t> keys);
+
+// The rank of an arrangement given by its distinct diameters, from the largest
+// down, laid out in groups of ten pieces at most: its total summed and rounded
+// as the design command does.
+class RankMaker {
+public:
+    RankMaker();
+    [[nodiscard]] ranking::Rank operator()(std::span<const ranking::Kind> kinds) const;
+
+private:
+    // The area of each group the lists can show, by diameter and count index.
+    std::array<std::array<double, ranking::maxPiecesPerGroup + 1>,
+               ranking::largestDiameterIndex + 1>
+        m_areas{};
+};
 
 } // namespace core

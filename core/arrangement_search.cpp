@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace core {
 
@@ -41,21 +42,26 @@ std::optional<DesignOutcome> judge(std::uint64_t key, double required)
 
 } // namespace
 
-Suggestion ArrangementTable::suggest(double required, std::size_t rank) const
+Suggestion suggestAmong(std::span<const std::uint64_t> keys, std::span<const std::size_t> starts,
+                        double required, std::size_t rank)
 {
-    // Within one number of groups the totals only grow, so the approved
-    // arrangements are one run: from the first that is not short of the
-    // required area to the first with too much excess.
+    // Within one class the totals only grow, so the approved arrangements
+    // are one run: from the first that is not short of the required area to
+    // the first with too much excess.
     struct Run {
         std::span<const std::uint64_t>::iterator first; // the first not short of the area
         std::span<const std::uint64_t>::iterator last;  // the first with too much excess
-        std::span<const std::uint64_t>::iterator end;   // of this number of groups
+        std::span<const std::uint64_t>::iterator end;   // of this class
     };
-    std::array<Run, groupCount + 1> runs{};
+    std::vector<Run> runs;
+    runs.reserve(starts.size());
     std::size_t approved = 0;
-    for (std::size_t groups = 0; groups < runs.size(); ++groups) {
-        const auto begin = m_keys.begin() + static_cast<std::ptrdiff_t>(m_groupStarts.at(groups));
-        const auto end = m_keys.begin() + static_cast<std::ptrdiff_t>(m_groupStarts.at(groups + 1));
+    for (std::size_t start = 0; start + 1 < starts.size(); ++start) {
+        const auto begin = keys.begin() + static_cast<std::ptrdiff_t>(starts[start]);
+        const auto end = keys.begin() + static_cast<std::ptrdiff_t>(starts[start + 1]);
+        if (begin == end) {
+            continue;
+        }
         // Short of the area: a negative surplus, as the design check has it.
         const auto first = std::partition_point(
             begin, end, [required](std::uint64_t key) { return totalOf(key) - required < 0.0; });
@@ -63,7 +69,7 @@ Suggestion ArrangementTable::suggest(double required, std::size_t rank) const
             const auto outcome = judge(key, required);
             return outcome && outcome->verdict == Verdict::Approved;
         });
-        runs.at(groups) = {first, last, end};
+        runs.push_back({first, last, end});
         approved += static_cast<std::size_t>(last - first);
     }
 
@@ -78,10 +84,10 @@ Suggestion ArrangementTable::suggest(double required, std::size_t rank) const
         }
     }
 
-    // Nothing approved: the least total that meets the area (fewer groups
-    // first among equal totals), else the largest total of all.
+    // Nothing approved: the least total that meets the area (the earlier
+    // class first among equal totals), else the largest total of all.
     std::optional<std::uint64_t> meets;
-    std::uint64_t largest = m_keys.front();
+    std::uint64_t largest = keys.front();
     for (const Run& run : runs) {
         if (run.first != run.end && (!meets || totalOf(*run.first) < totalOf(*meets))) {
             meets = *run.first;
@@ -91,6 +97,11 @@ Suggestion ArrangementTable::suggest(double required, std::size_t rank) const
         }
     }
     return {arrangementOf(meets.value_or(largest)), 1};
+}
+
+Suggestion ArrangementTable::suggest(double required, std::size_t rank) const
+{
+    return suggestAmong(m_keys, m_groupStarts, required, rank);
 }
 
 } // namespace core

@@ -30,6 +30,16 @@ struct Suggestion {
     std::size_t count = 0; // how many suggestions the required area has, at least 1
 };
 
+// The rank-th (from 0, wrapping after the last) approved arrangement among
+// ranked keys (rank_key.h) cut into classes: starts holds where each class
+// begins, then the end; within a class the keys go by rounded total. When
+// none is approved: the one with the least total that still meets the area
+// (the earlier class first among equal totals), or, when none meets it, the
+// largest one. keys must not be empty.
+[[nodiscard]] Suggestion suggestAmong(std::span<const std::uint64_t> keys,
+                                      std::span<const std::size_t> starts, double required,
+                                      std::size_t rank);
+
 // The ranked arrangements (arrangement_keys.h) and the lookups over them.
 // A lookup takes microseconds and reads only the parts of the table it needs.
 class ArrangementTable {

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "beam_face.h"
+
+#include "rebar_selection.h"
+
+#include <algorithm>
+#include <array>
+
+namespace core {
+
+namespace {
+
+using ranking::Kind;
+
+constexpr int diametersInAStep = 2; // a second diameter is one or two steps down
+constexpr int cornerBars = 2;
+constexpr std::size_t largestKinds = ranking::groupCount;
+
+int millimetres(int diameterIndex)
+{
+    return static_cast<int>(decodeDiameter(diameterIndex));
+}
+
+// A layer's bars, each diameter once, from the largest down.
+struct Layer {
+    std::array<Bars, largestKinds> bars{};
+    std::size_t count = 0;
+
+    void add(int diameter, int pieces)
+    {
+        if (pieces > 0 && count < bars.size()) {
+            bars.at(count++) = {diameter, pieces};
+        }
+    }
+    [[nodiscard]] std::span<const Bars> all() const { return std::span(bars).first(count); }
+};
+
+} // namespace
+
+std::vector<Kind> kindsOf(const Arrangement& arrangement)
+{
+    std::vector<Kind> kinds;
+    for (const GroupChoice group : arrangement) {
+        const float diameter = decodeDiameter(group.diameterIndex);
+        const float count = decodeCount(group.countIndex);
+        if (diameter <= 0.0F || count <= 0.0F) {
+            continue;
+        }
+        const auto same = std::find_if(kinds.begin(), kinds.end(), [group](const Kind& kind) {
+            return kind.diameter == group.diameterIndex;
+        });
+        if (same == kinds.end()) {
+            kinds.push_back({group.diameterIndex, group.countIndex});
+        } else {
+            same->pieces += group.countIndex;
+        }
+    }
+    std::sort(kinds.begin(), kinds.end(),
+              [](const Kind& a, const Kind& b) { return a.diameter > b.diameter; });
+    return kinds;
+}
+
+bool layerFits(std::span<const Bars> layer, const BeamFace& face)
+{
+    // Three times every length, so that 4/3 of the aggregate stays a whole number.
+    const int room = 3 * (face.width - 2 * (face.cover + face.stirrup));
+    int pieces = 0;
+    int widths = 0;
+    int oddCounts = 0;
+    for (const Bars& bars : layer) {
+        pieces += bars.count;
+        widths += 3 * bars.diameter * bars.count;
+        oddCounts += bars.count % 2;
+    }
+    if (pieces == 0) {
+        return false;
+    }
+    const int spacing = std::max({3 * 25, 3 * layer.front().diameter, 4 * face.aggregate});
+    return oddCounts <= 1 && widths + (pieces - 1) * spacing <= room;
+}
+
+std::optional<LayerSplit> layerSplit(std::span<const Kind> kinds, const BeamFace& face)
+{
+    int total = 0;
+    for (const Kind& kind : kinds) {
+        total += kind.pieces;
+    }
+    // The second layer takes its bars from the smallest diameter up.
+    const auto layers = [&kinds, total](int second) {
+        std::array<Layer, 2> split;
+        int smaller = total; // pieces of the smaller diameters
+        for (const Kind& kind : kinds) {
+            smaller -= kind.pieces;
+            const int above = std::clamp(second - smaller, 0, kind.pieces);
+            split[0].add(millimetres(kind.diameter), kind.pieces - above);
+            split[1].add(millimetres(kind.diameter), above);
+        }
+        return split;
+    };
+    if (total == 0) {
+        return LayerSplit{};
+    }
+    if (layerFits(layers(0)[0].all(), face)) {
+        return LayerSplit{total, 0};
+    }
+    if (face.layers < 2) {
+        return std::nullopt;
+    }
+    for (int second = 2; second <= total - second; ++second) {
+        const std::array<Layer, 2> split = layers(second);
+        if (layerFits(split[0].all(), face) && layerFits(split[1].all(), face)) {
+            return LayerSplit{total - second, second};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LayerSplit> layerSplit(const Arrangement& arrangement, const BeamFace& face)
+{
+    return layerSplit(kindsOf(arrangement), face);
+}
+
+bool isBuildable(std::span<const Kind> kinds, const BeamFace& face)
+{
+    if (kinds.empty()) {
+        return true;
+    }
+    if (kinds.size() > 2 || kinds.front().pieces < cornerBars) {
+        return false;
+    }
+    for (const Kind& kind : kinds) {
+        if (kind.diameter < face.smallestDiameter || kind.diameter > face.largestDiameter) {
+            return false;
+        }
+    }
+    if (kinds.size() == 2 && kinds.front().diameter - kinds.back().diameter > diametersInAStep) {
+        return false;
+    }
+    return layerSplit(kinds, face).has_value();
+}
+
+bool holdsTwoBars(const BeamFace& face, int diameterIndex)
+{
+    const std::array<Bars, 1> pair{{{millimetres(diameterIndex), 2}}};
+    return pair.front().diameter > 0 && layerFits(pair, face);
+}
+
+FaceProblem faceProblem(const BeamFace& face)
+{
+    if (face.smallestDiameter > face.largestDiameter) {
+        return FaceProblem::DiameterRange;
+    }
+    if (face.layers < 1 || face.layers > 2) {
+        return FaceProblem::Layers;
+    }
+    if (!holdsTwoBars(face, face.largestDiameter)) {
+        return FaceProblem::NoRoomForLargest;
+    }
+    return FaceProblem::None;
+}
+
+} // namespace core

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "arrangement_search.h"
+#include "rank_key.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+// Whether an arrangement can be built in a beam's face: the bars' clear
+// spacing across the width, their layers, the corner bars and the mix of
+// diameters. Lengths are in millimetres.
+namespace core {
+
+// The beam face the bars go in, and which diameters may be offered.
+struct BeamFace {
+    int width = 300;          // b
+    int cover = 40;           // clear cover to the stirrup
+    int stirrup = 10;         // the stirrup's diameter
+    int aggregate = 25;       // the largest aggregate
+    int layers = 2;           // at most; 1 or 2
+    int smallestDiameter = 4; // list index: T12
+    int largestDiameter = 13; // list index: T32
+
+    friend bool operator==(const BeamFace&, const BeamFace&) = default;
+};
+
+// How the bars lie: the pieces of the first layer and of the second, which
+// is 0 when one layer holds them all.
+struct LayerSplit {
+    int first = 0;
+    int second = 0;
+
+    [[nodiscard]] int layers() const { return (first > 0 ? 1 : 0) + (second > 0 ? 1 : 0); }
+    friend bool operator==(LayerSplit, LayerSplit) = default;
+};
+
+// The distinct diameters of an arrangement with their pieces, from the
+// largest down: list indexes, as the ranking keeps them.
+[[nodiscard]] std::vector<ranking::Kind> kindsOf(const Arrangement& arrangement);
+
+// Bars of one diameter in a layer: the diameter in mm, and how many.
+struct Bars {
+    int diameter = 0;
+    int count = 0;
+};
+
+// Whether one layer of bars fits across the face: sum(n·d) + (n - 1)·s is at
+// most b - 2·(c + stirrup), with s the largest of 25, the layer's largest
+// diameter and 4/3 of the aggregate; and the layer is mirror-symmetric, at
+// most one diameter in it having an odd count. Each diameter once, from the
+// largest down.
+[[nodiscard]] bool layerFits(std::span<const Bars> layer, const BeamFace& face);
+
+// How the bars lie, or nothing when they fit in no allowed number of layers.
+// Sorted from the largest down, the first layer holds the N - k largest and
+// the second the k smallest, with k = 0 or 2 <= k <= N - k; the least k for
+// which both layers fit. The empty arrangement lies in no layer.
+[[nodiscard]] std::optional<LayerSplit> layerSplit(std::span<const ranking::Kind> kinds,
+                                                   const BeamFace& face);
+[[nodiscard]] std::optional<LayerSplit> layerSplit(const Arrangement& arrangement,
+                                                   const BeamFace& face);
+
+// Whether the arrangement can be built: nothing at all; or one or two
+// diameters within the offered ones, two being one or two steps apart in
+// the diameter list, at least two bars (the corner bars) of the larger, and
+// all of them in the allowed layers.
+[[nodiscard]] bool isBuildable(std::span<const ranking::Kind> kinds, const BeamFace& face);
+
+// Whether two bars of the diameter (a list index) fit side by side.
+[[nodiscard]] bool holdsTwoBars(const BeamFace& face, int diameterIndex);
+
+// What is wrong with a face to suggest for, when something is.
+enum class FaceProblem {
+    None,
+    DiameterRange,   // the smallest diameter offered is above the largest
+    Layers,          // not 1 or 2 layers
+    NoRoomForLargest // two bars of the largest diameter do not fit
+};
+[[nodiscard]] FaceProblem faceProblem(const BeamFace& face);
+
+} // namespace core
