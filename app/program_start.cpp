@@ -55,8 +55,8 @@ int runWithoutWindow()
 {
     nameApplication();
     const ui::ProgramOptions options = ui::readProgramOptions(QCoreApplication::arguments());
-    const QString error =
-        ui::runExportCommand(options.exportTo, options.file, QLocale(), QDate::currentDate());
+    const QString error = ui::runExportCommand(options.exportTo, options.file, QLocale(),
+                                               QDate::currentDate(), options.width);
     if (!error.isEmpty()) {
         std::fputs(qPrintable(QStringLiteral("morvalen: ") + error + u'\n'), stderr);
         return EXIT_FAILURE;

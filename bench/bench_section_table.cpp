@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sections table with 10,000 rows: pasting them (each row suggested and
-// judged), copying them back, and the heap they take.
+// judged), with widths of their own too, copying them back, and the heap
+// they take.
 #include "section_table.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,28 @@ QString spreadsheetColumn()
     }
     return lines.join(u'\n');
 }
+
+// The same with a width column of 50 different widths, from 200 to 690 mm:
+// each width's arrangements are ranked once.
+QString spreadsheetWithWidths()
+{
+    QStringList lines{QStringLiteral("Beam\tAs\tb")};
+    for (int row = 0; row < rows; ++row) {
+        const double area = 0.5 + (row * 37 % 2400) / 10.0;
+        lines.append(QStringLiteral("B%1\t%2\t%3").arg(row).arg(area).arg(200 + row % 50 * 10));
+    }
+    return lines.join(u'\n');
+}
+
+void pasteWithWidths(benchmark::State& state)
+{
+    const QString text = spreadsheetWithWidths();
+    for (auto _ : state) {
+        ui::SectionTable table(QLocale::c());
+        benchmark::DoNotOptimize(table.paste(text, ui::PasteColumns{0, 1, 2}));
+    }
+}
+BENCHMARK(pasteWithWidths)->Unit(benchmark::kMillisecond);
 
 void paste(benchmark::State& state)
 {

@@ -67,6 +67,7 @@ private slots:
     void refuses();
     void helpAndVersion_data();
     void helpAndVersion();
+    void takesWidths();
 
 private:
     QTemporaryDir m_folder;
@@ -76,6 +77,8 @@ private:
 
 void ExportCommandTest::initTestCase()
 {
+    // The program reads its suggestion rules from the settings.
+    suggestEveryArrangement();
     m_text = m_folder.filePath(u"طبقه ۱.txt"_qs);
     m_file = m_folder.filePath(QStringLiteral("floor.morvalen"));
     QVERIFY(write(m_text, pasted.toUtf8()));
@@ -110,11 +113,13 @@ void ExportCommandTest::writes()
         QVERIFY(written.startsWith("PK"));
     } else if (suffix == u"tsv") {
         ui::SectionTable table(QLocale::c());
+        table.setSuggestionRules(everyArrangement);
         table.setSections(pastedRows(pasted));
         QCOMPARE(QString::fromUtf8(written), table.copy({}));
     } else {
-        QCOMPARE(describedRows(
-                     ui::SectionTable(QLocale::c()).judged(ui::readSectionFile(written).sections)),
+        ui::SectionTable table(QLocale::c());
+        table.setSuggestionRules(everyArrangement);
+        QCOMPARE(describedRows(table.judged(ui::readSectionFile(written).sections)),
                  describedRows(pastedRows(pasted)));
     }
 }
@@ -165,6 +170,15 @@ void ExportCommandTest::helpAndVersion_data()
     QTest::newRow("version") << QStringList{u"--version"_qs} << 0 << u"morvalen "_qs;
     QTest::newRow("export without input")
         << QStringList{u"--export"_qs, u"out.pdf"_qs} << 1 << u"--export needs"_qs;
+    QTest::newRow("help names the width") << QStringList{u"--help"_qs} << 0 << u"--width <MM>"_qs;
+    QTest::newRow("width not a whole number")
+        << QStringList{u"--export"_qs, u"out.tsv"_qs, u"in.txt"_qs, u"--width"_qs, u"300.5"_qs} << 1
+        << u"--width needs a whole number"_qs;
+    QTest::newRow("width of nothing")
+        << QStringList{u"--export"_qs, u"out.tsv"_qs, u"in.txt"_qs, u"--width=0"_qs} << 1
+        << u"--width needs a whole number"_qs;
+    QTest::newRow("width without export")
+        << QStringList{u"--width"_qs, u"300"_qs} << 1 << u"--width goes with --export"_qs;
 }
 
 void ExportCommandTest::helpAndVersion()
@@ -175,6 +189,27 @@ void ExportCommandTest::helpAndVersion()
     const Run run = morvalen(arguments);
     QCOMPARE(run.status, status);
     QVERIFY2((run.output + run.errors).contains(shown), qPrintable(run.output + run.errors));
+}
+
+// A row's own width, else --width, under the settings' rules; a text of
+// three columns read as the paste proposes them, its width column by its
+// header.
+void ExportCommandTest::takesWidths()
+{
+    ui::saveSuggestionRules({});
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("in.txt"));
+    const QString out = folder.filePath(QStringLiteral("out.tsv"));
+    QVERIFY(write(in, "Beam\tAs\tb\nB1\t57.96\t\nB2\t57.96\t300\n"));
+
+    const Run run = morvalen(
+        {QStringLiteral("--export"), out, in, QStringLiteral("--width"), QStringLiteral("400")});
+    suggestEveryArrangement();
+    QVERIFY2(run.status == 0, qPrintable(run.errors));
+    const QStringList lines = QString::fromUtf8(read(out)).split(u'\n');
+    QVERIFY2(lines.at(1).startsWith(u"B1\t57.96\t\t10 T 28\t5 + 5\t"_qs), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(2).startsWith(u"B2\t57.96\t300\t6 T 32\t3 + 3\t"_qs),
+             qPrintable(lines.at(2)));
 }
 
 QTEST_GUILESS_MAIN(ExportCommandTest)

@@ -4,6 +4,7 @@
 // workbook read back by openpyxl under a full-stop and a comma locale, and
 // an export that fails or is cancelled leaving no file.
 #include "design_texts.h"
+#include "every_arrangement.h"
 #include "export_file.h"
 #include "pdf_report.h"
 #include "report_texts.h"
@@ -33,6 +34,7 @@ const QDate reportDay(2026, 12, 14);
 std::unique_ptr<ui::SectionTable> tableOf(const QByteArray& input)
 {
     auto table = std::make_unique<ui::SectionTable>(QLocale::c());
+    table->setSuggestionRules(everyArrangement);
     if (input.startsWith('{')) {
         table->setSections(table->judged(ui::readSectionFile(input).sections));
     } else {
@@ -144,8 +146,8 @@ void ReportTest::pdfReport_data()
     const QString approved = ui::texts::approved;
     QTest::newRow("right-to-left names")
         << QByteArray("تیر B3 طبقه ۱ محور A\t4.5\nستون ۱\t12.5\n")
-        << QStringList{u"1تیر B3 طبقه ۱ محور A4.54 T 124.522"_qs + approved,
-                       u"2ستون ۱12.54 T 2012.56"_qs + approved}
+        << QStringList{u"1تیر B3 طبقه ۱ محور A4.54 T 1244.522"_qs + approved,
+                       u"2ستون ۱12.54 T 20412.56"_qs + approved}
         << QStringList{ui::texts::countApproved.arg(2), ui::texts::countAll.arg(2)} << 1;
     // A wrapped cell's lines come out of the text layer apart from its row.
     QTest::newRow("unreadable and negative areas")
@@ -153,7 +155,7 @@ void ReportTest::pdfReport_data()
         << QStringList{u"1B1abc"_qs, ui::texts::enterNumber, u"2B2-3.5"_qs, ui::texts::uneconomical}
         << QStringList{ui::texts::countUnreadable.arg(1), ui::texts::countUneconomical.arg(1)} << 1;
     QTest::newRow("a row set by hand")
-        << handSetFile() << QStringList{u"تیر دستی"_qs, u"74 T 168.038"_qs, ui::texts::uneconomical}
+        << handSetFile() << QStringList{u"تیر دستی"_qs, u"4 T 1648.038"_qs, ui::texts::uneconomical}
         << QStringList{ui::texts::countUneconomical.arg(1), ui::texts::countAll.arg(1)} << 1;
     QTest::newRow("three pages") << manyRows(90) << QStringList{}
                                  << QStringList{ui::texts::countAll.arg(90), u"90B90"_qs} << 3;
@@ -238,6 +240,8 @@ void ReportTest::workbook()
     QVERIFY2(std::setlocale(LC_NUMERIC, numericLocale.constData()) != nullptr,
              "the locale is not installed (scripts/test makes it)");
     const auto table = tableOf("نام\tAs\nتیر ۱\t4.50\nB2\tx\nB3\t-3.5\nB4\t12.5\n");
+    table->setData(table->index(0, ui::SectionTable::Width), u"300"_qs, Qt::EditRole);
+    table->setData(table->index(2, ui::SectionTable::Width), u"wide"_qs, Qt::EditRole);
     const QString path = m_folder.filePath(QStringLiteral("floor.xlsx"));
     const ui::ExportResult result =
         ui::exportTable(path, ui::ExportFormat::Xlsx, *table, {{}, reportDay});
@@ -252,7 +256,7 @@ void ReportTest::workbook()
     QCOMPARE(sheet[u"title"].toString(), ui::texts::sheetName);
     QVERIFY(sheet[u"rightToLeft"].toBool());
     QCOMPARE(sheet[u"frozen"].toString(), u"A2"_qs);
-    QCOMPARE(sheet[u"filter"].toString(), u"A1:F5"_qs);
+    QCOMPARE(sheet[u"filter"].toString(), u"A1:H5"_qs);
     const QJsonArray widths = sheet[u"widths"].toArray();
     for (const auto& width : widths) {
         QVERIFY(width.toDouble() >= 8);
@@ -264,21 +268,27 @@ void ReportTest::workbook()
     };
     const QJsonArray header = cells.at(0).toArray();
     QCOMPARE(header.at(1).toArray().at(0).toString(), ui::texts::sectionNameHeader);
-    QCOMPARE(header.at(5).toArray().at(0).toString(), ui::texts::verdictHeader);
+    QCOMPARE(header.at(3).toArray().at(0).toString(), ui::texts::widthHeader);
+    QCOMPARE(header.at(5).toArray().at(0).toString(), ui::texts::layersHeader);
+    QCOMPARE(header.at(7).toArray().at(0).toString(), ui::texts::verdictHeader);
 
     // value, type, number format
     QCOMPARE(cell(1, 0), (QJsonArray{1, u"int"_qs, u"0"_qs}));
     QCOMPARE(cell(1, 1).at(0).toString(), u"تیر ۱"_qs);
     QCOMPARE(cell(1, 2), (QJsonArray{4.5, u"float"_qs, u"0.00"_qs}));
-    QCOMPARE(cell(1, 3).at(0).toString(), u"4 T 12"_qs);
-    QCOMPARE(cell(1, 4), (QJsonArray{4.522, u"float"_qs, u"0.000"_qs}));
-    QCOMPARE(cell(1, 5).at(0).toString(), ui::texts::approved.trimmed());
+    QCOMPARE(cell(1, 3), (QJsonArray{300, u"int"_qs, u"0"_qs}));
+    QCOMPARE(cell(1, 4).at(0).toString(), u"4 T 12"_qs);
+    QCOMPARE(cell(1, 5).at(0).toString(), u"4"_qs);
+    QCOMPARE(cell(1, 6), (QJsonArray{4.522, u"float"_qs, u"0.000"_qs}));
+    QCOMPARE(cell(1, 7).at(0).toString(), ui::texts::approved.trimmed());
     QCOMPARE(cell(2, 2).at(0).toString(), u"x"_qs);
-    QCOMPARE(cell(2, 4).at(1).toString(), u"NoneType"_qs);
-    QCOMPARE(cell(2, 5).at(0).toString(), ui::texts::enterNumber.trimmed());
+    QCOMPARE(cell(2, 3).at(1).toString(), u"NoneType"_qs);
+    QCOMPARE(cell(2, 6).at(1).toString(), u"NoneType"_qs);
+    QCOMPARE(cell(2, 7).at(0).toString(), ui::texts::enterNumber.trimmed());
     QCOMPARE(cell(3, 2), (QJsonArray{-3.5, u"float"_qs, u"0.0"_qs}));
-    QCOMPARE(cell(3, 4), (QJsonArray{0, u"int"_qs, u"0"_qs}));
-    QCOMPARE(cell(4, 4), (QJsonArray{12.56, u"float"_qs, u"0.00"_qs}));
+    QCOMPARE(cell(3, 3).at(0).toString(), u"wide"_qs);
+    QCOMPARE(cell(3, 7).at(0).toString(), ui::texts::unreadableWidth);
+    QCOMPARE(cell(4, 6), (QJsonArray{12.56, u"float"_qs, u"0.00"_qs}));
 }
 
 void ReportTest::failedOrCancelledExportLeavesNoFile_data()

@@ -2,6 +2,7 @@
 // The sections table's file without a window: rows saved and opened again
 // whole, every row judged again on opening; files that cannot be opened
 // refused with a message; saves that cannot be made leave files as they were.
+#include "every_arrangement.h"
 #include "section_file.h"
 #include "section_rows.h"
 #include "section_table.h"
@@ -31,6 +32,7 @@ class SectionFileTest : public QObject {
 private slots:
     void keepsEveryRow_data();
     void keepsEveryRow();
+    void keepsWidths();
     void keepsStoredArrangement();
     void refusesBadFiles_data();
     void refusesBadFiles();
@@ -78,6 +80,8 @@ void SectionFileTest::keepsEveryRow()
     QFETCH(int, presses);
 
     SectionTable table{QLocale(locale)};
+
+    table.setSuggestionRules(everyArrangement);
     table.paste(u"first\t4.5"_qs);
     Section row;
     row.name = name;
@@ -99,11 +103,34 @@ void SectionFileTest::keepsEveryRow()
     QCOMPARE(describedRows(table.judged(read.sections)), describedRows(table.sections()));
 }
 
+// Widths are kept as typed, readable or not; a table without any is
+// written as the version that knew none.
+void SectionFileTest::keepsWidths()
+{
+    SectionTable table(QLocale::c());
+    table.paste(u"B1\t57.96\t400\nB2\t12.5\t۳۰۰\nB3\t4.5\twide\nB4\t7\t"_qs,
+                ui::PasteColumns{0, 1, 2});
+    table.setSection(3, table.setByHand(3, u"7"_qs, {{{11, 5}}}));
+    QCOMPARE(table.section(0).summary, u"10 T 28"_qs);
+    const QByteArray bytes = ui::sectionFileBytes(table.sections());
+    QVERIFY(bytes.contains(R"("version":2)"));
+    QVERIFY(bytes.contains(R"("width":"400")"));
+    const ui::SectionFile read = ui::readSectionFile(bytes);
+    QCOMPARE(read.error, QString());
+    QCOMPARE(describedRows(table.judged(read.sections)), describedRows(table.sections()));
+
+    for (int row = 0; row < table.rowCount(); ++row) {
+        table.setSection(row, table.edited(row, SectionTable::Width, {}));
+    }
+    QVERIFY(ui::sectionFileBytes(table.sections()).contains(R"("version":1)"));
+}
+
 void SectionFileTest::keepsStoredArrangement()
 {
     // A stored arrangement stands as stored, even one no ranking would suggest
     // first; its area and verdict come from the design command, not the file.
     SectionTable table(QLocale::c());
+    table.setSuggestionRules(everyArrangement);
     QByteArray file = validFile();
     file.replace(R"("diameter": 12, "count": 4)", R"("diameter": 32, "count": 10)");
     const ui::SectionFile read = ui::readSectionFile(file);
@@ -128,7 +155,7 @@ void SectionFileTest::refusesBadFiles_data()
     QTest::newRow("another format")
         << QByteArray(valid).replace("morvalen-sections", "other") << u"جدول مقاطع نیست"_qs;
     QTest::newRow("newer version")
-        << QByteArray(valid).replace(R"("version": 1)", R"("version": 2)")
+        << QByteArray(valid).replace(R"("version": 1)", R"("version": 3)")
         << u"نسخه تازه‌تری"_qs;
     QTest::newRow("diameter no list holds")
         << QByteArray(valid).replace(R"("diameter": 12)", R"("diameter": 24)")
@@ -141,6 +168,9 @@ void SectionFileTest::refusesBadFiles_data()
     QTest::newRow("two groups") << QByteArray(valid).replace(R"(, {}])", "]")
                                 << u"ردیف 1 پرونده درست نیست"_qs;
     QTest::newRow("area a number") << QByteArray(valid).replace(R"("4.5")", "4.5") << u"«area»"_qs;
+    QTest::newRow("width a number")
+        << QByteArray(valid).replace(R"("area": "4.5")", R"("area": "4.5", "width": 300)")
+        << u"«width»"_qs;
     QTest::newRow("no suggestion place")
         << QByteArray(valid).replace(R"("suggestion": 1)", R"("suggestion": 0)")
         << u"«suggestion»"_qs;
@@ -199,6 +229,7 @@ void SectionFileTest::reportsSaveThatCannotBeMade()
     const QByteArray before = existing.readAll();
     existing.close();
     SectionTable table(QLocale::c());
+    table.setSuggestionRules(everyArrangement);
     table.paste(u"B1\t4.5"_qs);
     const QString error = ui::saveSectionFile(path, ui::sectionFileBytes(table.sections()));
     QVERIFY2(error.contains(QFileInfo(path).fileName()), qPrintable(error));

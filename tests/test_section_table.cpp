@@ -3,7 +3,9 @@
 // shows, edits, F2's next suggestion, rows added and removed, and the copy
 // a spreadsheet pastes back into columns.
 #include "design_texts.h"
+#include "every_arrangement.h"
 #include "pasted_sections.h"
+#include "section_rows.h"
 #include "section_table.h"
 #include "section_texts.h"
 
@@ -54,6 +56,9 @@ private slots:
     void editsAndSuggestsNext();
     void addsAndRemovesRows();
     void copiesForSpreadsheet();
+    void suggestsForRowWidth_data();
+    void suggestsForRowWidth();
+    void followsRuleChanges();
     void passesModelTester();
 };
 
@@ -65,10 +70,14 @@ void SectionTableTest::readsPastedText_data()
     QTest::addColumn<bool>("header");
 
     const auto one = [](const char16_t* area) {
-        return PastedSection{{}, QStringView(area).toString()};
+        return PastedSection{{}, QStringView(area).toString(), {}};
     };
     const auto two = [](const char16_t* name, const char16_t* area) {
-        return PastedSection{QStringView(name).toString(), QStringView(area).toString()};
+        return PastedSection{QStringView(name).toString(), QStringView(area).toString(), {}};
+    };
+    const auto three = [](const char16_t* name, const char16_t* area, const char16_t* width) {
+        return PastedSection{QStringView(name).toString(), QStringView(area).toString(),
+                             QStringView(width).toString()};
     };
     const std::optional<ui::PasteColumns> byLine;
     const PastedSection blank;
@@ -113,6 +122,9 @@ void SectionTableTest::readsPastedText_data()
     QTest::newRow("three columns: name, width, area")
         << "Beam\tb\tAs\nB1\t300\t12.5\nB2\t250" << std::optional(ui::PasteColumns{0, 2})
         << Sections{two(u"B1", u"12.5"), two(u"B2", u"")} << true;
+    QTest::newRow("three columns with the widths")
+        << "Beam\tb\tAs\nB1\t300\t12.5\nB2\t250" << std::optional(ui::PasteColumns{0, 2, 1})
+        << Sections{three(u"B1", u"12.5", u"300"), three(u"B2", u"", u"250")} << true;
     QTest::newRow("three columns, no names")
         << "300\t12.5\tx\n250\t7\ty" << std::optional(ui::PasteColumns{-1, 1})
         << Sections{one(u"12.5"), one(u"7")} << false;
@@ -136,12 +148,18 @@ void SectionTableTest::proposesColumns_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("name");
     QTest::addColumn<int>("area");
+    QTest::addColumn<int>("width");
 
-    QTest::newRow("header names them") << "Beam\tb (mm)\tAs (cm2)\nB1\t300\t12.5" << 0 << 2;
-    QTest::newRow("Persian header") << u"عرض\tسطح مقطع (cm2)\tنام\n300\t12.5\tB1"_qs << 2 << 1;
-    QTest::newRow("no header: first words, first numbers") << "B1\t300\t12.5\nB2\t250\t7" << 0 << 1;
-    QTest::newRow("numbers before names") << "300\tB1\t12.5\n250\tB2\t7" << 1 << 0;
-    QTest::newRow("numbers only") << "300\t12.5\t1\n250\t7\t2" << -1 << 0;
+    QTest::newRow("header names them") << "Beam\tb (mm)\tAs (cm2)\nB1\t300\t12.5" << 0 << 2 << 1;
+    QTest::newRow("Persian header") << u"عرض\tسطح مقطع (cm2)\tنام\n300\t12.5\tB1"_qs << 2 << 1 << 0;
+    QTest::newRow("width in English") << "Width\tAs\tName\n300\t12.5\tB1" << 2 << 1 << 0;
+    QTest::newRow("the table's own copy")
+        << u"نام مقطع\tسطح مقطع مورد نياز (cm2)\tعرض b (mm)\tميلگرد پيشنهادي\nB1\t4.5\t300\t4 T 12"_qs
+        << 0 << 1 << 2;
+    QTest::newRow("no header: first words, first numbers, no width")
+        << "B1\t300\t12.5\nB2\t250\t7" << 0 << 1 << -1;
+    QTest::newRow("numbers before names") << "300\tB1\t12.5\n250\tB2\t7" << 1 << 0 << -1;
+    QTest::newRow("numbers only") << "300\t12.5\t1\n250\t7\t2" << -1 << 0 << -1;
 }
 
 void SectionTableTest::proposesColumns()
@@ -149,8 +167,9 @@ void SectionTableTest::proposesColumns()
     QFETCH(QString, text);
     QFETCH(int, name);
     QFETCH(int, area);
+    QFETCH(int, width);
 
-    QCOMPARE(ui::proposeColumns(text, QLocale::c()), (ui::PasteColumns{name, area}));
+    QCOMPARE(ui::proposeColumns(text, QLocale::c()), (ui::PasteColumns{name, area, width}));
 }
 
 void SectionTableTest::showsSuggestionPerRow_data()
@@ -190,6 +209,8 @@ void SectionTableTest::showsSuggestionPerRow()
     QFETCH(QString, verdict);
 
     SectionTable table(QLocale::c());
+
+    table.setSuggestionRules(everyArrangement);
     table.paste(QStringLiteral("Beam\tAs\nB7\t") + area);
     QCOMPARE(table.rowCount(), 1);
     QCOMPARE(shown(table, 0, SectionTable::Name), QStringLiteral("B7"));
@@ -204,6 +225,7 @@ void SectionTableTest::showsSuggestionPerRow()
 void SectionTableTest::keepsUnreadableRowsApart()
 {
     SectionTable table(QLocale::c());
+    table.setSuggestionRules(everyArrangement);
     const SectionTable::Pasted pasted = table.paste(u"4.5\n1e400\n10.2\nB9\t"_qs);
     QCOMPARE(pasted.rows, 4);
     QCOMPARE(pasted.unreadable, 2);
@@ -219,6 +241,7 @@ void SectionTableTest::keepsUnreadableRowsApart()
 void SectionTableTest::editsAndSuggestsNext()
 {
     SectionTable table(QLocale::c());
+    table.setSuggestionRules(everyArrangement);
     table.paste(u"B1\t4.5"_qs);
     table.suggestNext(0);
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("9 T 8"));
@@ -242,6 +265,7 @@ void SectionTableTest::editsAndSuggestsNext()
 void SectionTableTest::addsAndRemovesRows()
 {
     SectionTable table(QLocale::c());
+    table.setSuggestionRules(everyArrangement);
     table.paste(u"4.5\n10.2"_qs);
     QVERIFY(table.insertRows(1, 1));
     QCOMPARE(table.rowCount(), 3);
@@ -256,30 +280,154 @@ void SectionTableTest::addsAndRemovesRows()
 
 void SectionTableTest::copiesForSpreadsheet()
 {
-    const QString header = ui::texts::sectionNameHeader + u'\t' + ui::texts::requiredAreaHeader +
-                           u'\t' + ui::texts::arrangementHeader + u'\t' +
-                           ui::texts::providedAreaHeader + u'\t' + ui::texts::verdictHeader;
+    const QString header = QStringList{ui::texts::sectionNameHeader, ui::texts::requiredAreaHeader,
+                                       ui::texts::widthHeader,       ui::texts::arrangementHeader,
+                                       ui::texts::layersHeader,      ui::texts::providedAreaHeader,
+                                       ui::texts::verdictHeader}
+                               .join(u'\t');
 
+    // Widths as whole millimetres, as typed when they are not numbers.
     SectionTable comma(QLocale(QStringLiteral("de_DE")));
+    comma.setSuggestionRules(everyArrangement);
     comma.paste(u"B1\t4,5\nB2\t۱۰٫۲\nB3\tfour"_qs);
-    QCOMPARE(comma.copy({}), header + u"\nB1\t4,5\t4 T 12\t4,522\t"_qs + approved +
-                                 u"\nB2\t10,2\t7 T 14\t10,77\t"_qs + approved +
-                                 u"\nB3\tfour\t\t\t"_qs + enterNumber + u'\n');
+    comma.setData(comma.index(1, SectionTable::Width), u"۴۰۰"_qs, Qt::EditRole);
+    comma.setData(comma.index(2, SectionTable::Width), u"wide"_qs, Qt::EditRole);
+    QCOMPARE(comma.copy({}), header + u"\nB1\t4,5\t\t4 T 12\t4\t4,522\t"_qs + approved +
+                                 u"\nB2\t10,2\t400\t7 T 14\t7\t10,77\t"_qs + approved +
+                                 u"\nB3\tfour\twide\t\t\t\t"_qs + ui::texts::unreadableWidth +
+                                 u'\n');
 
     // Chosen rows in table order, each once.
     SectionTable plain(QLocale::c());
+    plain.setSuggestionRules(everyArrangement);
     plain.paste(u"4.5\n10.2\n0"_qs);
-    QCOMPARE(plain.copy({2, 0, 2}), header + u"\n\t4.5\t4 T 12\t4.522\t"_qs + approved +
-                                        u"\n\t0\t\t0\t"_qs + approved + u'\n');
+    QCOMPARE(plain.copy({2, 0, 2}), header + u"\n\t4.5\t\t4 T 12\t4\t4.522\t"_qs + approved +
+                                        u"\n\t0\t\t\t\t0\t"_qs + approved + u'\n');
 
     // A typed name keeps to its cell.
     plain.setData(plain.index(0, SectionTable::Name), u"a\tb"_qs, Qt::EditRole);
-    QVERIFY(plain.copy({0}).endsWith(u"\na b\t4.5\t4 T 12\t4.522\t"_qs + approved + u'\n'));
+    QVERIFY(plain.copy({0}).endsWith(u"\na b\t4.5\t\t4 T 12\t4\t4.522\t"_qs + approved + u'\n'));
+}
+
+void SectionTableTest::suggestsForRowWidth_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("arrangement");
+    QTest::addColumn<QString>("layers");
+    QTest::addColumn<QString>("verdict");
+
+    const QString uneconomical = ui::texts::uneconomical.trimmed();
+    const QString tooLittle = ui::texts::chooseLarger.trimmed();
+    QTest::newRow("the settings' width") << "12.5"
+                                         << ""
+                                         << "4 T 20"
+                                         << "4" << approved;
+    QTest::newRow("two layers") << "28.24"
+                                << ""
+                                << "4 T 30"
+                                << "2 + 2" << approved;
+    QTest::newRow("its own width") << "57.96"
+                                   << "400"
+                                   << "10 T 28"
+                                   << "5 + 5" << approved;
+    QTest::newRow("Persian digits, a blank") << "57.96" << u" ۴۰۰"_qs << "10 T 28"
+                                             << "5 + 5" << approved;
+    QTest::newRow("more than 300 mm holds") << "57.96"
+                                            << "300"
+                                            << "6 T 32"
+                                            << "3 + 3" << tooLittle;
+    QTest::newRow("the corner bars govern") << "1.13"
+                                            << ""
+                                            << "2 T 12"
+                                            << "2" << uneconomical;
+    QTest::newRow("nothing required") << "0"
+                                      << "300"
+                                      << ""
+                                      << "" << approved;
+    QTest::newRow("unreadable width") << "12.5"
+                                      << "wide"
+                                      << ""
+                                      << "" << ui::texts::unreadableWidth;
+    QTest::newRow("negative width") << "12.5"
+                                    << "-300"
+                                    << ""
+                                    << "" << ui::texts::unreadableWidth;
+    QTest::newRow("too narrow for two bars") << "12.5"
+                                             << "150"
+                                             << ""
+                                             << "" << ui::texts::nothingFits;
+    QTest::newRow("unreadable area, good width") << "4 x"
+                                                 << "300"
+                                                 << ""
+                                                 << "" << enterNumber;
+}
+
+// A row's suggestion in a face of its own width or the settings', with its
+// layers, and the verdict cell that says what keeps a row from a verdict.
+void SectionTableTest::suggestsForRowWidth()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, width);
+    QFETCH(QString, arrangement);
+    QFETCH(QString, layers);
+    QFETCH(QString, verdict);
+
+    SectionTable table(QLocale::c());
+    table.paste(area);
+    QVERIFY(table.setData(table.index(0, SectionTable::Width), width, Qt::EditRole));
+    QCOMPARE(shown(table, 0, SectionTable::Width), width);
+    QCOMPARE(shown(table, 0, SectionTable::Arrangement), arrangement);
+    QCOMPARE(shown(table, 0, SectionTable::Layers), layers);
+    QCOMPARE(shown(table, 0, SectionTable::Verdict), verdict);
+    // Pasted with its width, the row is the same.
+    SectionTable pasted(QLocale::c());
+    pasted.paste(QStringLiteral("B1\t") + area + u'\t' + width, ui::PasteColumns{0, 1, 2});
+    QCOMPARE(describedRow(pasted.section(0)).section(u'|', 1),
+             describedRow(table.section(0)).section(u'|', 1));
+}
+
+// New rules start the suggested rows again under them; a row set by hand
+// keeps its bars, judged in the new face.
+void SectionTableTest::followsRuleChanges()
+{
+    SectionTable table(QLocale::c());
+    table.paste(QStringLiteral("57.96\n12.5\n7"));
+    table.setSection(2, table.setByHand(2, QStringLiteral("7"), {{{11, 5}}}));
+    QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("6 T 32"));
+    QCOMPARE(shown(table, 2, SectionTable::Layers), QStringLiteral("3 + 2"));
+    table.suggestNext(1);
+    QCOMPARE(table.section(1).rank, std::size_t{1});
+
+    core::SuggestionRules wider;
+    wider.face.width = 400;
+    table.setSuggestionRules(wider);
+    const std::vector<std::pair<int, ui::Section>> changes = table.underCurrentRules();
+    QCOMPARE(changes.size(), std::size_t{3});
+    QCOMPARE(changes.at(0).second.summary, QStringLiteral("10 T 28"));
+    QCOMPARE(changes.at(1).second.rank, std::size_t{0});
+    QCOMPARE(changes.at(1).second.summary, QStringLiteral("4 T 20"));
+    QCOMPARE(changes.at(2).second.summary, QStringLiteral("5 T 28"));
+    QCOMPARE(changes.at(2).second.layers, QStringLiteral("5"));
+    QVERIFY(changes.at(2).second.byHand);
+    // Nothing changes twice.
+    for (const auto& [row, section] : changes) {
+        table.setSection(row, section);
+    }
+    QVERIFY(table.underCurrentRules().empty());
+
+    // Off, the program's ranking of every arrangement, which no face limits.
+    table.setSuggestionRules(everyArrangement);
+    SectionTable plain(QLocale::c());
+    plain.setSuggestionRules(everyArrangement);
+    plain.paste(QStringLiteral("57.96"));
+    QCOMPARE(table.underCurrentRules().at(0).second.summary, plain.section(0).summary);
 }
 
 void SectionTableTest::passesModelTester()
 {
     SectionTable table(QLocale::c());
+    table.setSuggestionRules(everyArrangement);
     const QAbstractItemModelTester tester(&table,
                                           QAbstractItemModelTester::FailureReportingMode::QtTest);
     table.paste(u"B1\t4.5\nB2\tx\n10.2"_qs);

@@ -5,6 +5,7 @@
 // window suggests for the same area.
 #include "announcements.h"
 #include "control_names.h"
+#include "every_arrangement.h"
 #include "export_file.h"
 #include "memory_form.h"
 #include "paste_columns_dialog.h"
@@ -16,7 +17,9 @@
 #include "section_table.h"
 #include "section_window.h"
 #include "window_test.h"
+#include "window_texts.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -35,8 +38,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <cstdio>
@@ -53,6 +59,7 @@ const QString leftText = u"B1\t4.5\nتیر ۲\t10.2\nB3\tx"_qs;
 std::vector<ui::Section> leftRows()
 {
     ui::SectionTable table(QLocale::c());
+    table.setSuggestionRules(everyArrangement);
     table.paste(leftText);
     table.suggestNext(1);
     table.suggestNext(1);
@@ -104,6 +111,7 @@ private slots:
     void linkEndsWithRow();
     void tellsScreenReaders();
     void goesWithEditorOpen();
+    void followsSuggestionRules();
 
     void initTestCase()
     {
@@ -251,7 +259,7 @@ void SectionWindowTest::asksColumnsOfWideLines()
     // The next paste offers the columns chosen last.
     answer(2);
     paste(sections, text);
-    QCOMPARE(offered, (QList<ui::PasteColumns>{{0, 2}, {0, 1}}));
+    QCOMPARE(offered, (QList<ui::PasteColumns>{{0, 2, 1}, {0, 1, 1}}));
     QCOMPARE(shown(sections, 3, SectionTable::RequiredArea), QStringLiteral("7"));
     // Cancelled, the paste adds nothing.
     whenDialogShows([](QDialog* dialog) { dialog->reject(); });
@@ -514,7 +522,7 @@ void SectionWindowTest::copiesRows()
     QTest::keySequence(&sections->view(), QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), sections->table().copy({2}));
     QVERIFY(QGuiApplication::clipboard()->text().endsWith(
-        QStringLiteral("B3\t0\t\t0\tميلگرد انتخابي مورد تاييد است\n")));
+        QStringLiteral("B3\t0\t\t\t\t0\tميلگرد انتخابي مورد تاييد است\n")));
 }
 
 void SectionWindowTest::agreesWithMainWindow_data()
@@ -704,16 +712,21 @@ void SectionWindowTest::insertThenTypeName()
     // Tab and Shift+Tab pass over the computed cells, row to row.
     sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::RequiredArea));
     QTest::keyClick(&sections->view(), Qt::Key_Tab);
+    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(0, SectionTable::Width));
+    QTest::keyClick(&sections->view(), Qt::Key_Tab);
     QCOMPARE(sections->view().currentIndex(), sections->viewIndex(1, SectionTable::Name));
     QTest::keyClick(&sections->view(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(0, SectionTable::RequiredArea));
+    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(0, SectionTable::Width));
+    sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Layers));
+    QTest::keyClick(&sections->view(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(0, SectionTable::Width));
 
     // Typing on a computed cell says why nothing happens.
     sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Verdict));
     QTest::keyClick(&sections->view(), Qt::Key_5);
     QCOMPARE(
         sections->statusBar()->currentMessage(),
-        u"این خانه حساب می‌شود؛ نام و سطح مقطع را می‌توان نوشت"_qs);
+        u"این خانه حساب می‌شود؛ نام، سطح مقطع و عرض را می‌توان نوشت"_qs);
 }
 
 void SectionWindowTest::platformKeys_data()
@@ -1007,6 +1020,56 @@ void SectionWindowTest::goesWithEditorOpen()
     sections.reset();
     QVERIFY(QApplication::focusWidget() == nullptr ||
             qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr);
+}
+
+// The settings command of the table's menu changes the rules of both
+// windows; the table's suggested rows follow, as one undoable change, and
+// a row's own width is edited like its area.
+void SectionWindowTest::followsSuggestionRules()
+{
+    ui::SectionWindow* sections = openSections();
+    paste(sections, QStringLiteral("B1\t57.96\nB2\t12.5"));
+    const QString before = shown(sections, 0, SectionTable::Arrangement);
+
+    whenDialogShows([](QDialog* dialog) {
+        dialog->findChild<QCheckBox*>(QString::fromLatin1(ui::settingsBuildableName))
+            ->setChecked(true);
+        dialog->findChild<QSpinBox*>(QString::fromLatin1(ui::settingsWidthName))->setValue(400);
+        dialog->accept();
+    });
+    QAction* settings = nullptr;
+    for (QAction* action : sections->menuBar()->actions().at(1)->menu()->actions()) {
+        settings = action->text() == ui::texts::settingsName ? action : settings;
+    }
+    QVERIFY(settings != nullptr);
+    settings->trigger();
+    QCOMPARE(shown(sections, 0, SectionTable::Arrangement), QStringLiteral("10 T 28"));
+    QCOMPARE(shown(sections, 0, SectionTable::Layers), QStringLiteral("5 + 5"));
+    QCOMPARE(sections->history().undoText(), ui::texts::settingsChanged);
+    sections->history().undo();
+    QCOMPARE(shown(sections, 0, SectionTable::Arrangement), before);
+    sections->history().redo();
+
+    // The main window's F2 follows the same rules.
+    auto* area = find<QLineEdit>(ui::controlName(Field::RequiredArea));
+    area->setText(QStringLiteral("57.96"));
+    QTest::keyClick(&window(), Qt::Key_F2);
+    QCOMPARE(listsShown(), (core::Arrangement{{{11, 10}, {0, 0}, {0, 0}}}));
+
+    // A width of the row's own, typed in its cell, starts the row again.
+    sections->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(sections));
+    sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Width));
+    QTest::keyClick(&sections->view(), Qt::Key_3, Qt::NoModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("00"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(shown(sections, 0, SectionTable::Width), QStringLiteral("300"));
+    QCOMPARE(shown(sections, 0, SectionTable::Arrangement), QStringLiteral("6 T 32"));
+    QCOMPARE(shown(sections, 0, SectionTable::Layers), QStringLiteral("3 + 3"));
+    QCOMPARE(shown(sections, 1, SectionTable::Width), QString());
+    sections->history().undo();
+    QCOMPARE(shown(sections, 0, SectionTable::Width), QString());
+    QCOMPARE(shown(sections, 0, SectionTable::Arrangement), QStringLiteral("10 T 28"));
 }
 
 // Run with leaveRowsOption, the test program stands in for a program that

@@ -6,15 +6,24 @@
 #include "design_texts.h"
 #include "fake_form.h"
 #include "main_window.h"
+#include "suggestion_settings.h"
+#include "suggestion_settings_dialog.h"
 #include "window_test.h"
+#include "window_texts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -32,6 +41,9 @@ const Indexes nineT8{2, 9, 0, 0, 0, 0};
 const Indexes threeT14{5, 3, 0, 0, 0, 0};
 const Indexes sevenT14{5, 7, 0, 0, 0, 0};
 const Indexes oneT30OneT20{12, 1, 8, 1, 0, 0};
+// 11 is T28, 13 T32.
+const Indexes tenT28{11, 10, 0, 0, 0, 0};
+const Indexes sixT32{13, 6, 0, 0, 0, 0};
 
 } // namespace
 
@@ -47,6 +59,8 @@ private slots:
     void wrapsAfterLast();
     void leavesListsOnUnreadableArea();
     void namesKeyInButtonTip();
+    void followsSettings();
+    void refusesNoRoomForLargest();
 
 private:
     QLineEdit* field(Field field) const { return find<QLineEdit>(ui::controlName(field)); }
@@ -155,9 +169,10 @@ void SuggestionTest::offersMenuItemOn()
     QVERIFY2(spoken.contains(suggestItem), qPrintable(spoken.join(u'|')));
     QCOMPARE(shortcut, QStringLiteral("F2"));
     if (control == QStringLiteral("Text10")) {
-        // Appended to the field's own edit menu.
-        QVERIFY(items.size() > 2);
-        QCOMPARE(items.last(), suggestItem);
+        // Appended to the field's own edit menu, before the suggestion's settings.
+        QVERIFY(items.size() > 3);
+        QCOMPARE(items.at(items.size() - 2), suggestItem);
+        QCOMPARE(items.last(), ui::texts::settingsName);
     }
     QCOMPARE(shown(), sevenT14);
     QCOMPARE(field(Field::Verdict)->text(), QStringLiteral(" ميلگرد انتخابي مورد تاييد است "));
@@ -220,5 +235,63 @@ void SuggestionTest::namesKeyInButtonTip()
     QVERIFY(find<QAbstractButton>(QStringLiteral("Command1"))->toolTip().contains(u"F2"));
 }
 
+// F2 suggests what the face of the settings holds: the rules read on the
+// first suggestion, then as the settings dialog changes them.
+void SuggestionTest::followsSettings()
+{
+    core::SuggestionRules rules;
+    rules.face.width = 400;
+    ui::saveSuggestionRules(rules);
+    typeRequiredArea(QStringLiteral("57.96"));
+    QTest::keyClick(&window(), Qt::Key_F2);
+    QCOMPARE(shown(), tenT28);
+
+    whenDialogShows([](QDialog* dialog) {
+        auto* width = dialog->findChild<QSpinBox*>(QString::fromLatin1(ui::settingsWidthName));
+        QCOMPARE(width->value(), 400);
+        width->setValue(300);
+        dialog->accept();
+    });
+    window().editSuggestionRules(&window());
+    QTest::keyClick(&window(), Qt::Key_F2);
+    QCOMPARE(shown(), sixT32);
+    QCOMPARE(field(Field::Warning)->text().trimmed(), ui::texts::chooseLarger.trimmed());
+    QCOMPARE(ui::loadSuggestionRules().face.width, 300);
+
+    // Switched off, the ranking of every arrangement.
+    whenDialogShows([](QDialog* dialog) {
+        dialog->findChild<QCheckBox*>(QString::fromLatin1(ui::settingsBuildableName))
+            ->setChecked(false);
+        dialog->accept();
+    });
+    window().editSuggestionRules(&window());
+    typeRequiredArea(QStringLiteral("4.5"));
+    QTest::keyClick(&window(), Qt::Key_F2);
+    QCOMPARE(shown(), fourT12);
+}
+
+// The dialog will not take a face too narrow for two of its largest bars,
+// and says why.
+void SuggestionTest::refusesNoRoomForLargest()
+{
+    ui::SuggestionSettingsDialog dialog(core::SuggestionRules{});
+    auto* width = dialog.findChild<QSpinBox*>(QString::fromLatin1(ui::settingsWidthName));
+    auto* problem = dialog.findChild<QLabel*>(QString::fromLatin1(ui::settingsProblemName));
+    auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QVERIFY(ok->isEnabled());
+    width->setValue(197);
+    QVERIFY(!ok->isEnabled());
+    QCOMPARE(problem->text(), ui::texts::settingsNoRoom.arg(32));
+    width->setValue(198);
+    QVERIFY(ok->isEnabled());
+    auto* smallest = dialog.findChild<QComboBox*>(QString::fromLatin1(ui::settingsSmallestName));
+    smallest->setCurrentIndex(smallest->count() - 1);
+    auto* largest = dialog.findChild<QComboBox*>(QString::fromLatin1(ui::settingsLargestName));
+    largest->setCurrentIndex(0);
+    QVERIFY(!ok->isEnabled());
+    QCOMPARE(problem->text(), ui::texts::settingsDiameterRange);
+}
+
 QTEST_MAIN(SuggestionTest)
+
 #include "test_suggestion.moc"

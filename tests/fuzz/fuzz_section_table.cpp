@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text pasted into the sections table: a locale, then any text. Every line
-// but a first-line header and blank lines at the end becomes a row, in
-// order, with its area exactly as pasted; each row is either computed or
-// marked unreadable; F2 on every row and a copy of all rows hold the same.
+// Text pasted into the sections table: a locale and whether the lines carry
+// widths (as name, area, width), then any text. Every line but a first-line
+// header and blank lines at the end becomes a row, in order, with its area
+// and width exactly as pasted; each row is either computed or says what
+// keeps it from a verdict; F2 on every row and a copy of all rows hold the same.
 #include "area_number.h"
 #include "design_texts.h"
 #include "fuzz_locales.h"
 #include "pasted_sections.h"
 #include "section_table.h"
+#include "section_texts.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -17,12 +20,19 @@ void requireConsistent(const ui::SectionTable& table, const QLocale& locale)
 {
     for (int row = 0; row < table.rowCount(); ++row) {
         const ui::Section& section = table.section(row);
-        require(section.readable() == ui::parseArea(section.area, locale).has_value());
+        const bool widthRead = ui::readWidth(section.width, locale).readable;
         if (section.readable()) {
+            require(ui::parseArea(section.area, locale).has_value() && widthRead);
             require(!section.provided.isEmpty() && !section.verdict.isEmpty());
         } else {
             require(section.summary.isEmpty() && section.provided.isEmpty());
-            require(section.verdict == ui::texts::enterNumber.trimmed());
+            require(section.layers.isEmpty());
+            if (!widthRead) {
+                require(section.verdict == ui::texts::unreadableWidth);
+            } else {
+                require(section.verdict == ui::texts::enterNumber.trimmed() ||
+                        section.verdict == ui::texts::nothingFits);
+            }
         }
     }
 }
@@ -34,13 +44,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1) {
         return 0;
     }
-    const QLocale& locale = fuzzLocales().at(data[0] % fuzzLocales().size());
+    const std::size_t locales = fuzzLocales().size();
+    const QLocale& locale = fuzzLocales().at(data[0] % locales);
+    const std::optional<ui::PasteColumns> columns =
+        (data[0] / locales) % 2 == 1 ? std::optional(ui::PasteColumns{0, 1, 2}) : std::nullopt;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
                                            static_cast<qsizetype>(size - 1));
 
     ui::SectionTable table(locale);
-    const ui::SectionTable::Pasted pasted = table.paste(text);
-    const ui::PastedText parsed = ui::parsePastedSections(text);
+    const ui::SectionTable::Pasted pasted = table.paste(text, columns);
+    const ui::PastedText parsed = ui::parsePastedSections(text, columns);
     const std::vector<ui::PastedSection>& sections = parsed.sections;
     require(pasted.rows == table.rowCount() && pasted.rows == static_cast<int>(sections.size()));
     require(pasted.header == parsed.header);
@@ -51,8 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int row = 0; row < table.rowCount(); ++row) {
         const ui::Section& section = table.section(row);
         const ui::PastedSection& given = sections.at(static_cast<std::size_t>(row));
-        require(section.name == given.name && section.area == given.area);
-        require(text.contains(section.area) && text.contains(section.name));
+        require(section.name == given.name && section.area == given.area &&
+                section.width == given.width);
+        require(text.contains(section.area) && text.contains(section.name) &&
+                text.contains(section.width));
         unreadable += section.readable() ? 0 : 1;
     }
     require(pasted.unreadable == unreadable);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "every_arrangement.h"
 #include "section_table.h"
 
 #include <QStringList>
@@ -17,10 +18,12 @@ inline QString describedRow(const ui::Section& section)
     }
     return QStringList{section.name,
                        section.area,
+                       section.width,
                        QString::number(section.rank),
                        section.byHand ? QStringLiteral("hand") : QStringLiteral("suggested"),
                        groups.join(u' '),
                        section.summary,
+                       section.layers,
                        section.provided,
                        section.verdict}
         .join(u'|');
@@ -40,6 +43,7 @@ inline QStringList describedRows(const std::vector<ui::Section>& sections)
 inline std::vector<ui::Section> pastedRows(const QString& text)
 {
     ui::SectionTable table(QLocale::c());
+    table.setSuggestionRules(everyArrangement);
     table.paste(text);
     return table.sections();
 }

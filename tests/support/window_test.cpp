@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_test.h"
+#include "every_arrangement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,6 +46,7 @@ void WindowTest::answerMessage(QMessageBox::StandardButton button)
 
 void WindowTest::init()
 {
+    suggestEveryArrangement();
     m_window = std::make_unique<ui::MainWindow>();
     m_window->setLocale(QLocale::c());
     m_window->show();

@@ -33,12 +33,13 @@ QString cellAt(const QStringList& cells, int column)
 PastedSection sectionOf(const QStringList& cells, std::optional<PasteColumns> columns)
 {
     if (columns) {
-        return {cellAt(cells, columns->name), cellAt(cells, columns->area)};
+        return {cellAt(cells, columns->name), cellAt(cells, columns->area),
+                cellAt(cells, columns->width)};
     }
     if (cells.size() == 1) {
-        return {{}, cells.front()};
+        return {{}, cells.front(), {}};
     }
-    return {cells.at(0), cells.at(1)};
+    return {cells.at(0), cells.at(1), {}};
 }
 
 // The words of a header cell, in lower case.
@@ -113,6 +114,7 @@ PasteColumns proposeColumns(QStringView text, const QLocale& locale)
     const int width = static_cast<int>(pastedWidth(text));
     std::optional<int> name;
     std::optional<int> area;
+    std::optional<int> beamWidth;
     std::size_t first = 0;
     if (!lines.empty()) {
         const QStringList& header = lines.front();
@@ -120,12 +122,14 @@ PasteColumns proposeColumns(QStringView text, const QLocale& locale)
             const QString& cell = header.at(column);
             if (!area && names(cell, {u"as", u"area", u"cm2", u"cm\u00B2", u"سطح"})) {
                 area = column;
+            } else if (!beamWidth && names(cell, {u"b", u"width", u"عرض"})) {
+                beamWidth = column;
             } else if (!name && names(cell, {u"name", u"label", u"id", u"beam", u"section", u"نام",
                                              u"تیر", u"تير", u"مقطع"})) {
                 name = column;
             }
         }
-        first = name || area ? 1 : 0;
+        first = name || area || beamWidth ? 1 : 0;
     }
     for (int column = 0; column < width && (!name || !area); ++column) {
         int numbers = 0;
@@ -137,6 +141,9 @@ PasteColumns proposeColumns(QStringView text, const QLocale& locale)
             }
             (parseArea(cell, locale) ? numbers : words) += 1;
         }
+        if (column == beamWidth) {
+            continue;
+        }
         if (!area && numbers > words && column != name) {
             area = column;
         } else if (!name && words > numbers && column != area) {
@@ -144,7 +151,7 @@ PasteColumns proposeColumns(QStringView text, const QLocale& locale)
         }
     }
     const int areaColumn = area.value_or(name == 0 ? 1 : 0);
-    return {name.value_or(-1), areaColumn};
+    return {name.value_or(-1), areaColumn, beamWidth.value_or(-1)};
 }
 
 PastedText parsePastedSections(QStringView text, std::optional<PasteColumns> columns)

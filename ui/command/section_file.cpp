@@ -12,6 +12,7 @@
 #include <QJsonParseError>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -27,6 +28,7 @@ constexpr QLatin1StringView sectionsKey("sections");
 constexpr QLatin1StringView originKey("origin");
 constexpr QLatin1StringView nameKey("name");
 constexpr QLatin1StringView areaKey("area");
+constexpr QLatin1StringView widthKey("width");
 constexpr QLatin1StringView suggestionKey("suggestion");
 constexpr QLatin1StringView byHandKey("byHand");
 constexpr QLatin1StringView groupsKey("groups");
@@ -134,6 +136,11 @@ void appendSection(QString& out, const Section& section)
     appendKey(out, areaKey);
     appendString(out, section.area);
     out += u',';
+    if (!section.width.isEmpty()) {
+        appendKey(out, widthKey);
+        appendString(out, section.width);
+        out += u',';
+    }
     if (section.byHand) {
         appendKey(out, byHandKey);
         out += QLatin1StringView("true");
@@ -195,6 +202,13 @@ std::optional<Section> readSection(const QJsonValue& value, QString& error)
     Section section;
     section.name = object.value(nameKey).toString();
     section.area = object.value(areaKey).toString();
+    if (object.contains(widthKey)) {
+        if (!object.value(widthKey).isString()) {
+            error = texts::fileBadField.arg(widthKey);
+            return std::nullopt;
+        }
+        section.width = object.value(widthKey).toString();
+    }
     if (object.value(byHandKey).toBool()) {
         section.byHand = true;
     } else if (const auto place = wholeNumber(object.value(suggestionKey), 1, largestSuggestion)) {
@@ -234,8 +248,12 @@ QByteArray sectionFileBytes(const std::vector<Section>& sections, const QString&
     appendKey(out, formatKey);
     appendString(out, formatName);
     out += u',';
+    // A table without widths stays readable by the programs that knew none.
+    const bool widths = std::any_of(sections.begin(), sections.end(), [](const Section& section) {
+        return !section.width.isEmpty();
+    });
     appendKey(out, versionKey);
-    out += QString::number(sectionFileVersion);
+    out += QString::number(widths ? sectionFileVersion : 1);
     if (!origin.isEmpty()) {
         out += u',';
         appendKey(out, originKey);

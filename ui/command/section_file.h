@@ -16,15 +16,18 @@
 //     {"name": "B1", "area": "4.5", "suggestion": 1,
 //      "groups": [{"diameter": 12, "count": 4},
 //                 {"diameter": 0, "count": 0}, {"diameter": 0, "count": 0}]},
-//     {"name": "B2", "area": "7", "byHand": true, "groups": [...]}]}
+//     {"name": "B2", "area": "7", "width": "400", "byHand": true, "groups": [...]}]}
 //
+// "width" (from version 2, only when the row has one) is the width as typed;
 // "suggestion" is the suggestion's place from 1; a diameter or count of 0 is
 // the list's full-stop item, and a key left out is a list with nothing
 // selected. Results are never stored: they are judged again on opening.
 // A recovery copy may also name the file it belongs to ("origin").
 namespace ui {
 
-inline constexpr int sectionFileVersion = 1;
+// The newest version read and written; a table without widths is written
+// as version 1.
+inline constexpr int sectionFileVersion = 2;
 // Larger than any floor's table, small enough to read at once.
 inline constexpr qint64 largestSectionFile = qint64{32} * 1024 * 1024;
 

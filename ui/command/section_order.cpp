@@ -77,8 +77,14 @@ bool SectionOrder::lessThan(const QModelIndex& left, const QModelIndex& right) c
     case SectionTable::RequiredArea:
         order = compared(a.required, b.required);
         break;
+    case SectionTable::Width:
+        order = m_collator.compare(a.width, b.width);
+        break;
     case SectionTable::Arrangement:
         order = m_collator.compare(a.summary, b.summary);
+        break;
+    case SectionTable::Layers:
+        order = m_collator.compare(a.layers, b.layers);
         break;
     case SectionTable::ProvidedArea:
         order = a.readable() ? compared(a.outcome->provided.total, b.outcome->provided.total) : 0;

@@ -13,14 +13,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace ui {
 
 namespace {
 
 const std::array<const QString*, SectionTable::ColumnCount> headers{
-    &texts::sectionNameHeader, &texts::requiredAreaHeader, &texts::arrangementHeader,
-    &texts::providedAreaHeader, &texts::verdictHeader};
+    &texts::sectionNameHeader, &texts::requiredAreaHeader, &texts::widthHeader,
+    &texts::arrangementHeader, &texts::layersHeader,       &texts::providedAreaHeader,
+    &texts::verdictHeader};
+
+// Wider than any beam; a number beyond it is taken for a mistake.
+constexpr double widestBeam = 100'000.0;
 
 // The groups as the summary line writes them, blanks folded, "+" between.
 QString groupsOf(const MemoryForm& form)
@@ -58,6 +63,17 @@ void showOutcome(Section& section, const MemoryForm& form,
     section.verdict = form.text(tooLittle ? Field::Warning : Field::Verdict).trimmed();
 }
 
+// No verdict for the row, and why.
+void showStop(Section& section, const QString& why)
+{
+    section.outcome.reset();
+    section.arrangement = {};
+    section.summary.clear();
+    section.layers.clear();
+    section.provided.clear();
+    section.verdict = why;
+}
+
 // A cell of a copy stays one cell: tabs and line ends become blanks.
 QString oneCell(QString text)
 {
@@ -65,6 +81,18 @@ QString oneCell(QString text)
 }
 
 } // namespace
+
+SectionWidth readWidth(const QString& text, const QLocale& locale)
+{
+    if (text.trimmed().isEmpty()) {
+        return {};
+    }
+    const std::optional<double> width = parseArea(text, locale);
+    if (!width || !(*width > 0.0) || *width > widestBeam) {
+        return {false, std::nullopt};
+    }
+    return {true, static_cast<int>(std::lround(*width))};
+}
 
 VerdictCounts verdictCounts(const std::vector<Section>& sections)
 {
@@ -132,8 +160,12 @@ QString SectionTable::cell(const Section& section, int column) const
         return section.name;
     case RequiredArea:
         return section.area;
+    case Width:
+        return section.width;
     case Arrangement:
         return section.summary;
+    case Layers:
+        return section.layers;
     case ProvidedArea:
         return section.provided;
     case Verdict:
@@ -188,7 +220,10 @@ QVariant SectionTable::accessibleText(const Section& section, int column) const
         return texts::emptyName;
     case RequiredArea:
         return texts::emptyArea;
+    case Width:
+        return texts::settingsWidth;
     case Arrangement:
+    case Layers:
     case ProvidedArea:
         return texts::noArrangement;
     default:
@@ -208,7 +243,8 @@ QVariant SectionTable::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags SectionTable::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && (index.column() == Name || index.column() == RequiredArea)) {
+    if (index.isValid() &&
+        (index.column() == Name || index.column() == RequiredArea || index.column() == Width)) {
         flags |= Qt::ItemIsEditable;
     }
     return flags;
@@ -252,6 +288,7 @@ std::vector<Section> SectionTable::sectionsOf(const PastedText& pasted) const
         Section& added = sections.emplace_back();
         added.name = given.name;
         added.area = given.area;
+        added.width = given.width;
         suggest(added);
     }
     return sections;
@@ -277,11 +314,15 @@ SectionTable::Pasted SectionTable::paste(QStringView text, std::optional<PasteCo
 
 Section SectionTable::edited(int row, int column, const QString& value) const
 {
-    Section changed = section(row);
+    return edited(section(row), column, value);
+}
+
+Section SectionTable::edited(Section changed, int column, const QString& value) const
+{
     if (column == Name) {
         changed.name = value;
-    } else if (column == RequiredArea) {
-        changed.area = value;
+    } else if (column == RequiredArea || column == Width) {
+        (column == Width ? changed.width : changed.area) = value;
         changed.rank = 0;
         changed.byHand = false;
         suggest(changed);
@@ -367,9 +408,13 @@ QString SectionTable::copy(QList<int> rows) const
         for (int column = 0; column < ColumnCount; ++column) {
             cells.append(oneCell(cell(copied, column)));
         }
-        // The required area as a number the spreadsheet reads, when it is one.
+        // The required area and the width as numbers the spreadsheet reads,
+        // when they are.
         if (const auto required = parseArea(copied.area, m_locale)) {
             cells[RequiredArea] = formatArea(*required, m_locale);
+        }
+        if (const SectionWidth width = readWidth(copied.width, m_locale); width.millimetres) {
+            cells[Width] = QString::number(*width.millimetres);
         }
         lines.append(cells.join(u'\t'));
     }
@@ -381,21 +426,91 @@ void SectionTable::suggestNext(int row)
     setSection(row, withNextSuggestion(row));
 }
 
+void SectionTable::setSuggestionRules(const core::SuggestionRules& rules)
+{
+    if (rules != m_suggester.rules()) {
+        m_suggester = core::Suggester(rules);
+    }
+}
+
+std::vector<std::pair<int, Section>> SectionTable::underCurrentRules() const
+{
+    std::vector<std::pair<int, Section>> changes;
+    for (int row = 0; row < rowCount(); ++row) {
+        Section now = section(row);
+        if (now.byHand) {
+            now = judged(now);
+        } else {
+            now.rank = 0;
+            suggest(now);
+        }
+        const Section& before = section(row);
+        if (now.arrangement != before.arrangement || now.verdict != before.verdict ||
+            now.layers != before.layers || now.rank != before.rank) {
+            changes.emplace_back(row, std::move(now));
+        }
+    }
+    return changes;
+}
+
+bool SectionTable::widthStops(Section& section) const
+{
+    const SectionWidth width = readWidth(section.width, m_locale);
+    if (!width.readable) {
+        showStop(section, texts::unreadableWidth);
+        return true;
+    }
+    if (m_suggester.fitsNothing(width.millimetres)) {
+        showStop(section, texts::nothingFits);
+        return true;
+    }
+    return false;
+}
+
+void SectionTable::showLayers(Section& section) const
+{
+    section.layers.clear();
+    const std::vector<core::ranking::Kind> kinds = core::kindsOf(section.arrangement);
+    if (!section.outcome || kinds.empty()) {
+        return;
+    }
+    const core::BeamFace face = m_suggester.faceOf(readWidth(section.width, m_locale).millimetres);
+    const std::optional<core::LayerSplit> split = core::layerSplit(kinds, face);
+    if (!split) {
+        section.layers = texts::doesNotFit;
+    } else if (split->second == 0) {
+        section.layers = QString::number(split->first);
+    } else {
+        section.layers = texts::twoLayers.arg(split->first).arg(split->second);
+    }
+}
+
 void SectionTable::suggest(Section& section) const
 {
+    if (widthStops(section)) {
+        return;
+    }
     MemoryForm form;
     form.setText(Field::RequiredArea, section.area);
-    const std::optional<core::DesignOutcome> outcome =
-        runSuggestCommand(form, m_locale, section.rank);
+    const std::optional<core::DesignOutcome> outcome = runSuggestCommand(
+        form, m_locale, section.rank, m_suggester, readWidth(section.width, m_locale).millimetres);
     showOutcome(section, form, outcome, m_locale);
+    showLayers(section);
 }
 
 Section SectionTable::judged(Section stored) const
 {
+    const core::Arrangement kept = stored.arrangement;
+    if (widthStops(stored)) {
+        // The arrangement set by hand or chosen waits for a width it can be judged in.
+        stored.arrangement = kept;
+        return stored;
+    }
     MemoryForm form;
     form.setText(Field::RequiredArea, stored.area);
     selectArrangement(form, stored.arrangement);
     showOutcome(stored, form, runDesignCommand(form, m_locale), m_locale);
+    showLayers(stored);
     return stored;
 }
 

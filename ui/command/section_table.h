@@ -4,6 +4,7 @@
 #include "arrangement_search.h"
 #include "design_check.h"
 #include "pasted_sections.h"
+#include "suggester.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -13,6 +14,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -22,6 +24,7 @@ namespace ui {
 struct Section {
     QString name;
     QString area;         // as typed or pasted, never altered
+    QString width;        // b in mm, as typed or pasted; empty for the settings' width
     std::size_t rank = 0; // which suggestion is shown: 0 the first
     bool byHand = false;  // the arrangement was set by hand, not suggested
     core::Arrangement arrangement{};
@@ -30,11 +33,21 @@ struct Section {
     // when the area is not a usable number.
     std::optional<core::DesignOutcome> outcome;
     QString summary;  // the groups, "4 T 12 + 3 T 10"
+    QString layers;   // how the groups lie in the face, "4 + 2"
     QString provided; // the area they provide, by the locale
-    QString verdict;  // the verdict or warning line, or the request for a number
+    QString verdict;  // the verdict or warning line, or what keeps the row from one
 
     [[nodiscard]] bool readable() const { return outcome.has_value(); }
 };
+
+// A width cell read: empty means the settings' width; a width must be a
+// positive number of millimetres.
+struct SectionWidth {
+    bool readable = true;
+    std::optional<int> millimetres;
+};
+
+SectionWidth readWidth(const QString& text, const QLocale& locale);
 
 // How many rows the table holds, by verdict.
 struct VerdictCounts {
@@ -58,9 +71,10 @@ QString rowAnnouncement(const Section& section, int number);
 
 // The sections table: one row per section, in the order given. Each row
 // gets the suggested arrangement for its required area and its verdict,
-// from the same ranking and the same design command as the main window.
-// Names and areas can be edited; an edited area starts again from the
-// first suggestion. Nothing typed or pasted is ever altered.
+// from the same suggestions and the same design command as the main window,
+// in a face of the row's own width or the settings'. Names, areas and widths
+// can be edited; an edited area or width starts again from the first
+// suggestion. Nothing typed or pasted is ever altered.
 //
 // Every change goes through a few operations on whole sections (insert,
 // take, replace), which an undo history can replay in either direction;
@@ -69,7 +83,16 @@ class SectionTable : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Name, RequiredArea, Arrangement, ProvidedArea, Verdict, ColumnCount };
+    enum Column {
+        Name,
+        RequiredArea,
+        Width,
+        Arrangement,
+        Layers,
+        ProvidedArea,
+        Verdict,
+        ColumnCount
+    };
 
     // What a paste added: rows, how many of them could not be read, and
     // whether the first line was taken for a header.
@@ -80,6 +103,17 @@ public:
     };
 
     explicit SectionTable(const QLocale& locale, QObject* parent = nullptr);
+
+    // How rows are suggested from now on; the rows stay as they are.
+    void setSuggestionRules(const core::SuggestionRules& rules);
+    [[nodiscard]] const core::SuggestionRules& suggestionRules() const
+    {
+        return m_suggester.rules();
+    }
+    // Every row as the current rules make it: suggested rows start again
+    // from their first suggestion, rows set by hand are judged again. Only
+    // the rows that change, with what they become.
+    [[nodiscard]] std::vector<std::pair<int, Section>> underCurrentRules() const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -101,6 +135,7 @@ public:
 
     // The row as an edit of one cell, or F2, would leave it; the table is unchanged.
     [[nodiscard]] Section edited(int row, int column, const QString& value) const;
+    [[nodiscard]] Section edited(Section changed, int column, const QString& value) const;
     [[nodiscard]] Section withNextSuggestion(int row) const;
     // The row with an area and an arrangement set by hand, in the main window.
     [[nodiscard]] Section setByHand(int row, const QString& area,
@@ -129,10 +164,14 @@ public:
 
 private:
     void suggest(Section& section) const;
+    // Whether the row's width keeps it from a suggestion, and then says why.
+    bool widthStops(Section& section) const;
+    void showLayers(Section& section) const;
     [[nodiscard]] QString cell(const Section& section, int column) const;
     [[nodiscard]] QVariant accessibleText(const Section& section, int column) const;
 
     QLocale m_locale;
+    core::Suggester m_suggester;
     std::vector<Section> m_sections;
 };
 

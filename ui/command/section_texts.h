@@ -12,6 +12,18 @@ inline const QString requiredAreaHeader = QStringLiteral("سطح مقطع مور
 inline const QString arrangementHeader = QStringLiteral("ميلگرد پيشنهادي");
 inline const QString providedAreaHeader = QStringLiteral("سطح مقطع کل (cm2)");
 inline const QString verdictHeader = QStringLiteral("نتيجه بررسي");
+inline const QString widthHeader = QStringLiteral("عرض b (mm)");
+inline const QString layersHeader = QStringLiteral("لایه‌ها");
+
+// A row's layers: in one, "4"; in two, "4 + 2" (%1 the first, %2 the
+// second); or the arrangement fits in none.
+inline const QString twoLayers = QStringLiteral("%1 + %2");
+inline const QString doesNotFit = QStringLiteral("جا نمی‌شود");
+// The verdict cell of a row whose width keeps it from a suggestion.
+inline const QString unreadableWidth =
+    QStringLiteral("عرض را به میلی‌متر وارد کنید");
+inline const QString nothingFits =
+    QStringLiteral("در این عرض دو میلگرد جا نمی‌شود");
 
 // After a paste: %1 rows filled, %2 of them unreadable.
 inline const QString pastedRows = QStringLiteral("%1 رديف پر شد، %2 رديف خوانده نشد");
@@ -20,6 +32,7 @@ inline const QString pastedRows = QStringLiteral("%1 رديف پر شد، %2 ر�
 // arrangement set by hand in the main window.
 inline const QString emptyName = QStringLiteral("بدون نام");
 inline const QString emptyArea = QStringLiteral("سطح مقطع وارد نشده");
+inline const QString settingsWidth = QStringLiteral("عرض تنظیمات مقطع");
 inline const QString noArrangement = QStringLiteral("بدون میلگرد: سطح مقطع خوانده نشد");
 // A row without a name (%1 its number), and a cell's editor: %1 the
 // column, %2 the row.

@@ -2,7 +2,6 @@
 #include "suggest_command.h"
 
 #include "area_number.h"
-#include "arrangement_search.h"
 #include "design_command.h"
 #include "design_form.h"
 
@@ -29,11 +28,15 @@ core::Arrangement selectedArrangement(const DesignForm& form)
 }
 
 std::optional<core::DesignOutcome> runSuggestCommand(DesignForm& form, const QLocale& locale,
-                                                     std::size_t rank)
+                                                     std::size_t rank,
+                                                     const core::Suggester& suggester,
+                                                     std::optional<int> width)
 {
     const std::optional<double> required = parseArea(form.text(Field::RequiredArea), locale);
     if (required) {
-        selectArrangement(form, core::arrangementTable().suggest(*required, rank).arrangement);
+        if (const auto suggestion = suggester.suggest(*required, rank, width)) {
+            selectArrangement(form, suggestion->arrangement);
+        }
     }
     return runDesignCommand(form, locale, required);
 }

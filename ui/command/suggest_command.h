@@ -3,6 +3,7 @@
 
 #include "arrangement_search.h"
 #include "design_check.h"
+#include "suggester.h"
 
 #include <QLocale>
 
@@ -14,12 +15,16 @@ namespace ui {
 class DesignForm;
 
 // The suggestion: sets the six lists to the rank-th suggested arrangement for
-// the typed required area (wrapping after the last), then runs the design
-// command, whose lines show what was suggested and how it is judged. An
-// unreadable required area leaves the lists as they are, and the design
-// command asks for a number. Returns what the design command returns.
+// the typed required area (wrapping after the last) in a face of the given
+// width, or of the rules' width, then runs the design command, whose lines
+// show what was suggested and how it is judged. An unreadable required area
+// leaves the lists as they are, and the design command asks for a number;
+// a width no two bars fit leaves them too. Returns what the design command
+// returns.
 std::optional<core::DesignOutcome> runSuggestCommand(DesignForm& form, const QLocale& locale,
-                                                     std::size_t rank);
+                                                     std::size_t rank,
+                                                     const core::Suggester& suggester,
+                                                     std::optional<int> width = std::nullopt);
 
 // Sets the six lists to show the arrangement.
 void selectArrangement(DesignForm& form, const core::Arrangement& arrangement);

@@ -4,6 +4,7 @@
 #include "export_file.h"
 #include "section_file.h"
 #include "section_table.h"
+#include "suggestion_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,7 +35,8 @@ bool looksLikeSectionFile(const QByteArray& bytes)
 
 } // namespace
 
-QString runExportCommand(const QString& out, const QString& in, const QLocale& locale, QDate today)
+QString runExportCommand(const QString& out, const QString& in, const QLocale& locale, QDate today,
+                         std::optional<int> width)
 {
     const QString shownIn = QDir::toNativeSeparators(in);
     const QString shownOut = QDir::toNativeSeparators(out);
@@ -50,6 +52,9 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
     const QByteArray& bytes = file.bytes;
 
     SectionTable table(locale);
+    core::SuggestionRules rules = loadSuggestionRules();
+    rules.face.width = width.value_or(rules.face.width);
+    table.setSuggestionRules(rules);
     if (looksLikeSectionFile(bytes)) {
         const SectionFile read = readSectionFile(bytes);
         if (!read.error.isEmpty()) {
@@ -62,7 +67,9 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
         if (utf8.hasError() || text.contains(QChar::Null)) {
             return notText.arg(shownIn);
         }
-        table.paste(text);
+        // Three cells a line or more: the columns the window's paste would offer.
+        const bool wide = pastedWidth(text) >= 3;
+        table.paste(text, wide ? std::optional(proposeColumns(text, locale)) : std::nullopt);
     }
 
     const ExportResult result = exportTable(out, *format, table, {QFileInfo(in).fileName(), today});

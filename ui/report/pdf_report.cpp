@@ -32,9 +32,10 @@ constexpr double headingPoints = 10.0;
 // Rows between two reports of progress.
 constexpr int progressStep = 256;
 
-enum Column { Number, Name, Area, Groups, Provided, Verdict, ColumnCount };
+enum Column { Number, Name, Area, Width, Groups, Layers, Provided, Verdict, ColumnCount };
 // Each column's share of the page's width, from the right edge.
-constexpr std::array<double, ColumnCount> columnShare{0.06, 0.21, 0.12, 0.19, 0.12, 0.30};
+constexpr std::array<double, ColumnCount> columnShare{0.06, 0.16, 0.11, 0.07,
+                                                      0.16, 0.09, 0.10, 0.25};
 
 double dots(double millimetres)
 {
@@ -52,14 +53,15 @@ QFont face(double points, bool bold = false)
 
 std::array<QString, ColumnCount> headerCells()
 {
-    return {texts::rowNumberHeader,   texts::sectionNameHeader,  texts::requiredAreaHeader,
-            texts::arrangementHeader, texts::providedAreaHeader, texts::verdictHeader};
+    return {texts::rowNumberHeader,    texts::sectionNameHeader, texts::requiredAreaHeader,
+            texts::widthHeader,        texts::arrangementHeader, texts::layersHeader,
+            texts::providedAreaHeader, texts::verdictHeader};
 }
 
 std::array<QString, ColumnCount> rowCells(const Section& section, int row)
 {
-    return {QString::number(row + 1), section.name,     section.area,
-            section.summary,          section.provided, section.verdict};
+    return {QString::number(row + 1), section.name,   section.area,     section.width,
+            section.summary,          section.layers, section.provided, section.verdict};
 }
 
 // A Persian line from the right edge.
@@ -90,7 +92,7 @@ struct LaidOut {
 struct RowLayout {
     double height = 0;
     bool cut = false; // taller than a page, and cut at its foot
-    std::array<double, ColumnCount> widths{-1, -1, -1, -1, -1, -1};
+    std::array<double, ColumnCount> widths{-1, -1, -1, -1, -1, -1, -1, -1};
 };
 
 // Draws the report on a PDF writer: measures every row, splits the rows
@@ -186,7 +188,10 @@ private:
 
     // Groups and verdicts repeat down the table: each text is laid out
     // once, and drawn from its glyphs after.
-    static bool repeats(int column) { return column == Groups || column == Verdict; }
+    static bool repeats(int column)
+    {
+        return column == Groups || column == Layers || column == Verdict;
+    }
 
     const LaidOut& laidOut(const QString& text, int column)
     {

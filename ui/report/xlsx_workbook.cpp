@@ -22,7 +22,7 @@ namespace ui {
 
 namespace {
 
-enum Column { Number, Name, Area, Groups, Provided, Verdict, ColumnCount };
+enum Column { Number, Name, Area, Width, Groups, Layers, Provided, Verdict, ColumnCount };
 // Rows between two reports of progress.
 constexpr int progressStep = 256;
 // The longest text a cell holds, in characters.
@@ -117,8 +117,9 @@ public:
     void writeHeader()
     {
         const std::array<QString, ColumnCount> headers{
-            texts::rowNumberHeader,   texts::sectionNameHeader,  texts::requiredAreaHeader,
-            texts::arrangementHeader, texts::providedAreaHeader, texts::verdictHeader};
+            texts::rowNumberHeader,    texts::sectionNameHeader, texts::requiredAreaHeader,
+            texts::widthHeader,        texts::arrangementHeader, texts::layersHeader,
+            texts::providedAreaHeader, texts::verdictHeader};
         for (int column = 0; column < ColumnCount; ++column) {
             text(0, column, headers.at(column), m_header);
         }
@@ -134,7 +135,13 @@ public:
         } else {
             text(line, Area, section.area, m_centred);
         }
+        if (const SectionWidth width = readWidth(section.width, m_locale); width.millimetres) {
+            number(line, Width, *width.millimetres, 0);
+        } else {
+            text(line, Width, section.width, m_centred);
+        }
         text(line, Groups, section.summary, m_centred);
+        text(line, Layers, section.layers, m_centred);
         if (section.outcome) {
             number(line, Provided, section.outcome->provided.total,
                    decimalsShown(section.provided, m_locale));

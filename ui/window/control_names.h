@@ -28,6 +28,17 @@ inline constexpr const char* sectionCountsName = "Counts";
 inline constexpr const char* pasteColumnsDialogName = "PasteColumns";
 inline constexpr const char* pasteNameColumnName = "NameColumn";
 inline constexpr const char* pasteAreaColumnName = "AreaColumn";
+inline constexpr const char* pasteWidthColumnName = "WidthColumn";
+inline constexpr const char* settingsDialogName = "SuggestionSettings";
+inline constexpr const char* settingsWidthName = "BeamWidth";
+inline constexpr const char* settingsCoverName = "Cover";
+inline constexpr const char* settingsStirrupName = "Stirrup";
+inline constexpr const char* settingsAggregateName = "Aggregate";
+inline constexpr const char* settingsLayersName = "Layers";
+inline constexpr const char* settingsSmallestName = "SmallestDiameter";
+inline constexpr const char* settingsLargestName = "LargestDiameter";
+inline constexpr const char* settingsBuildableName = "BuildableOnly";
+inline constexpr const char* settingsProblemName = "SettingsProblem";
 
 // The labels, a control array each: Label1(0) to Label1(2) and Label18(0).
 inline constexpr const char* chooseRebarLabelName = "Label1(0)";

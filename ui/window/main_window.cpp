@@ -12,6 +12,8 @@
 #include "section_table.h"
 #include "section_window.h"
 #include "suggest_command.h"
+#include "suggestion_settings.h"
+#include "suggestion_settings_dialog.h"
 #include "window_texts.h"
 
 #include <QAction>
@@ -265,6 +267,8 @@ void MainWindow::offerSuggestion()
     connect(m_suggestAction, &QAction::triggered, this, &MainWindow::suggestArrangement);
     m_sectionsAction = keyedAction(this, texts::sectionsName, sectionsKey);
     connect(m_sectionsAction, &QAction::triggered, this, &MainWindow::showSections);
+    m_settingsAction = new QAction(texts::settingsName, this);
+    connect(m_settingsAction, &QAction::triggered, this, [this] { editSuggestionRules(this); });
 
     m_designButton->setToolTip(texts::suggestTip.arg(keyName(suggestKey)) + u'\n' +
                                texts::sectionsTip.arg(keyName(sectionsKey)));
@@ -275,6 +279,7 @@ void MainWindow::offerSuggestion()
         menu->addSeparator();
         menu->addAction(m_sectionsAction);
         menu->addAction(m_suggestAction);
+        menu->addAction(m_settingsAction);
         showMenu(*menu, m_requiredArea->mapToGlobal(at));
     });
 }
@@ -381,13 +386,40 @@ void MainWindow::runDesign()
 
 void MainWindow::suggestArrangement()
 {
-    showOutcome(Command::Suggestion, runSuggestCommand(*this, locale(), m_suggestionRank++));
+    showOutcome(Command::Suggestion,
+                runSuggestCommand(*this, locale(), m_suggestionRank++, suggester()));
+}
+
+const core::Suggester& MainWindow::suggester()
+{
+    if (!m_suggester) {
+        m_suggester.emplace(loadSuggestionRules());
+    }
+    return *m_suggester;
+}
+
+void MainWindow::editSuggestionRules(QWidget* over)
+{
+    SuggestionSettingsDialog dialog(suggester().rules(), over);
+    if (dialog.exec() != QDialog::Accepted || dialog.rules() == suggester().rules()) {
+        return;
+    }
+    const core::SuggestionRules rules = dialog.rules();
+    saveSuggestionRules(rules);
+    m_suggester.emplace(rules);
+    m_suggestionRank = 0;
+    if (m_sections != nullptr) {
+        m_sections->setSuggestionRules(rules);
+    }
 }
 
 SectionWindow& MainWindow::sections()
 {
     if (m_sections == nullptr) {
         m_sections = new SectionWindow(locale(), this);
+        m_sections->setSuggestionRules(suggester().rules());
+        connect(m_sections, &SectionWindow::suggestionRulesRequested, this,
+                [this] { editSuggestionRules(m_sections); });
         connect(m_sections, &SectionWindow::sectionChosen, this, &MainWindow::showSection);
         connect(m_sections, &SectionWindow::quitRequested, this, &QWidget::close);
         // The title names the row shown here while designs go back to it.
@@ -509,6 +541,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
     QMenu menu(this);
     menu.addAction(m_sectionsAction);
     menu.addAction(m_suggestAction);
+    menu.addAction(m_settingsAction);
     showMenu(menu, event->globalPos());
 }
 

@@ -4,10 +4,12 @@
 #include "announcer.h"
 #include "design_form.h"
 #include "outcome_announcement.h"
+#include "suggester.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -56,6 +58,9 @@ public:
     // Offers the unsaved rows of sections tables left behind by a program
     // that ended without saving them (a crash, a power loss), one by one.
     void offerRecovery();
+    // Asks for the suggestion rules (SuggestionSettingsDialog) over the given
+    // window; accepted, they are kept and both windows suggest by them.
+    void editSuggestionRules(QWidget* over);
     // Shows a row of the sections table here: its area in the field, its
     // arrangement in the lists, the design command run; F2 then goes on
     // from the row's suggestion.
@@ -85,6 +90,8 @@ private:
     void offerSuggestion();
     void showMenu(QMenu& menu, QPoint globalPosition);
     SectionWindow& sections();
+    // The rules F2 suggests by, read from the settings on first use.
+    const core::Suggester& suggester();
     void showOutcome(Command command, const std::optional<core::DesignOutcome>& outcome);
     [[nodiscard]] QListWidget* list(RebarList list) const;
     [[nodiscard]] QLineEdit* field(Field field) const;
@@ -98,8 +105,10 @@ private:
     ColourButton* m_designButton = nullptr;
     QAction* m_suggestAction = nullptr;
     QAction* m_sectionsAction = nullptr;
+    QAction* m_settingsAction = nullptr;
     SectionWindow* m_sections = nullptr;
     std::size_t m_suggestionRank = 0;
+    std::optional<core::Suggester> m_suggester;
     platform::Announcer m_announcer{this};
 };
 

@@ -13,7 +13,8 @@ class QComboBox;
 namespace ui {
 
 // Asks, for a paste of three or more cells a line, which column holds the
-// sections' names and which their required areas, showing the first lines.
+// sections' names, which their required areas and which their widths,
+// showing the first lines.
 class PasteColumnsDialog : public QDialog {
     Q_OBJECT
 
@@ -26,6 +27,7 @@ public:
 private:
     QComboBox* m_name = nullptr;
     QComboBox* m_area = nullptr;
+    QComboBox* m_width = nullptr;
 };
 
 } // namespace ui

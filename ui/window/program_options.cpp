@@ -13,6 +13,16 @@ namespace ui {
 namespace {
 
 constexpr QLatin1StringView exportName("export");
+constexpr QLatin1StringView widthName("width");
+// Wider than any beam.
+constexpr int widestBeam = 100'000;
+
+[[noreturn]] void refuse(const char* message)
+{
+    // The parser's own errors end the program the same way.
+    std::fputs(message, stderr);
+    std::exit(EXIT_FAILURE);
+}
 
 } // namespace
 
@@ -25,7 +35,8 @@ bool runsWithoutWindow(std::span<char*> arguments)
         }
         return given == "--help" || given == "-h" || given == "-?" || given == "--help-all" ||
                given == "--version" || given == "-v" || given == "--export" ||
-               given.starts_with("--export=");
+               given.starts_with("--export=") || given == "--width" ||
+               given.starts_with("--width=");
     });
 }
 
@@ -43,19 +54,30 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
                                      "FILE is a sections table or UTF-8 text laid out as a "
                                      "paste."),
                       QStringLiteral("OUT")});
+    parser.addOption({QString(widthName),
+                      QStringLiteral("With --export: the beam width b in millimetres for the "
+                                     "rows that give none (else the settings' width)."),
+                      QStringLiteral("MM")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A sections table (.morvalen) to open."),
                                  QStringLiteral("[FILE]"));
     parser.process(arguments);
     const QStringList files = parser.positionalArguments();
     ProgramOptions options{files.isEmpty() ? QString() : files.constFirst(),
-                           parser.value(QString(exportName))};
+                           parser.value(QString(exportName)), std::nullopt};
     if (parser.isSet(QString(exportName)) && (options.exportTo.isEmpty() || files.size() != 1)) {
-        // The parser's own errors end the program the same way.
-        std::fputs("morvalen: --export needs an output and one input: "
-                   "morvalen --export OUT FILE\n",
-                   stderr);
-        std::exit(EXIT_FAILURE);
+        refuse("morvalen: --export needs an output and one input: morvalen --export OUT FILE\n");
+    }
+    if (parser.isSet(QString(widthName))) {
+        bool whole = false;
+        const int width = parser.value(QString(widthName)).toInt(&whole);
+        if (!whole || width <= 0 || width > widestBeam) {
+            refuse("morvalen: --width needs a whole number of millimetres, such as --width 300\n");
+        }
+        if (!parser.isSet(QString(exportName))) {
+            refuse("morvalen: --width goes with --export\n");
+        }
+        options.width = width;
     }
     return options;
 }

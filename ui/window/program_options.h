@@ -4,25 +4,29 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <span>
 
 namespace ui {
 
 // What the command line asks of the program: `morvalen [FILE]` opens a
-// sections table, `morvalen --export OUT IN` writes IN as OUT and ends.
+// sections table, `morvalen --export OUT IN [--width MM]` writes IN as OUT
+// and ends.
 struct ProgramOptions {
-    QString file;     // a sections table to open, or export's input; or empty
-    QString exportTo; // export's output, or empty
+    QString file;             // a sections table to open, or export's input; or empty
+    QString exportTo;         // export's output, or empty
+    std::optional<int> width; // export's width for rows without one, in mm
 };
 
-// Whether the arguments ask for something done without a window: --export,
-// --help or --version. Read before the application is made, which needs a
+// Whether the arguments ask for something done without a window: --export
+// (--width goes with it), --help or --version. Read before the application is made, which needs a
 // display for a window; only the options' names are looked at.
 bool runsWithoutWindow(std::span<char*> arguments);
 
 // Reads the program's arguments (the first is the program itself). --help
 // and --version print their text and end the program; so does an unknown
-// option, or --export without its two files, with its error.
+// option, --export without its two files, or a --width that is not a
+// whole number of millimetres or comes without --export, with its error.
 ProgramOptions readProgramOptions(const QStringList& arguments);
 
 } // namespace ui

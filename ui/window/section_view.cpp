@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <array>
+
 namespace ui {
 
 namespace {
@@ -45,27 +47,33 @@ QModelIndex SectionView::nextEditable(const QModelIndex& from, bool forward) con
     if (rows == 0) {
         return {};
     }
+    // Name, area, width, then the next row's name; the last row wraps to the first.
+    constexpr std::array<int, 3> editable{SectionTable::Name, SectionTable::RequiredArea,
+                                          SectionTable::Width};
+    constexpr auto last = static_cast<int>(editable.size()) - 1;
     int row = from.isValid() ? from.row() : 0;
-    int column = from.isValid() ? from.column() : -1;
-    if (forward) {
-        // Name, then area, then the next row's name, the last row wrapping to the first.
-        if (column < SectionTable::Name) {
-            column = SectionTable::Name;
-        } else if (column == SectionTable::Name) {
-            column = SectionTable::RequiredArea;
-        } else {
-            row = (row + 1) % rows;
-            column = SectionTable::Name;
-        }
-    } else if (column > SectionTable::RequiredArea) {
-        column = SectionTable::RequiredArea;
-    } else if (column == SectionTable::RequiredArea) {
-        column = SectionTable::Name;
-    } else {
-        row = (row + rows - 1) % rows;
-        column = SectionTable::RequiredArea;
+    const int column = from.isValid() ? from.column() : -1;
+    // The place in the editable columns: the one the cell is in or, for a
+    // computed cell, the last one before it (-1 before the first).
+    int place = -1;
+    for (int i = 0; i <= last && editable.at(static_cast<std::size_t>(i)) <= column; ++i) {
+        place = i;
     }
-    return model()->index(row, column);
+    const bool onEditable = place >= 0 && editable.at(static_cast<std::size_t>(place)) == column;
+    if (forward) {
+        ++place;
+        if (place > last) {
+            row = (row + 1) % rows;
+            place = 0;
+        }
+    } else {
+        place -= onEditable ? 1 : 0;
+        if (place < 0) {
+            row = (row + rows - 1) % rows;
+            place = last;
+        }
+    }
+    return model()->index(row, editable.at(static_cast<std::size_t>(place)));
 }
 
 QModelIndex SectionView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

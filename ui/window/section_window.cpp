@@ -15,6 +15,7 @@
 #include "section_table.h"
 #include "section_texts.h"
 #include "section_view.h"
+#include "suggestion_settings.h"
 #include "window_texts.h"
 
 #include <QAction>
@@ -112,6 +113,7 @@ SectionWindow::SectionWindow(const QLocale& locale, QWidget* parent)
     setLayoutDirection(Qt::RightToLeft);
     setFont(look::font(9.75));
     setAcceptDrops(true);
+    m_table->setSuggestionRules(loadSuggestionRules());
     m_order->setSourceModel(m_table);
     buildView();
 
@@ -289,6 +291,9 @@ void SectionWindow::buildMenus()
     edit->addActions(m_commands);
     edit->addSeparator();
     edit->addAction(m_attention);
+    m_settings = new QAction(texts::settingsName, this);
+    connect(m_settings, &QAction::triggered, this, &SectionWindow::suggestionRulesRequested);
+    edit->addAction(m_settings);
 }
 
 bool SectionWindow::eventFilter(QObject* watched, QEvent* event)
@@ -318,6 +323,7 @@ void SectionWindow::contextMenuEvent(QContextMenuEvent* event)
     QMenu menu(this);
     menu.addActions(m_commands);
     menu.addAction(m_attention);
+    menu.addAction(m_settings);
     menu.addSeparator();
     menu.addActions(m_historyCommands);
     menu.addSeparator();
@@ -571,17 +577,14 @@ void SectionWindow::cutToClipboard()
 
 void SectionWindow::clearSelectedCells()
 {
-    // Each row once, its area cleared first: that starts the row again.
-    std::map<int, std::pair<bool, bool>> cleared; // row: name, area
+    // Each row once, with the columns whose cells are cleared in it.
+    std::map<int, std::vector<int>> cleared;
     int cells = 0;
     for (const QModelIndex& index : m_view->selectionModel()->selectedIndexes()) {
         const QModelIndex cell = m_order->mapToSource(index);
-        const Section& section = m_table->section(cell.row());
-        if (cell.column() == SectionTable::Name && !section.name.isEmpty()) {
-            cleared[cell.row()].first = true;
-            ++cells;
-        } else if (cell.column() == SectionTable::RequiredArea && !section.area.isEmpty()) {
-            cleared[cell.row()].second = true;
+        if (cell.flags().testFlag(Qt::ItemIsEditable) &&
+            !cell.data(Qt::EditRole).toString().isEmpty()) {
+            cleared[cell.row()].push_back(cell.column());
             ++cells;
         }
     }
@@ -590,11 +593,10 @@ void SectionWindow::clearSelectedCells()
     }
     RowEdit::Changes changes;
     changes.reserve(cleared.size());
-    for (const auto& [row, which] : cleared) {
-        Section changed = which.second ? m_table->edited(row, SectionTable::RequiredArea, {})
-                                       : m_table->section(row);
-        if (which.first) {
-            changed.name.clear();
+    for (const auto& [row, columns] : cleared) {
+        Section changed = m_table->section(row);
+        for (const int column : columns) {
+            changed = m_table->edited(std::move(changed), column, {});
         }
         changes.emplace_back(row, std::move(changed));
     }
@@ -672,6 +674,15 @@ void SectionWindow::chooseCurrent()
     m_linkLabel.clear();
     emit sectionChosen(m_table->section(row));
     followLink();
+}
+
+void SectionWindow::setSuggestionRules(const core::SuggestionRules& rules)
+{
+    m_table->setSuggestionRules(rules);
+    RowEdit::Changes changes = m_table->underCurrentRules();
+    if (!changes.empty()) {
+        m_history.push(new RowEdit(texts::settingsChanged, *m_table, std::move(changes)));
+    }
 }
 
 void SectionWindow::takeDesign(const QString& area, const core::Arrangement& arrangement)

@@ -7,6 +7,7 @@
 #include "key_binding.h"
 #include "pasted_sections.h"
 #include "section_recovery.h"
+#include "suggester.h"
 
 #include <QAbstractItemDelegate>
 #include <QItemSelection>
@@ -84,6 +85,10 @@ public:
     void chooseCurrent();
     void showAttentionOnly(bool only);
 
+    // Suggests by these rules from now on; the suggested rows start again
+    // from their first suggestion under them, as one undoable change.
+    void setSuggestionRules(const core::SuggestionRules& rules);
+
     // Writes an area and an arrangement designed in the main window back to
     // the row it shows, as one undoable change; nothing when no row is
     // shown there or nothing changed.
@@ -129,6 +134,8 @@ signals:
     // or none when the link has ended (empty).
     void linkChanged(const QString& label);
     void quitRequested();
+    // The settings command: the main window holds the rules for both.
+    void suggestionRulesRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -177,6 +184,7 @@ private:
     QList<QAction*> m_commands;
     std::vector<KeyedCommand> m_keyed;
     QAction* m_attention = nullptr;
+    QAction* m_settings = nullptr;
     // The row the main window shows, followed as rows come and go; invalid
     // when there is none.
     QPersistentModelIndex m_linked;

@@ -39,6 +39,27 @@ inline const QString attentionOnly =
 inline const QString linkedTitle = QStringLiteral("%1 - Morvalen");
 inline const QString mainWindowEdit = QStringLiteral("طراحی در پنجره اصلی");
 
+// The suggestion rules: the menu item in both windows, the dialog, its
+// fields, and why it refuses values (%1 the largest diameter in mm).
+inline const QString settingsName = QStringLiteral("تنظیمات مقطع…");
+inline const QString settingsTitle = QStringLiteral("تنظیمات مقطع");
+inline const QString settingsCover = QStringLiteral("پوشش بتن تا خاموت c (mm)");
+inline const QString settingsStirrup = QStringLiteral("قطر خاموت (mm)");
+inline const QString settingsAggregate =
+    QStringLiteral("بزرگ‌ترین اندازه سنگدانه (mm)");
+inline const QString settingsLayers = QStringLiteral("بیشترین تعداد لایه‌ها");
+inline const QString settingsSmallest =
+    QStringLiteral("کوچک‌ترین قطر پیشنهادی");
+inline const QString settingsLargest =
+    QStringLiteral("بزرگ‌ترین قطر پیشنهادی");
+inline const QString settingsBuildable =
+    QStringLiteral("فقط چیدمان‌های قابل اجرا");
+inline const QString settingsDiameterRange = QStringLiteral(
+    "کوچک‌ترین قطر از بزرگ‌ترین قطر بزرگ‌تر است.");
+inline const QString settingsNoRoom = QStringLiteral(
+    "دو میلگرد T %1 در این عرض کنار هم جا نمی‌شوند.");
+inline const QString settingsChanged = QStringLiteral("تنظیمات مقطع");
+
 // The sections table's file, its history and its messages; new texts use the
 // Persian letters yeh and keheh.
 inline const QString fileMenu = QStringLiteral("پرونده");
@@ -65,7 +86,7 @@ inline const QString rowAdded = QStringLiteral("ردیف %1 افزوده شد");
 inline const QString rowsRemoved = QStringLiteral("%1 ردیف حذف شد");
 inline const QString editCancelled = QStringLiteral("ویرایش لغو شد");
 inline const QString cellNotEditable = QStringLiteral(
-    "این خانه حساب می‌شود؛ نام و سطح مقطع را می‌توان نوشت");
+    "این خانه حساب می‌شود؛ نام، سطح مقطع و عرض را می‌توان نوشت");
 inline const QString attentionShown = QStringLiteral("%1 ردیف نیازمند بررسی");
 inline const QString allShown = QStringLiteral("همه ردیف‌ها، %1 ردیف");
 inline const QString sortedUp = QStringLiteral("به ترتیب «%1»، صعودی");
@@ -76,12 +97,13 @@ inline const QString savedFile = QStringLiteral("«%1» ذخیره شد");
 inline const QString openedFile = QStringLiteral("«%1» باز شد، %2 ردیف");
 inline const QString pasteColumnsTitle = QStringLiteral("ستون‌های چسباندن");
 inline const QString pasteColumnsQuestion =
-    QStringLiteral("کدام ستون نام مقطع است و کدام سطح مقطع مورد نیاز؟");
+    QStringLiteral("کدام ستون نام مقطع است، کدام سطح مقطع مورد نیاز و کدام عرض مقطع؟");
 inline const QString pasteColumnsPreview = QStringLiteral("نخستین سطرهای چسبانده");
 inline const QString pasteColumn = QStringLiteral("ستون %1");
 inline const QString pasteNoNames = QStringLiteral("بدون نام");
 inline const QString pasteNameColumn = QStringLiteral("نام مقطع:");
 inline const QString pasteAreaColumn = QStringLiteral("سطح مقطع مورد نیاز:");
+inline const QString pasteWidthColumn = QStringLiteral("عرض مقطع:");
 
 // Names a screen reader gives the controls; %1 is the group number.
 inline const QString diameterListName = QStringLiteral("قطر ميلگرد، گروه %1");

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "suggester.h"
+
+namespace core {
+
+namespace {
+
+constexpr std::size_t widthsKept = 64;
+
+} // namespace
+
+BeamFace Suggester::faceOf(std::optional<int> width) const
+{
+    BeamFace face = m_rules.face;
+    face.width = width.value_or(face.width);
+    return face;
+}
+
+const BuildableArrangements& Suggester::buildable(std::optional<int> width) const
+{
+    const BeamFace face = faceOf(width);
+    auto found = m_byWidth.find(face.width);
+    if (found == m_byWidth.end()) {
+        if (m_byWidth.size() >= widthsKept) {
+            m_byWidth.clear();
+        }
+        found = m_byWidth.emplace(face.width, BuildableArrangements(face)).first;
+    }
+    return found->second;
+}
+
+bool Suggester::fitsNothing(std::optional<int> width) const
+{
+    return m_rules.buildableOnly && buildable(width).tooNarrow();
+}
+
+std::optional<Suggestion> Suggester::suggest(double required, std::size_t rank,
+                                             std::optional<int> width) const
+{
+    if (!m_rules.buildableOnly) {
+        return arrangementTable().suggest(required, rank);
+    }
+    const BuildableArrangements& arrangements = buildable(width);
+    if (arrangements.tooNarrow()) {
+        return std::nullopt;
+    }
+    return arrangements.suggest(required, rank);
+}
+
+} // namespace core

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "arrangement_search.h"
+#include "beam_face.h"
+#include "buildable_arrangements.h"
+
+#include <cstddef>
+#include <map>
+#include <optional>
+
+namespace core {
+
+// How arrangements are suggested: only those the beam face can hold
+// (BuildableArrangements), or every arrangement by the program's ranking.
+struct SuggestionRules {
+    BeamFace face;
+    bool buildableOnly = true;
+
+    friend bool operator==(const SuggestionRules&, const SuggestionRules&) = default;
+};
+
+// Suggestions under the rules, for the rules' width or a section's own.
+class Suggester {
+public:
+    explicit Suggester(const SuggestionRules& rules = {}) : m_rules(rules) {}
+
+    [[nodiscard]] const SuggestionRules& rules() const { return m_rules; }
+
+    // The face of a section of this width, or of the rules' width.
+    [[nodiscard]] BeamFace faceOf(std::optional<int> width) const;
+
+    // The rank-th suggestion for the required area, wrapping; nothing when
+    // only buildable arrangements are offered and no two bars fit the width.
+    [[nodiscard]] std::optional<Suggestion> suggest(double required, std::size_t rank,
+                                                    std::optional<int> width = std::nullopt) const;
+
+    // Whether only buildable arrangements are offered and no two bars fit the width.
+    [[nodiscard]] bool fitsNothing(std::optional<int> width) const;
+
+private:
+    [[nodiscard]] const BuildableArrangements& buildable(std::optional<int> width) const;
+
+    SuggestionRules m_rules;
+    // Each width's arrangements, ranked when first asked for (a millisecond
+    // at most). A paste of many widths starts it again rather than grow.
+    mutable std::map<int, BuildableArrangements> m_byWidth;
+};
+
+} // namespace core

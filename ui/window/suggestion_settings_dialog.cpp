@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "suggestion_settings_dialog.h"
+
+#include "control_names.h"
+#include "rebar_selection.h"
+#include "section_texts.h"
+#include "window_texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+// Bounds of the lengths, in mm: a beam from 100 mm to 5 m wide.
+constexpr int narrowest = 100;
+constexpr int widest = 5000;
+constexpr int mostCover = 100;
+constexpr int thinnestStirrup = 6;
+constexpr int thickestStirrup = 20;
+constexpr int finestAggregate = 5;
+constexpr int coarsestAggregate = 100;
+
+} // namespace
+
+SuggestionSettingsDialog::SuggestionSettingsDialog(const core::SuggestionRules& rules,
+                                                   QWidget* parent)
+    : QDialog(parent), m_form(new QFormLayout),
+      m_buildableOnly(new QCheckBox(texts::settingsBuildable, this)), m_problem(new QLabel(this)),
+      m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
+{
+    setObjectName(QString::fromLatin1(settingsDialogName));
+    setWindowTitle(texts::settingsTitle);
+
+    const core::BeamFace& face = rules.face;
+    m_width = addLength(settingsWidthName, texts::widthHeader, face.width, narrowest, widest);
+    m_cover = addLength(settingsCoverName, texts::settingsCover, face.cover, 0, mostCover);
+    m_stirrup = addLength(settingsStirrupName, texts::settingsStirrup, face.stirrup,
+                          thinnestStirrup, thickestStirrup);
+    m_aggregate = addLength(settingsAggregateName, texts::settingsAggregate, face.aggregate,
+                            finestAggregate, coarsestAggregate);
+    m_layers = addLength(settingsLayersName, texts::settingsLayers, face.layers, 1, 2);
+    m_smallest = addDiameters(settingsSmallestName, texts::settingsSmallest, face.smallestDiameter);
+    m_largest = addDiameters(settingsLargestName, texts::settingsLargest, face.largestDiameter);
+
+    m_buildableOnly->setObjectName(QString::fromLatin1(settingsBuildableName));
+    m_buildableOnly->setChecked(rules.buildableOnly);
+
+    m_problem->setObjectName(QString::fromLatin1(settingsProblemName));
+    m_problem->setWordWrap(true);
+    m_problem->setStyleSheet(QStringLiteral("color: #C00000"));
+    // Read out as it appears, like a status line.
+    m_problem->setAccessibleName(texts::settingsTitle);
+
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_form);
+    layout->addWidget(m_buildableOnly);
+    layout->addWidget(m_problem);
+    layout->addWidget(m_buttons);
+    showProblem();
+}
+
+QSpinBox* SuggestionSettingsDialog::addLength(const char* name, const QString& label, int value,
+                                              int low, int high)
+{
+    auto* box = new QSpinBox(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setRange(low, high);
+    box->setValue(value);
+    // The numbers read left to right, as everywhere in the program.
+    box->setLayoutDirection(Qt::LeftToRight);
+    box->setAccessibleName(label);
+    connect(box, &QSpinBox::valueChanged, this, &SuggestionSettingsDialog::showProblem);
+    m_form->addRow(label, box);
+    return box;
+}
+
+QComboBox* SuggestionSettingsDialog::addDiameters(const char* name, const QString& label, int index)
+{
+    auto* box = new QComboBox(this);
+    box->setObjectName(QString::fromLatin1(name));
+    for (int item = 1; item < static_cast<int>(core::diameterItems.size()); ++item) {
+        const std::string_view text = core::diameterItems.at(static_cast<std::size_t>(item));
+        box->addItem(
+            QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())).simplified(),
+            item);
+    }
+    box->setCurrentIndex(box->findData(index));
+    box->setLayoutDirection(Qt::LeftToRight);
+    box->setAccessibleName(label);
+    connect(box, &QComboBox::currentIndexChanged, this, &SuggestionSettingsDialog::showProblem);
+    m_form->addRow(label, box);
+    return box;
+}
+
+core::SuggestionRules SuggestionSettingsDialog::rules() const
+{
+    core::SuggestionRules rules;
+    rules.face = {m_width->value(),
+                  m_cover->value(),
+                  m_stirrup->value(),
+                  m_aggregate->value(),
+                  m_layers->value(),
+                  m_smallest->currentData().toInt(),
+                  m_largest->currentData().toInt()};
+    rules.buildableOnly = m_buildableOnly->isChecked();
+    return rules;
+}
+
+void SuggestionSettingsDialog::showProblem()
+{
+    // Every control exists only once the last is built.
+    if (m_largest == nullptr) {
+        return;
+    }
+    const core::BeamFace face = rules().face;
+    QString problem;
+    switch (core::faceProblem(face)) {
+    case core::FaceProblem::None:
+    case core::FaceProblem::Layers:
+        break;
+    case core::FaceProblem::DiameterRange:
+        problem = texts::settingsDiameterRange;
+        break;
+    case core::FaceProblem::NoRoomForLargest:
+        problem = texts::settingsNoRoom.arg(core::decodeDiameter(face.largestDiameter));
+        break;
+    }
+    m_problem->setText(problem);
+    m_problem->setVisible(!problem.isEmpty());
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(problem.isEmpty());
+}
+
+} // namespace ui

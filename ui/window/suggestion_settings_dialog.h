@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "suggester.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDialogButtonBox;
+class QFormLayout;
+class QLabel;
+class QSpinBox;
+
+namespace ui {
+
+// Asks for the suggestion rules: the beam face, the diameters offered and
+// whether only buildable arrangements are suggested. It refuses values that
+// leave no room for two bars of the largest diameter, and says why.
+class SuggestionSettingsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit SuggestionSettingsDialog(const core::SuggestionRules& rules,
+                                      QWidget* parent = nullptr);
+
+    [[nodiscard]] core::SuggestionRules rules() const;
+
+private:
+    QSpinBox* addLength(const char* name, const QString& label, int value, int low, int high);
+    QComboBox* addDiameters(const char* name, const QString& label, int index);
+    void showProblem();
+
+    QFormLayout* m_form = nullptr;
+    QSpinBox* m_width = nullptr;
+    QSpinBox* m_cover = nullptr;
+    QSpinBox* m_stirrup = nullptr;
+    QSpinBox* m_aggregate = nullptr;
+    QSpinBox* m_layers = nullptr;
+    QComboBox* m_smallest = nullptr;
+    QComboBox* m_largest = nullptr;
+    QCheckBox* m_buildableOnly = nullptr;
+    QLabel* m_problem = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
+};
+
+} // namespace ui
