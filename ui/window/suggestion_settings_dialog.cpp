@@ -56,8 +56,6 @@ SuggestionSettingsDialog::SuggestionSettingsDialog(const core::SuggestionRules& 
     m_problem->setObjectName(QString::fromLatin1(settingsProblemName));
     m_problem->setWordWrap(true);
     m_problem->setStyleSheet(QStringLiteral("color: #C00000"));
-    // Read out as it appears, like a status line.
-    m_problem->setAccessibleName(texts::settingsTitle);
 
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -135,6 +133,9 @@ void SuggestionSettingsDialog::showProblem()
     case core::FaceProblem::NoRoomForLargest:
         problem = texts::settingsNoRoom.arg(core::decodeDiameter(face.largestDiameter));
         break;
+    }
+    if (!problem.isEmpty() && problem != m_problem->text()) {
+        m_announcer.announce(problem);
     }
     m_problem->setText(problem);
     m_problem->setVisible(!problem.isEmpty());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "announcer.h"
 #include "suggester.h"
 
 #include <QDialog>
@@ -42,6 +43,9 @@ private:
     QCheckBox* m_buildableOnly = nullptr;
     QLabel* m_problem = nullptr;
     QDialogButtonBox* m_buttons = nullptr;
+    // Says why the values are refused as they become so: the focus stays
+    // in the field being changed.
+    platform::Announcer m_announcer{this};
 };
 
 } // namespace ui

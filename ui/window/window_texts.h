@@ -40,7 +40,8 @@ inline const QString linkedTitle = QStringLiteral("%1 - Morvalen");
 inline const QString mainWindowEdit = QStringLiteral("طراحی در پنجره اصلی");
 
 // The suggestion rules: the menu item in both windows, the dialog, its
-// fields, and why it refuses values (%1 the largest diameter in mm).
+// fields, and why it refuses values (%1 the largest diameter in mm, a
+// left-to-right run as in the table).
 inline const QString settingsName = QStringLiteral("تنظیمات مقطع…");
 inline const QString settingsTitle = QStringLiteral("تنظیمات مقطع");
 inline const QString settingsCover = QStringLiteral("پوشش بتن تا خاموت c (mm)");
@@ -57,7 +58,7 @@ inline const QString settingsBuildable =
 inline const QString settingsDiameterRange = QStringLiteral(
     "کوچک‌ترین قطر از بزرگ‌ترین قطر بزرگ‌تر است.");
 inline const QString settingsNoRoom = QStringLiteral(
-    "دو میلگرد T %1 در این عرض کنار هم جا نمی‌شوند.");
+    "دو میلگرد \u2066T %1\u2069 در این عرض کنار هم جا نمی‌شوند.");
 inline const QString settingsChanged = QStringLiteral("تنظیمات مقطع");
 
 // The sections table's file, its history and its messages; new texts use the
