@@ -1057,12 +1057,15 @@ void SectionWindowTest::followsSuggestionRules()
     QCOMPARE(listsShown(), (core::Arrangement{{{11, 10}, {0, 0}, {0, 0}}}));
 
     // A width of the row's own, typed in its cell, starts the row again.
-    sections->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(sections));
-    sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Width));
-    QTest::keyClick(&sections->view(), Qt::Key_3, Qt::NoModifier);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("00"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // (The editor is opened and typed into directly: the main window, not
+    // the table, is the active one now.)
+    const QModelIndex widthCell = sections->viewIndex(0, SectionTable::Width);
+    sections->view().setCurrentIndex(widthCell);
+    sections->view().edit(widthCell);
+    auto* editor = sections->view().findChild<QLineEdit*>();
+    QVERIFY(editor != nullptr);
+    QTest::keyClicks(editor, QStringLiteral("300"));
+    QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(shown(sections, 0, SectionTable::Width), QStringLiteral("300"));
     QCOMPARE(shown(sections, 0, SectionTable::Arrangement), QStringLiteral("6 T 32"));
     QCOMPARE(shown(sections, 0, SectionTable::Layers), QStringLiteral("3 + 3"));
