@@ -1070,6 +1070,11 @@ void SectionWindowTest::followsSuggestionRules()
     QCOMPARE(shown(sections, 0, SectionTable::Arrangement), QStringLiteral("6 T 32"));
     QCOMPARE(shown(sections, 0, SectionTable::Layers), QStringLiteral("3 + 3"));
     QCOMPARE(shown(sections, 1, SectionTable::Width), QString());
+    // Shown in the main window, the row is suggested for in its own width.
+    pressOnRow(sections, 0, Qt::Key_Return);
+    QTest::keyClick(&window(), Qt::Key_F2);
+    QCOMPARE(listsShown(), (core::Arrangement{{{13, 6}, {0, 0}, {0, 0}}}));
+    pressOnRow(sections, 1, Qt::Key_Return);
     sections->history().undo();
     QCOMPARE(shown(sections, 0, SectionTable::Width), QString());
     QCOMPARE(shown(sections, 0, SectionTable::Arrangement), QStringLiteral("10 T 28"));

@@ -386,8 +386,11 @@ void MainWindow::runDesign()
 
 void MainWindow::suggestArrangement()
 {
+    // A row of the table shown here is suggested for in its own width.
+    const std::optional<int> width =
+        m_sections != nullptr ? m_sections->linkedWidth() : std::nullopt;
     showOutcome(Command::Suggestion,
-                runSuggestCommand(*this, locale(), m_suggestionRank++, suggester()));
+                runSuggestCommand(*this, locale(), m_suggestionRank++, suggester(), width));
 }
 
 const core::Suggester& MainWindow::suggester()

@@ -47,7 +47,8 @@ public:
     // Screen readers then hear the outcome (outcomeAnnouncement).
     void runDesign();
     // Sets the lists to the next suggested arrangement for the required area
-    // (the first after the area was edited) and runs the design command.
+    // (the first after the area was edited) and runs the design command;
+    // for the settings' width, or the width of the table's row shown here.
     void suggestArrangement();
     // Opens the sections table, made on first use; it keeps its rows while
     // the program runs.

@@ -685,6 +685,14 @@ void SectionWindow::setSuggestionRules(const core::SuggestionRules& rules)
     }
 }
 
+std::optional<int> SectionWindow::linkedWidth() const
+{
+    if (!m_linked.isValid()) {
+        return std::nullopt;
+    }
+    return readWidth(m_table->section(m_linked.row()).width, m_table->locale()).millimetres;
+}
+
 void SectionWindow::takeDesign(const QString& area, const core::Arrangement& arrangement)
 {
     if (!m_linked.isValid()) {

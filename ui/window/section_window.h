@@ -89,6 +89,10 @@ public:
     // from their first suggestion under them, as one undoable change.
     void setSuggestionRules(const core::SuggestionRules& rules);
 
+    // The width of the row the main window shows, when it has a readable
+    // one of its own: the main window's suggestions are then for that face.
+    [[nodiscard]] std::optional<int> linkedWidth() const;
+
     // Writes an area and an arrangement designed in the main window back to
     // the row it shows, as one undoable change; nothing when no row is
     // shown there or nothing changed.
