@@ -155,7 +155,8 @@ void ReportTest::pdfReport_data()
         << QStringList{u"1B1abc"_qs, ui::texts::enterNumber, u"2B2-3.5"_qs, ui::texts::uneconomical}
         << QStringList{ui::texts::countUnreadable.arg(1), ui::texts::countUneconomical.arg(1)} << 1;
     QTest::newRow("a row set by hand")
-        << handSetFile() << QStringList{u"تیر دستی"_qs, u"4 T 1648.038"_qs, ui::texts::uneconomical}
+        << handSetFile()
+        << QStringList{u"تیر دستی"_qs, u"4 T 164"_qs, u"8.038"_qs, ui::texts::uneconomical}
         << QStringList{ui::texts::countUneconomical.arg(1), ui::texts::countAll.arg(1)} << 1;
     QTest::newRow("three pages") << manyRows(90) << QStringList{}
                                  << QStringList{ui::texts::countAll.arg(90), u"90B90"_qs} << 3;

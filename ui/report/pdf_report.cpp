@@ -34,8 +34,8 @@ constexpr int progressStep = 256;
 
 enum Column { Number, Name, Area, Width, Groups, Layers, Provided, Verdict, ColumnCount };
 // Each column's share of the page's width, from the right edge.
-constexpr std::array<double, ColumnCount> columnShare{0.06, 0.16, 0.11, 0.07,
-                                                      0.16, 0.09, 0.10, 0.25};
+constexpr std::array<double, ColumnCount> columnShare{0.06, 0.19, 0.10, 0.07,
+                                                      0.14, 0.09, 0.09, 0.26};
 
 double dots(double millimetres)
 {
