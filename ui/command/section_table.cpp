@@ -453,9 +453,8 @@ std::vector<std::pair<int, Section>> SectionTable::underCurrentRules() const
     return changes;
 }
 
-bool SectionTable::widthStops(Section& section) const
+bool SectionTable::widthStops(Section& section, const SectionWidth& width) const
 {
-    const SectionWidth width = readWidth(section.width, m_locale);
     if (!width.readable) {
         showStop(section, texts::unreadableWidth);
         return true;
@@ -467,15 +466,15 @@ bool SectionTable::widthStops(Section& section) const
     return false;
 }
 
-void SectionTable::showLayers(Section& section) const
+void SectionTable::showLayers(Section& section, std::optional<int> width) const
 {
     section.layers.clear();
     const std::vector<core::ranking::Kind> kinds = core::kindsOf(section.arrangement);
     if (!section.outcome || kinds.empty()) {
         return;
     }
-    const core::BeamFace face = m_suggester.faceOf(readWidth(section.width, m_locale).millimetres);
-    const std::optional<core::LayerSplit> split = core::layerSplit(kinds, face);
+    const std::optional<core::LayerSplit> split =
+        core::layerSplit(kinds, m_suggester.faceOf(width));
     if (!split) {
         section.layers = texts::doesNotFit;
     } else if (split->second == 0) {
@@ -487,21 +486,23 @@ void SectionTable::showLayers(Section& section) const
 
 void SectionTable::suggest(Section& section) const
 {
-    if (widthStops(section)) {
+    const SectionWidth width = readWidth(section.width, m_locale);
+    if (widthStops(section, width)) {
         return;
     }
     MemoryForm form;
     form.setText(Field::RequiredArea, section.area);
-    const std::optional<core::DesignOutcome> outcome = runSuggestCommand(
-        form, m_locale, section.rank, m_suggester, readWidth(section.width, m_locale).millimetres);
+    const std::optional<core::DesignOutcome> outcome =
+        runSuggestCommand(form, m_locale, section.rank, m_suggester, width.millimetres);
     showOutcome(section, form, outcome, m_locale);
-    showLayers(section);
+    showLayers(section, width.millimetres);
 }
 
 Section SectionTable::judged(Section stored) const
 {
     const core::Arrangement kept = stored.arrangement;
-    if (widthStops(stored)) {
+    const SectionWidth width = readWidth(stored.width, m_locale);
+    if (widthStops(stored, width)) {
         // The arrangement set by hand or chosen waits for a width it can be judged in.
         stored.arrangement = kept;
         return stored;
@@ -510,7 +511,7 @@ Section SectionTable::judged(Section stored) const
     form.setText(Field::RequiredArea, stored.area);
     selectArrangement(form, stored.arrangement);
     showOutcome(stored, form, runDesignCommand(form, m_locale), m_locale);
-    showLayers(stored);
+    showLayers(stored, width.millimetres);
     return stored;
 }
 

@@ -164,9 +164,10 @@ public:
 
 private:
     void suggest(Section& section) const;
-    // Whether the row's width keeps it from a suggestion, and then says why.
-    bool widthStops(Section& section) const;
-    void showLayers(Section& section) const;
+    // Whether the row's width, as read, keeps it from a suggestion, and then says why.
+    bool widthStops(Section& section, const SectionWidth& width) const;
+    // The layers of the row's arrangement in a face of its width, or the settings'.
+    void showLayers(Section& section, std::optional<int> width) const;
     [[nodiscard]] QString cell(const Section& section, int column) const;
     [[nodiscard]] QVariant accessibleText(const Section& section, int column) const;
 
