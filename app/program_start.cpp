@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QDate>
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +48,11 @@ void setUpApplication(QApplication& application)
     registerIcons();
     QIcon icon;
     for (const int size : {16, 24, 32, 48}) {
-        icon.addFile(QStringLiteral(":/icons/morvalen-%1.png").arg(size));
+        // Read as PNG, the format they are in: left to guess, the reader
+        // loads every image plugin (JPEG, GIF, …) to ask each of them first.
+        QImageReader reader(QStringLiteral(":/icons/morvalen-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     QApplication::setWindowIcon(icon);
 }

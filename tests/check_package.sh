@@ -50,6 +50,14 @@ done
 check "Depends names Qt 6 Widgets" grep -q 'libqt6widgets6' <<<"$(dpkg-deb -f "$deb" Depends)"
 check "Depends names Qt's translations" grep -q 'qt6-translations-l10n' <<<"$(dpkg-deb -f "$deb" Depends)"
 check "Depends names libxlsxwriter" grep -q 'libxlsxwriter4' <<<"$(dpkg-deb -f "$deb" Depends)"
+# The workbook's library is loaded by the first workbook, not at every start:
+# the program's libraries name Qt and not libxlsxwriter.
+program=$(mktemp)
+dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/bin/morvalen >"$program"
+needed=$(readelf -d "$program" | grep NEEDED || true)
+rm -f "$program"
+check "the program links Qt 6 Widgets" grep -q 'libQt6Widgets' <<<"$needed"
+check "the program does not link libxlsxwriter" test -z "$(grep -i xlsxwriter <<<"$needed")"
 check "Recommends the Persian font" test "$(dpkg-deb -f "$deb" Recommends)" = fonts-noto-ui-core
 newest_release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -1)
 check "package version is the newest release" test "$(dpkg-deb -f "$deb" Version)" = "$newest_release"

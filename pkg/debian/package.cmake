@@ -21,7 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-noto-ui-core)
 # Qt's own texts (the edit and scroll-bar menus) in Persian. A dependency,
 # not a recommendation: without it those menus would be English in a
 # Persian window, and the package is small and for every architecture.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# libxlsxwriter is loaded when a workbook is written, so the package's
+# libraries do not show it: named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, libxlsxwriter4")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -42,6 +42,18 @@ fetch_qt_source() {
   fi
 }
 
+# Widgets and document formats that neither the program nor its tests use,
+# left out of the build: the Qt build is the longest step of a fresh CI run.
+# (The input dialog stays: the Windows style includes its header whatever
+# the feature says.)
+unused_qt_features=(
+  graphicsview mdiarea wizard calendarwidget colordialog fontdialog fontcombobox
+  lcdnumber dial columnview undoview splashscreen keysequenceedit commandlinkbutton
+  syntaxhighlighter toolbox errormessage datawidgetmapper style-stylesheet
+  undogroup textmarkdownreader textmarkdownwriter textodfwriter movie systemtrayicon
+  imageformat_ppm imageformat_xbm
+)
+
 # ensure_windows_qt PREFIX: builds Qt into PREFIX unless a finished build is there.
 ensure_windows_qt() {
   local prefix=$1 work
@@ -64,6 +76,7 @@ ensure_windows_qt() {
       -no-feature-concurrent -no-feature-xml -no-feature-printsupport -no-feature-direct2d \
       -no-feature-tabletevent -no-feature-jpeg -no-feature-gif -no-feature-ico \
       -no-freetype -no-feature-zstd -no-icu -no-pkg-config \
+      "${unused_qt_features[@]/#/-no-feature-}" \
       -qt-zlib -qt-pcre -qt-harfbuzz -qt-libpng -qt-doubleconversion \
       -- -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
       -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >configure.log 2>&1 ||

@@ -4,6 +4,7 @@
 #include "area_number.h"
 #include "report_texts.h"
 #include "section_texts.h"
+#include "xlsxwriter_library.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,24 +93,24 @@ int decimalsShown(const QString& number, const QLocale& locale)
     return decimals;
 }
 
-lxw_format* headerFormat(lxw_workbook* workbook)
+lxw_format* headerFormat(const XlsxWriterLibrary& xlsx, lxw_workbook* workbook)
 {
-    lxw_format* format = workbook_add_format(workbook);
-    format_set_bold(format);
-    format_set_bg_color(format, 0xE8E8E8);
-    format_set_text_wrap(format);
-    format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+    lxw_format* format = xlsx.addFormat(workbook);
+    xlsx.setBold(format);
+    xlsx.setBackground(format, 0xE8E8E8);
+    xlsx.setTextWrap(format);
+    xlsx.setAlign(format, LXW_ALIGN_VERTICAL_CENTER);
     return format;
 }
 
 class SheetWriter {
 public:
-    SheetWriter(lxw_workbook* workbook, const QLocale& locale)
-        : m_workbook(workbook), m_locale(locale),
-          m_sheet(workbook_add_worksheet(workbook, texts::sheetName.toUtf8().constData())),
-          m_header(headerFormat(workbook)), m_centred(workbook_add_format(workbook))
+    SheetWriter(const XlsxWriterLibrary& xlsx, lxw_workbook* workbook, const QLocale& locale)
+        : m_xlsx(xlsx), m_workbook(workbook), m_locale(locale),
+          m_sheet(xlsx.addWorksheet(workbook, texts::sheetName.toUtf8().constData())),
+          m_header(headerFormat(xlsx, workbook)), m_centred(xlsx.addFormat(workbook))
     {
-        format_set_align(m_centred, LXW_ALIGN_CENTER);
+        xlsx.setAlign(m_centred, LXW_ALIGN_CENTER);
     }
 
     [[nodiscard]] lxw_worksheet* sheet() const { return m_sheet; }
@@ -151,13 +152,13 @@ public:
 
     void finish(int rows)
     {
-        worksheet_right_to_left(m_sheet);
-        worksheet_freeze_panes(m_sheet, 1, 0);
-        check(worksheet_autofilter(m_sheet, 0, 0, static_cast<lxw_row_t>(rows), ColumnCount - 1));
+        m_xlsx.rightToLeft(m_sheet);
+        m_xlsx.freezePanes(m_sheet, 1, 0);
+        check(m_xlsx.autofilter(m_sheet, 0, 0, static_cast<lxw_row_t>(rows), ColumnCount - 1));
         for (int column = 0; column < ColumnCount; ++column) {
             const double width = std::clamp(m_widths.at(column) + 2, narrowestColumn, widestColumn);
-            check(worksheet_set_column(m_sheet, static_cast<lxw_col_t>(column),
-                                       static_cast<lxw_col_t>(column), width, nullptr));
+            check(m_xlsx.setColumn(m_sheet, static_cast<lxw_col_t>(column),
+                                   static_cast<lxw_col_t>(column), width, nullptr));
         }
     }
 
@@ -181,30 +182,31 @@ private:
         if (format != m_header) {
             m_widths.at(column) = std::max(m_widths.at(column), static_cast<double>(kept.size()));
         }
-        check(worksheet_write_string(m_sheet, row, static_cast<lxw_col_t>(column),
-                                     kept.toUtf8().constData(), format));
+        check(m_xlsx.writeString(m_sheet, row, static_cast<lxw_col_t>(column),
+                                 kept.toUtf8().constData(), format));
     }
 
     void number(lxw_row_t row, int column, double value, int decimals)
     {
         m_widths.at(column) = std::max(m_widths.at(column), 2.0 + decimals);
-        check(worksheet_write_number(m_sheet, row, static_cast<lxw_col_t>(column), value,
-                                     numberFormat(decimals)));
+        check(m_xlsx.writeNumber(m_sheet, row, static_cast<lxw_col_t>(column), value,
+                                 numberFormat(decimals)));
     }
 
     lxw_format* numberFormat(int decimals)
     {
         auto& format = m_numberFormats[decimals];
         if (format == nullptr) {
-            format = workbook_add_format(m_workbook);
+            format = m_xlsx.addFormat(m_workbook);
             const std::string pattern =
                 decimals == 0 ? std::string("0") : "0." + std::string(decimals, '0');
-            format_set_num_format(format, pattern.c_str());
-            format_set_align(format, LXW_ALIGN_CENTER);
+            m_xlsx.setNumberFormat(format, pattern.c_str());
+            m_xlsx.setAlign(format, LXW_ALIGN_CENTER);
         }
         return format;
     }
 
+    const XlsxWriterLibrary& m_xlsx;
     lxw_workbook* m_workbook;
     const QLocale& m_locale;
     lxw_worksheet* m_sheet;
@@ -215,9 +217,9 @@ private:
     lxw_error m_error = LXW_NO_ERROR;
 };
 
-QString reason(lxw_error error)
+QString reason(const XlsxWriterLibrary& xlsx, lxw_error error)
 {
-    return QString::fromUtf8(lxw_strerror(error));
+    return QString::fromUtf8(xlsx.errorText(error));
 }
 
 } // namespace
@@ -225,6 +227,11 @@ QString reason(lxw_error error)
 ExportResult writeXlsxWorkbook(QIODevice& device, const std::vector<Section>& sections,
                                const QLocale& locale, const ExportProgress& progress)
 {
+    const LoadedXlsxWriter loaded = xlsxWriterLibrary();
+    if (loaded.functions == nullptr) {
+        return {false, loaded.error};
+    }
+    const XlsxWriterLibrary& xlsx = *loaded.functions;
     const QTemporaryDir folder;
     if (!folder.isValid()) {
         return {false, folder.errorString()};
@@ -239,25 +246,25 @@ ExportResult writeXlsxWorkbook(QIODevice& device, const std::vector<Section>& se
         lxw_workbook_options options{};
         std::string here(".");
         options.tmpdir = here.data();
-        lxw_workbook* workbook = workbook_new_opt(name, &options);
+        lxw_workbook* workbook = xlsx.workbookNew(name, &options);
         if (workbook == nullptr) {
-            return {false, reason(LXW_ERROR_CREATING_XLSX_FILE)};
+            return {false, reason(xlsx, LXW_ERROR_CREATING_XLSX_FILE)};
         }
-        SheetWriter sheet(workbook, locale);
+        SheetWriter sheet(xlsx, workbook, locale);
         sheet.writeHeader();
         const int total = static_cast<int>(sections.size());
         for (int row = 0; row < total; ++row) {
             if (progress && row % progressStep == 0 && !progress(row, total)) {
-                workbook_close(workbook);
+                xlsx.close(workbook);
                 return {true, {}};
             }
             sheet.writeRow(row, sections[static_cast<std::size_t>(row)]);
         }
         sheet.finish(total);
-        const lxw_error closed = workbook_close(workbook);
+        const lxw_error closed = xlsx.close(workbook);
         const lxw_error error = sheet.error() != LXW_NO_ERROR ? sheet.error() : closed;
         if (error != LXW_NO_ERROR) {
-            return {false, reason(error)};
+            return {false, reason(xlsx, error)};
         }
     }
     QFile written(folder.filePath(QString::fromLatin1(name)));

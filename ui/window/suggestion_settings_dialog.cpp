@@ -7,10 +7,12 @@
 #include "window_texts.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -55,7 +57,9 @@ SuggestionSettingsDialog::SuggestionSettingsDialog(const core::SuggestionRules& 
 
     m_problem->setObjectName(QString::fromLatin1(settingsProblemName));
     m_problem->setWordWrap(true);
-    m_problem->setStyleSheet(QStringLiteral("color: #C00000"));
+    QPalette problemColours = m_problem->palette();
+    problemColours.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
+    m_problem->setPalette(problemColours);
 
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
