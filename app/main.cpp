@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window.h"
-#include "platform.h"
-#include "program_options.h"
-#include "program_start.h"
+#include "app/program_start.h"
+#include "platform/platform.h"
+#include "window/main_window.h"
+#include "window/program_options.h"
 
 #include <QApplication>
 #include <QGuiApplication>

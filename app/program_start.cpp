@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program_start.h"
+#include "app/program_start.h"
 
-#include "main_window.h"
-#include "platform.h"
-#include "program_options.h"
-#include "program_version.h"
-#include "qt_translation.h"
+#include "platform/platform.h"
+#include "platform/qt_translation.h"
+#include "window/main_window.h"
+#include "window/program_options.h"
+#include "window/program_version.h"
 
-#include "export_command.h"
+#include "report/export_command.h"
 
 #include <QApplication>
 #include <QDate>

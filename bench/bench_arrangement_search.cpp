@@ -3,9 +3,9 @@
 // the table the program carries, and a suggestion looked up in that table;
 // the arrangements a beam face can hold, ranked for a width, and a
 // suggestion among them.
-#include "arrangement_keys.h"
-#include "arrangement_search.h"
-#include "buildable_arrangements.h"
+#include "core/arrangement_keys.h"
+#include "core/arrangement_search.h"
+#include "core/buildable_arrangements.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The design command: the calculation alone, on a stand-in form, and through
 // the real window with its widget updates. Offscreen, no display needed.
-#include "control_names.h"
-#include "design_check.h"
-#include "design_command.h"
-#include "fake_form.h"
-#include "main_window.h"
-#include "rebar_selection.h"
+#include "core/design_check.h"
+#include "core/rebar_selection.h"
+#include "design/design_command.h"
+#include "support/fake_form.h"
+#include "window/control_names.h"
+#include "window/main_window.h"
 #include "window_benchmarks.h"
 
 #include <QListWidget>

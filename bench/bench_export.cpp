@@ -2,10 +2,10 @@
 // A floor's schedule leaving the program, with 10,000 rows: the PDF report
 // and the Excel workbook, each written to memory, with the growth of the
 // process's peak memory while writing.
-#include "pdf_report.h"
-#include "section_rows.h"
-#include "section_table.h"
-#include "xlsx_workbook.h"
+#include "report/pdf_report.h"
+#include "report/xlsx_workbook.h"
+#include "sections/section_table.h"
+#include "support/section_rows.h"
 
 #include <QBuffer>
 #include <QFile>

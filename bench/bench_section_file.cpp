@@ -2,10 +2,10 @@
 // A floor's work kept, with 10,000 rows: saving and opening the file (each
 // row judged again), undoing and redoing their paste, and the recovery copy
 // written while the window waits.
-#include "section_edits.h"
-#include "section_file.h"
-#include "section_recovery.h"
-#include "section_table.h"
+#include "sections/section_document.h"
+#include "sections/section_file.h"
+#include "sections/section_recovery.h"
+#include "sections/section_table.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -21,16 +21,16 @@ constexpr int rows = 10000;
 // A pasted floor: names and areas, every tenth row on a later suggestion.
 std::vector<ui::Section> floorRows()
 {
-    ui::SectionTable table(QLocale::c());
+    ui::SectionDocument document(QLocale::c(), {});
     QStringList lines;
     for (int row = 0; row < rows; ++row) {
         lines.append(QStringLiteral("B%1\t%2").arg(row).arg(0.5 + (row * 37 % 2400) / 10.0));
     }
-    table.paste(lines.join(u'\n'));
+    document.paste(lines.join(u'\n'));
     for (int row = 0; row < rows; row += 10) {
-        table.suggestNext(row);
+        document.suggestNext(row);
     }
-    return table.sections();
+    return document.table().sections();
 }
 
 void save(benchmark::State& state)
@@ -50,9 +50,8 @@ void open(benchmark::State& state)
     const QString path = folder.filePath(QStringLiteral("floor.morvalen"));
     ui::saveSectionFile(path, ui::sectionFileBytes(floorRows()));
     for (auto _ : state) {
-        ui::SectionTable table(QLocale::c());
-        table.setSections(table.judged(ui::loadSectionFile(path).sections));
-        benchmark::DoNotOptimize(table.rowCount());
+        ui::SectionDocument document(QLocale::c(), {});
+        benchmark::DoNotOptimize(document.open(path));
     }
 }
 BENCHMARK(open)->Unit(benchmark::kMillisecond);
@@ -61,9 +60,14 @@ BENCHMARK(open)->Unit(benchmark::kMillisecond);
 void undoPaste(benchmark::State& state)
 {
     const bool redo = state.range(0) == 1;
-    ui::SectionTable table(QLocale::c());
-    QUndoStack history;
-    history.push(new ui::RowsEdit({}, table, {{0, rows}}, floorRows()));
+    QTemporaryDir folder;
+    ui::SectionDocument document(QLocale::c(), {}, nullptr, folder.path());
+    QStringList lines;
+    for (const ui::Section& row : floorRows()) {
+        lines.append(row.name + u'\t' + row.area);
+    }
+    document.paste(lines.join(u'\n'));
+    QUndoStack& history = document.history();
     for (auto _ : state) {
         if (redo) {
             state.PauseTiming();

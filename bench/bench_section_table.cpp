@@ -2,7 +2,8 @@
 // The sections table with 10,000 rows: pasting them (each row suggested and
 // judged), with widths of their own too, copying them back, and the heap
 // they take.
-#include "section_table.h"
+#include "sections/section_document.h"
+#include "sections/section_table.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -41,8 +42,8 @@ void pasteWithWidths(benchmark::State& state)
 {
     const QString text = spreadsheetWithWidths();
     for (auto _ : state) {
-        ui::SectionTable table(QLocale::c());
-        benchmark::DoNotOptimize(table.paste(text, ui::PasteColumns{0, 1, 2}));
+        ui::SectionDocument document(QLocale::c(), {});
+        benchmark::DoNotOptimize(document.paste(text, ui::PasteColumns{0, 1, 2}));
     }
 }
 BENCHMARK(pasteWithWidths)->Unit(benchmark::kMillisecond);
@@ -51,18 +52,19 @@ void paste(benchmark::State& state)
 {
     const QString text = spreadsheetColumn();
     for (auto _ : state) {
-        ui::SectionTable table(QLocale::c());
-        benchmark::DoNotOptimize(table.paste(text));
+        ui::SectionDocument document(QLocale::c(), {});
+        benchmark::DoNotOptimize(document.paste(text));
     }
 }
 BENCHMARK(paste)->Unit(benchmark::kMillisecond);
 
 void copy(benchmark::State& state)
 {
-    ui::SectionTable table(QLocale(QStringLiteral("de_DE")));
-    table.paste(spreadsheetColumn());
+    ui::SectionDocument document(QLocale(QStringLiteral("de_DE")), {});
+    document.paste(spreadsheetColumn());
+    const ui::SectionTable& table = document.table();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(table.copy({}));
+        benchmark::DoNotOptimize(table.copy(table.allRows()));
     }
 }
 BENCHMARK(copy)->Unit(benchmark::kMillisecond);
@@ -73,8 +75,8 @@ void heap(benchmark::State& state)
     const QString text = spreadsheetColumn();
     for (auto _ : state) {
         const std::size_t before = mallinfo2().uordblks;
-        ui::SectionTable table(QLocale::c());
-        table.paste(text);
+        ui::SectionDocument document(QLocale::c(), {});
+        document.paste(text);
         const std::size_t after = mallinfo2().uordblks;
         state.counters["heap_MiB"] = static_cast<double>(after - before) / (1024.0 * 1024.0);
     }

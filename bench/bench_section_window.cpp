@@ -2,9 +2,9 @@
 // The sections table's window with 10,000 rows, as the user works it: a
 // paste (the view and its columns fitted to what it adds), removing every
 // row in one command, and sorting the view by each column.
-#include "section_rows.h"
-#include "section_table.h"
-#include "section_window.h"
+#include "sections/section_table.h"
+#include "support/section_rows.h"
+#include "window/section_window.h"
 #include "window_benchmarks.h"
 
 #include <QClipboard>
@@ -17,7 +17,7 @@ namespace {
 constexpr int rows = 10000;
 
 struct Window {
-    Window() : sections(QLocale::c())
+    Window() : sections(QLocale::c(), {})
     {
         sections.show();
         QGuiApplication::clipboard()->setText(floorText(rows));

@@ -3,8 +3,8 @@
 // main window is shown, and a tenth of a second after its first frame (a
 // quick user) F2 is pressed there, then a row is pasted into the sections
 // table. Offscreen; prints milliseconds.
-#include "main_window.h"
-#include "section_table.h"
+#include "sections/section_document.h"
+#include "window/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     window.suggestArrangement();
     const double mainWindow = static_cast<double>(timer.nsecsElapsed()) / 1e6;
 
-    ui::SectionTable sections(QLocale::c());
+    ui::SectionDocument sections(QLocale::c(), {});
     timer.restart();
     sections.paste(u"B1\t4.5");
     const double sectionsTable = static_cast<double>(timer.nsecsElapsed()) / 1e6;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up, as main() does it, ended at the main window's
 // first painted frame.
+#include "app/program_start.h"
 #include "first_paint.h"
-#include "main_window.h"
-#include "program_options.h"
-#include "program_start.h"
+#include "window/main_window.h"
+#include "window/program_options.h"
 
 #include <QApplication>
 

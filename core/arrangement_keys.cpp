@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "arrangement_keys.h"
+#include "core/arrangement_keys.h"
 
-#include "design_check.h"
-#include "rank_key.h"
-#include "rebar_selection.h"
+#include "core/design_check.h"
+#include "core/rank_key.h"
+#include "core/rebar_selection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "rank_key.h"
+#include "core/rank_key.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "arrangement_search.h"
+#include "core/arrangement_search.h"
 
-#include "design_check.h"
-#include "rank_key.h"
+#include "core/design_check.h"
+#include "core/rank_key.h"
 
 #include <algorithm>
 #include <optional>

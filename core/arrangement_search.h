@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "arrangement_keys.h"
+#include "core/arrangement_keys.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "beam_face.h"
+#include "core/beam_face.h"
 
-#include "rebar_selection.h"
+#include "core/rebar_selection.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "arrangement_search.h"
-#include "rank_key.h"
+#include "core/arrangement_search.h"
+#include "core/rank_key.h"
 
 #include <optional>
 #include <span>

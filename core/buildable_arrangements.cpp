@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "buildable_arrangements.h"
+#include "core/buildable_arrangements.h"
 
-#include "arrangement_keys.h"
-#include "rank_key.h"
-#include "rebar_selection.h"
+#include "core/arrangement_keys.h"
+#include "core/rank_key.h"
+#include "core/rebar_selection.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "arrangement_search.h"
-#include "beam_face.h"
+#include "core/arrangement_search.h"
+#include "core/beam_face.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "design_check.h"
+#include "core/design_check.h"
 
-#include "rebar_selection.h"
+#include "core/rebar_selection.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "rebar_selection.h"
+#include "core/rebar_selection.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "suggester.h"
+#include "core/suggester.h"
 
 namespace core {
 

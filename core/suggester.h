@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "arrangement_search.h"
-#include "beam_face.h"
-#include "buildable_arrangements.h"
+#include "core/arrangement_search.h"
+#include "core/beam_face.h"
+#include "core/buildable_arrangements.h"
 
 #include <cstddef>
 #include <map>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program started as main() starts it and quit as soon as its event loop
 // runs: the test's time limit catches an exit that waits on anything.
-#include "main_window.h"
-#include "program_options.h"
-#include "program_start.h"
+#include "app/program_start.h"
+#include "window/main_window.h"
+#include "window/program_options.h"
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -2,8 +2,8 @@
 // What a screen reader hears after each command on the real window: the
 // outcome is announced as the command's last step, and the focus stays
 // where the user was (in the required-area field after an unreadable area).
-#include "announcements.h"
-#include "window_test.h"
+#include "support/announcements.h"
+#include "support/window_test.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "area_number.h"
+#include "design/area_number.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 // The ranked suggestions against a slow model: every selection the three
 // groups allow, reduced to its pieces per diameter, judged by the design
 // calculation and sorted plainly.
-#include "arrangement_search.h"
-#include "design_check.h"
-#include "rank_key.h"
-#include "rebar_selection.h"
+#include "core/arrangement_search.h"
+#include "core/design_check.h"
+#include "core/rank_key.h"
+#include "core/rebar_selection.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 // The arrangements a beam face can hold: the fit of a layer, the rules on
 // corner bars, diameters and layers, and the ranked suggestions, checked
 // against the program's whole table filtered by the rules and sorted plainly.
-#include "beam_face.h"
-#include "buildable_arrangements.h"
-#include "design_check.h"
-#include "rank_key.h"
-#include "rebar_selection.h"
+#include "core/beam_face.h"
+#include "core/buildable_arrangements.h"
+#include "core/design_check.h"
+#include "core/rank_key.h"
+#include "core/rebar_selection.h"
 
 #include <QTest>
 

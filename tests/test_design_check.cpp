@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "design_check.h"
-#include "exact.h"
+#include "core/design_check.h"
+#include "support/exact.h"
 
 #include <QTest>
 

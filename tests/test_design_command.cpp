@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "design_command.h"
-#include "exact.h"
-#include "fake_form.h"
+#include "design/design_command.h"
+#include "support/exact.h"
+#include "support/fake_form.h"
 
 #include <QTest>
 

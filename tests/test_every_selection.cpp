@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every selection the six lists allow, checked against a slow model that
 // rounds and judges with integers only.
-#include "design_check.h"
-#include "rebar_selection.h"
+#include "core/design_check.h"
+#include "core/rebar_selection.h"
 
 #include <QTest>
 

@@ -3,9 +3,11 @@
 // display, writing each kind of output from each kind of input, and each
 // error ending with a message, a failing status and no OUT; --help and
 // --version as well.
-#include "section_file.h"
-#include "section_rows.h"
-#include "section_table.h"
+#include "sections/file_texts.h"
+#include "sections/section_document.h"
+#include "sections/section_file.h"
+#include "sections/section_table.h"
+#include "support/section_rows.h"
 
 #include <QFile>
 #include <QProcess>
@@ -112,15 +114,13 @@ void ExportCommandTest::writes()
     } else if (suffix == u"xlsx") {
         QVERIFY(written.startsWith("PK"));
     } else if (suffix == u"tsv") {
-        ui::SectionTable table(QLocale::c());
-        table.setSuggestionRules(everyArrangement);
-        table.setSections(pastedRows(pasted));
-        QCOMPARE(QString::fromUtf8(written), table.copy({}));
+        ui::SectionDocument document(QLocale::c(), everyArrangement);
+        document.paste(pasted);
+        QCOMPARE(QString::fromUtf8(written), document.table().copy(document.table().allRows()));
     } else {
-        ui::SectionTable table(QLocale::c());
-        table.setSuggestionRules(everyArrangement);
-        QCOMPARE(describedRows(table.judged(ui::readSectionFile(written).sections)),
-                 describedRows(pastedRows(pasted)));
+        ui::SectionDocument document(QLocale::c(), everyArrangement);
+        document.take(ui::readSectionFile(written, QLocale::c()), {});
+        QCOMPARE(describedRows(document.table().sections()), describedRows(pastedRows(pasted)));
     }
 }
 
@@ -137,6 +137,8 @@ void ExportCommandTest::refuses_data()
     QTest::newRow("damaged sections file")
         << QByteArray(R"({"format": "morvalen-sections", "version": 1, "sect)") << u"out.xlsx"_qs
         << u"in.txt: "_qs;
+    // As the window refuses it: an empty report is no answer to an empty file.
+    QTest::newRow("blank input") << QByteArray(" \n") << u"out.pdf"_qs << ui::texts::fileEmpty;
     QTest::newRow("unknown kind of output")
         << pasted.toUtf8() << u"out.docx"_qs << u"unknown kind of output"_qs;
     QTest::newRow("output folder missing")

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "control_names.h"
-#include "design_texts.h"
-#include "exact.h"
-#include "main_window.h"
-#include "program_version.h"
-#include "window_test.h"
+#include "design/design_texts.h"
+#include "support/exact.h"
+#include "support/window_test.h"
+#include "window/control_names.h"
+#include "window/main_window.h"
+#include "window/program_version.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -2,8 +2,8 @@
 // Qt's own texts in Persian: with Qt's translation loaded, the menus Qt
 // builds read in Persian and right to left, while the window itself looks
 // exactly as it does without it.
-#include "main_window.h"
-#include "qt_translation.h"
+#include "platform/qt_translation.h"
+#include "window/main_window.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

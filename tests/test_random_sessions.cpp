@@ -3,12 +3,12 @@
 // command and every suggestion the window must show what the calculation gives for the lists and
 // the required area as they stand: never a stale or wrong result.
 // MORVALEN_SEED=N replays one session.
-#include "area_number.h"
-#include "control_names.h"
-#include "design_check.h"
-#include "design_texts.h"
-#include "main_window.h"
-#include "rebar_selection.h"
+#include "core/design_check.h"
+#include "core/rebar_selection.h"
+#include "design/area_number.h"
+#include "design/design_texts.h"
+#include "window/control_names.h"
+#include "window/main_window.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rebar_selection.h"
+#include "core/rebar_selection.h"
 
 #include <QTest>
 

@@ -3,15 +3,16 @@
 // its text layer (poppler's pdftotext) and its font list (pdffonts), the
 // workbook read back by openpyxl under a full-stop and a comma locale, and
 // an export that fails or is cancelled leaving no file.
-#include "design_texts.h"
-#include "every_arrangement.h"
-#include "export_file.h"
-#include "pdf_report.h"
-#include "report_texts.h"
-#include "section_file.h"
-#include "section_table.h"
-#include "section_texts.h"
-#include "xlsx_workbook.h"
+#include "design/design_texts.h"
+#include "report/export_file.h"
+#include "report/pdf_report.h"
+#include "report/report_texts.h"
+#include "report/xlsx_workbook.h"
+#include "sections/section_document.h"
+#include "sections/section_file.h"
+#include "sections/section_table.h"
+#include "sections/section_texts.h"
+#include "support/every_arrangement.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -31,16 +32,24 @@ namespace {
 const QDate reportDay(2026, 12, 14);
 
 // A table of the given rows: pasted text, or a sections file's JSON.
-std::unique_ptr<ui::SectionTable> tableOf(const QByteArray& input)
+std::unique_ptr<ui::SectionDocument> tableOf(const QByteArray& input)
 {
-    auto table = std::make_unique<ui::SectionTable>(QLocale::c());
-    table->setSuggestionRules(everyArrangement);
+    auto document = std::make_unique<ui::SectionDocument>(QLocale::c(), everyArrangement);
     if (input.startsWith('{')) {
-        table->setSections(table->judged(ui::readSectionFile(input).sections));
+        document->take(ui::readSectionFile(input, QLocale::c()), {});
     } else {
-        table->paste(QString::fromUtf8(input));
+        document->paste(QString::fromUtf8(input));
     }
-    return table;
+    return document;
+}
+
+// Every row of the document's table to the file.
+ui::ExportResult exportAll(const QString& path, ui::ExportFormat format,
+                           const ui::SectionDocument& document, const ui::ReportHeading& heading,
+                           const ui::ExportProgress& progress = {})
+{
+    const ui::SectionTable& table = document.table();
+    return ui::exportTable(path, format, table, table.allRows(), heading, progress);
 }
 
 // pdftotext gives Arabic letters in their presentation forms, marks the
@@ -153,7 +162,8 @@ void ReportTest::pdfReport_data()
     QTest::newRow("unreadable and negative areas")
         << QByteArray("name\tAs\nB1\tabc\nB2\t-3.5\n")
         << QStringList{u"1B1abc"_qs, ui::texts::enterNumber, u"2B2-3.5"_qs, ui::texts::uneconomical}
-        << QStringList{ui::texts::countUnreadable.arg(1), ui::texts::countUneconomical.arg(1)} << 1;
+        << QStringList{ui::texts::countUnreadableArea.arg(1), ui::texts::countUneconomical.arg(1)}
+        << 1;
     QTest::newRow("a row set by hand")
         << handSetFile()
         << QStringList{u"تیر دستی"_qs, u"4 T 164"_qs, u"8.038"_qs, ui::texts::uneconomical}
@@ -171,9 +181,8 @@ void ReportTest::pdfReport()
 
     const auto table = tableOf(input);
     const QString path = m_folder.filePath(QStringLiteral("report.pdf"));
-    QVERIFY(
-        ui::exportTable(path, ui::ExportFormat::Pdf, *table, {u"floor-3.morvalen"_qs, reportDay})
-            .written());
+    QVERIFY(exportAll(path, ui::ExportFormat::Pdf, *table, {u"floor-3.morvalen"_qs, reportDay})
+                .written());
 
     const int pages = pageCount(path);
     QVERIFY2(pages >= leastPages, qPrintable(QString::number(pages)));
@@ -207,7 +216,7 @@ void ReportTest::pdfFontsEmbedded()
     const auto table = tableOf("تیر ۱\t4.5\nB2\tx\n");
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    QVERIFY(ui::writePdfReport(pdf, table->sections(), {{}, reportDay}).written());
+    QVERIFY(ui::writePdfReport(pdf, table->table().sections(), {{}, reportDay}).written());
     const QString path = m_folder.filePath(QStringLiteral("fonts.pdf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -241,11 +250,11 @@ void ReportTest::workbook()
     QVERIFY2(std::setlocale(LC_NUMERIC, numericLocale.constData()) != nullptr,
              "the locale is not installed (scripts/test makes it)");
     const auto table = tableOf("نام\tAs\nتیر ۱\t4.50\nB2\tx\nB3\t-3.5\nB4\t12.5\n");
-    table->setData(table->index(0, ui::SectionTable::Width), u"300"_qs, Qt::EditRole);
-    table->setData(table->index(2, ui::SectionTable::Width), u"wide"_qs, Qt::EditRole);
+    table->editCell(0, ui::SectionTable::Width, u"300"_qs);
+    table->editCell(2, ui::SectionTable::Width, u"wide"_qs);
     const QString path = m_folder.filePath(QStringLiteral("floor.xlsx"));
     const ui::ExportResult result =
-        ui::exportTable(path, ui::ExportFormat::Xlsx, *table, {{}, reportDay});
+        exportAll(path, ui::ExportFormat::Xlsx, *table, {{}, reportDay});
     std::setlocale(LC_NUMERIC, "C");
     QVERIFY2(result.written(), qPrintable(result.error));
 
@@ -312,12 +321,11 @@ void ReportTest::failedOrCancelledExportLeavesNoFile()
     const QTemporaryDir folder;
     const QString path = folder.filePath(cancel ? u"cancelled"_qs : u"missing/out"_qs);
     int asked = 0;
-    const ui::ExportResult result =
-        ui::exportTable(path, static_cast<ui::ExportFormat>(format), *table, {{}, reportDay},
-                        [&asked](int done, int total) {
-                            ++asked;
-                            return done < total / 2;
-                        });
+    const ui::ExportResult result = exportAll(path, static_cast<ui::ExportFormat>(format), *table,
+                                              {{}, reportDay}, [&asked](int done, int total) {
+                                                  ++asked;
+                                                  return done < total / 2;
+                                              });
     QCOMPARE(result.cancelled, cancel);
     QCOMPARE(result.error.isEmpty(), cancel);
     QVERIFY(!cancel || asked > 1);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sections table's undo history without a window: every change undone
 // and redone in sequence gives back exactly the rows before and after it.
-#include "section_edits.h"
-#include "section_rows.h"
-#include "section_table.h"
+#include "sections/section_edits.h"
+#include "sections/section_table.h"
+#include "support/section_rows.h"
 
 #include <QTest>
 #include <QUndoStack>

@@ -2,10 +2,11 @@
 // The sections table's file without a window: rows saved and opened again
 // whole, every row judged again on opening; files that cannot be opened
 // refused with a message; saves that cannot be made leave files as they were.
-#include "every_arrangement.h"
-#include "section_file.h"
-#include "section_rows.h"
-#include "section_table.h"
+#include "sections/section_document.h"
+#include "sections/section_file.h"
+#include "sections/section_table.h"
+#include "support/every_arrangement.h"
+#include "support/section_rows.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +35,8 @@ private slots:
     void keepsEveryRow();
     void keepsWidths();
     void keepsStoredArrangement();
+    void readsUnderEveryLocale_data();
+    void readsUnderEveryLocale();
     void refusesBadFiles_data();
     void refusesBadFiles();
     void refusesLargeFile();
@@ -79,26 +82,22 @@ void SectionFileTest::keepsEveryRow()
     QFETCH(QString, area);
     QFETCH(int, presses);
 
-    SectionTable table{QLocale(locale)};
-
-    table.setSuggestionRules(everyArrangement);
-    table.paste(u"first\t4.5"_qs);
-    Section row;
-    row.name = name;
-    row.area = area;
-    table.insertSections(1, {table.judged(row)});
+    ui::SectionDocument document(QLocale(locale), everyArrangement);
+    const SectionTable& table = document.table();
+    document.paste(u"first\t4.5"_qs);
+    document.insertRow(1);
+    document.editCell(1, SectionTable::Name, name);
+    document.editCell(1, SectionTable::RequiredArea, area);
     for (int press = 0; press < presses; ++press) {
-        table.suggestNext(1);
+        document.suggestNext(1);
     }
     if (presses < 0) {
-        Section byHand = table.section(1);
-        byHand.byHand = true;
-        byHand.arrangement = {core::GroupChoice{10, 3}, core::GroupChoice{0, 0},
-                              core::GroupChoice{-1, 2}};
-        table.setSection(1, table.judged(byHand));
+        document.takeDesign(
+            1, area, {core::GroupChoice{10, 3}, core::GroupChoice{0, 0}, core::GroupChoice{-1, 2}});
     }
 
-    const ui::SectionFile read = ui::readSectionFile(ui::sectionFileBytes(table.sections()));
+    const ui::SectionFile read =
+        ui::readSectionFile(ui::sectionFileBytes(table.sections()), table.locale());
     QCOMPARE(read.error, QString());
     QCOMPARE(describedRows(table.judged(read.sections)), describedRows(table.sections()));
 }
@@ -107,22 +106,83 @@ void SectionFileTest::keepsEveryRow()
 // written as the version that knew none.
 void SectionFileTest::keepsWidths()
 {
-    SectionTable table(QLocale::c());
-    table.paste(u"B1\t57.96\t400\nB2\t12.5\t۳۰۰\nB3\t4.5\twide\nB4\t7\t"_qs,
-                ui::PasteColumns{0, 1, 2});
-    table.setSection(3, table.setByHand(3, u"7"_qs, {{{11, 5}}}));
+    ui::SectionDocument document(QLocale::c(), {});
+    const SectionTable& table = document.table();
+    document.paste(u"B1\t57.96\t400\nB2\t12.5\t۳۰۰\nB3\t4.5\twide\nB4\t7\t"_qs,
+                   ui::PasteColumns{0, 1, 2});
+    document.takeDesign(3, u"7"_qs, {{{11, 5}}});
     QCOMPARE(table.section(0).summary, u"10 T 28"_qs);
     const QByteArray bytes = ui::sectionFileBytes(table.sections());
     QVERIFY(bytes.contains(R"("version":2)"));
     QVERIFY(bytes.contains(R"("width":"400")"));
-    const ui::SectionFile read = ui::readSectionFile(bytes);
+    const ui::SectionFile read = ui::readSectionFile(bytes, table.locale());
     QCOMPARE(read.error, QString());
     QCOMPARE(describedRows(table.judged(read.sections)), describedRows(table.sections()));
 
     for (int row = 0; row < table.rowCount(); ++row) {
-        table.setSection(row, table.edited(row, SectionTable::Width, {}));
+        document.editCell(row, SectionTable::Width, {});
     }
     QVERIFY(ui::sectionFileBytes(table.sections()).contains(R"("version":1)"));
+}
+
+void SectionFileTest::readsUnderEveryLocale_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("reader");
+
+    QTest::newRow("full stop, read by a comma locale") << "en_US"
+                                                       << "12.5"
+                                                       << "400"
+                                                       << "de_DE";
+    QTest::newRow("Persian digits, read by C") << "fa_IR" << u"۱۲٫۵"_qs << u"۴۰۰"_qs << "C";
+    QTest::newRow("comma, read by English") << "de_DE"
+                                            << "12,5"
+                                            << "350,0"
+                                            << "en_US";
+}
+
+// A file saved under one regional setting opens under another with the same
+// numbers: the rows keep their arrangements and verdicts, and the texts as typed.
+void SectionFileTest::readsUnderEveryLocale()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, area);
+    QFETCH(QString, width);
+    QFETCH(QString, reader);
+
+    ui::SectionDocument written(QLocale(writer), {});
+    written.paste(u"B1\t"_qs + area + u'\t' + width, ui::PasteColumns{0, 1, 2});
+    written.takeDesign(0, area, {{{12, 3}, {0, 0}, {0, 0}}});
+    const Section& saved = written.table().section(0);
+    QVERIFY(saved.readable());
+
+    ui::SectionDocument opened(QLocale(reader), {});
+    const ui::SectionFile read =
+        ui::readSectionFile(ui::sectionFileBytes(written.table().sections()), QLocale(reader));
+    QCOMPARE(read.error, QString());
+    opened.take(read, {});
+    const Section& row = opened.table().section(0);
+    QCOMPARE(row.area, area);
+    QCOMPARE(row.width, width);
+    QCOMPARE(row.required, saved.required);
+    QCOMPARE(row.faceWidth, saved.faceWidth);
+    QCOMPARE(row.summary, saved.summary);
+    QCOMPARE(row.outcome->verdict, saved.outcome->verdict);
+    QVERIFY(row.byHand);
+
+    // A file of an older program, numbers as typed only: read by the reader's
+    // locale, and a row it cannot read keeps its bars for the next save.
+    QByteArray old = validFile();
+    old.replace(R"("area": "4.5")", R"("area": "4,5", "byHand": true)");
+    const ui::SectionFile older = ui::readSectionFile(old, QLocale::c());
+    opened.take(older, {});
+    QVERIFY(!opened.table().section(0).readable());
+    QCOMPARE(ui::readSectionFile(ui::sectionFileBytes(opened.table().sections()), QLocale::c())
+                 .sections.at(0)
+                 .arrangement,
+             older.sections.at(0).arrangement);
 }
 
 void SectionFileTest::keepsStoredArrangement()
@@ -133,7 +193,7 @@ void SectionFileTest::keepsStoredArrangement()
     table.setSuggestionRules(everyArrangement);
     QByteArray file = validFile();
     file.replace(R"("diameter": 12, "count": 4)", R"("diameter": 32, "count": 10)");
-    const ui::SectionFile read = ui::readSectionFile(file);
+    const ui::SectionFile read = ui::readSectionFile(file, table.locale());
     QCOMPARE(read.error, QString());
     const Section row = table.judged(read.sections.at(0));
     QCOMPARE(row.summary, QStringLiteral("10 T 32"));
@@ -181,7 +241,7 @@ void SectionFileTest::refusesBadFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
 
-    const ui::SectionFile read = ui::readSectionFile(bytes);
+    const ui::SectionFile read = ui::readSectionFile(bytes, QLocale::c());
     QVERIFY2(read.error.contains(message), qPrintable(read.error));
     QVERIFY(read.sections.empty());
 }
@@ -194,9 +254,9 @@ void SectionFileTest::refusesLargeFile()
     QVERIFY(large.open(QIODevice::WriteOnly));
     QVERIFY(large.resize(qint64{50} * 1024 * 1024));
     large.close();
-    const ui::SectionFile read = ui::loadSectionFile(path);
+    const ui::SectionFile read = ui::loadSectionFile(path, QLocale::c());
     QVERIFY2(read.error.contains(u"بزرگ‌تر"_qs), qPrintable(read.error));
-    QVERIFY(ui::loadSectionFile(folder.filePath(QStringLiteral("missing.morvalen")))
+    QVERIFY(ui::loadSectionFile(folder.filePath(QStringLiteral("missing.morvalen")), QLocale::c())
                 .error.contains(u"missing.morvalen"_qs));
 }
 
@@ -228,10 +288,8 @@ void SectionFileTest::reportsSaveThatCannotBeMade()
     QVERIFY(existing.open(QIODevice::ReadOnly));
     const QByteArray before = existing.readAll();
     existing.close();
-    SectionTable table(QLocale::c());
-    table.setSuggestionRules(everyArrangement);
-    table.paste(u"B1\t4.5"_qs);
-    const QString error = ui::saveSectionFile(path, ui::sectionFileBytes(table.sections()));
+    const QString error =
+        ui::saveSectionFile(path, ui::sectionFileBytes(pastedRows(u"B1\t4.5"_qs)));
     QVERIFY2(error.contains(QFileInfo(path).fileName()), qPrintable(error));
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), before);

@@ -2,14 +2,19 @@
 // The sections table without a window: pasted text into rows, what each row
 // shows, edits, F2's next suggestion, rows added and removed, and the copy
 // a spreadsheet pastes back into columns.
-#include "design_texts.h"
-#include "every_arrangement.h"
-#include "pasted_sections.h"
-#include "section_rows.h"
-#include "section_table.h"
-#include "section_texts.h"
+#include "design/design_texts.h"
+#include "sections/pasted_sections.h"
+#include "sections/section_document.h"
+#include "sections/section_file.h"
+#include "sections/section_table.h"
+#include "sections/section_texts.h"
+#include "support/every_arrangement.h"
+#include "support/section_rows.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using ui::PastedSection;
@@ -60,6 +65,8 @@ private slots:
     void suggestsForRowWidth();
     void followsRuleChanges();
     void passesModelTester();
+    void saysRecoveryCopyFails();
+    void refusesPasteLargerThanFile();
 };
 
 void SectionTableTest::readsPastedText_data()
@@ -128,6 +135,13 @@ void SectionTableTest::readsPastedText_data()
     QTest::newRow("three columns, no names")
         << "300\t12.5\tx\n250\t7\ty" << std::optional(ui::PasteColumns{-1, 1})
         << Sections{one(u"12.5"), one(u"7")} << false;
+    QTest::newRow("a quoted cell holding a line break stays one cell")
+        << "\"B1\n(roof)\"\t12.5\r\n\"B2\r\n\"\"top\"\"\"\t7\nB3\t4.5" << byLine
+        << Sections{two(u"B1 (roof)", u"12.5"), two(u"B2 \"top\"", u"7"), two(u"B3", u"4.5")}
+        << false;
+    QTest::newRow("a quote that closes no cell is text")
+        << "\"B1\t4.5\nB\"2\t7\n\"B3\" x\t1" << byLine
+        << Sections{two(u"\"B1", u"4.5"), two(u"B\"2", u"7"), two(u"\"B3\" x", u"1")} << false;
     QTest::newRow("nothing") << "" << byLine << Sections{} << false;
 }
 
@@ -208,10 +222,9 @@ void SectionTableTest::showsSuggestionPerRow()
     QFETCH(QString, provided);
     QFETCH(QString, verdict);
 
-    SectionTable table(QLocale::c());
-
-    table.setSuggestionRules(everyArrangement);
-    table.paste(QStringLiteral("Beam\tAs\nB7\t") + area);
+    ui::SectionDocument document(QLocale::c(), everyArrangement);
+    const SectionTable& table = document.table();
+    document.paste(QStringLiteral("Beam\tAs\nB7\t") + area);
     QCOMPARE(table.rowCount(), 1);
     QCOMPARE(shown(table, 0, SectionTable::Name), QStringLiteral("B7"));
     QCOMPARE(shown(table, 0, SectionTable::RequiredArea), area);
@@ -224,11 +237,12 @@ void SectionTableTest::showsSuggestionPerRow()
 
 void SectionTableTest::keepsUnreadableRowsApart()
 {
-    SectionTable table(QLocale::c());
-    table.setSuggestionRules(everyArrangement);
-    const SectionTable::Pasted pasted = table.paste(u"4.5\n1e400\n10.2\nB9\t"_qs);
+    ui::SectionDocument document(QLocale::c(), everyArrangement);
+    const SectionTable& table = document.table();
+    const SectionTable::Pasted pasted = document.paste(u"4.5\n1e400\n10.2\nB9\t"_qs);
     QCOMPARE(pasted.rows, 4);
-    QCOMPARE(pasted.unreadable, 2);
+    QCOMPARE(pasted.unreadableAreas, 2);
+    QCOMPARE(pasted.unreadableWidths, 0);
     QCOMPARE(shown(table, 0, SectionTable::Verdict), approved);
     QCOMPARE(shown(table, 1, SectionTable::RequiredArea), QStringLiteral("1e400"));
     QCOMPARE(shown(table, 1, SectionTable::Verdict), enterNumber);
@@ -240,18 +254,18 @@ void SectionTableTest::keepsUnreadableRowsApart()
 
 void SectionTableTest::editsAndSuggestsNext()
 {
-    SectionTable table(QLocale::c());
-    table.setSuggestionRules(everyArrangement);
-    table.paste(u"B1\t4.5"_qs);
-    table.suggestNext(0);
+    ui::SectionDocument document(QLocale::c(), everyArrangement);
+    const SectionTable& table = document.table();
+    document.paste(u"B1\t4.5"_qs);
+    document.suggestNext(0);
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("9 T 8"));
-    table.suggestNext(0);
+    document.suggestNext(0);
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("3 T 14"));
 
     // A new area starts from its first suggestion; a new name changes nothing else.
-    QVERIFY(table.setData(table.index(0, SectionTable::RequiredArea), u"10.2"_qs, Qt::EditRole));
+    document.editCell(0, SectionTable::RequiredArea, u"10.2"_qs);
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("7 T 14"));
-    QVERIFY(table.setData(table.index(0, SectionTable::Name), u"B1 top"_qs, Qt::EditRole));
+    document.editCell(0, SectionTable::Name, u"B1 top"_qs);
     QCOMPARE(shown(table, 0, SectionTable::Name), QStringLiteral("B1 top"));
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("7 T 14"));
 
@@ -259,23 +273,30 @@ void SectionTableTest::editsAndSuggestsNext()
     QVERIFY(table.flags(table.index(0, SectionTable::Name)).testFlag(Qt::ItemIsEditable));
     QVERIFY(table.flags(table.index(0, SectionTable::RequiredArea)).testFlag(Qt::ItemIsEditable));
     QVERIFY(!table.flags(table.index(0, SectionTable::Verdict)).testFlag(Qt::ItemIsEditable));
-    QVERIFY(!table.setData(table.index(0, SectionTable::Verdict), u"x"_qs, Qt::EditRole));
+    // Through the model, a view only reads.
+    auto* model = document.model();
+    QVERIFY(!model->setData(model->index(0, SectionTable::Name), u"x"_qs, Qt::EditRole));
+    QVERIFY(!model->insertRows(0, 1));
+    QVERIFY(!model->removeRows(0, 1));
+    QCOMPARE(table.rowCount(), 1);
 }
 
 void SectionTableTest::addsAndRemovesRows()
 {
-    SectionTable table(QLocale::c());
-    table.setSuggestionRules(everyArrangement);
-    table.paste(u"4.5\n10.2"_qs);
-    QVERIFY(table.insertRows(1, 1));
+    ui::SectionDocument document(QLocale::c(), everyArrangement);
+    const SectionTable& table = document.table();
+    document.paste(u"4.5\n10.2"_qs);
+    document.insertRow(1);
     QCOMPARE(table.rowCount(), 3);
     QCOMPARE(shown(table, 1, SectionTable::RequiredArea), QString());
     QCOMPARE(shown(table, 2, SectionTable::RequiredArea), QStringLiteral("10.2"));
-    QVERIFY(table.removeRows(0, 2));
+    document.removeRows({1, 0});
     QCOMPARE(table.rowCount(), 1);
     QCOMPARE(shown(table, 0, SectionTable::RequiredArea), QStringLiteral("10.2"));
-    QVERIFY(!table.removeRows(0, 2));
-    QVERIFY(!table.insertRows(5, 1));
+    // Every change is a step of the history.
+    QCOMPARE(document.history().count(), 3);
+    document.history().setIndex(0);
+    QCOMPARE(table.rowCount(), 0);
 }
 
 void SectionTableTest::copiesForSpreadsheet()
@@ -287,25 +308,25 @@ void SectionTableTest::copiesForSpreadsheet()
                                .join(u'\t');
 
     // Widths as whole millimetres, as typed when they are not numbers.
-    SectionTable comma(QLocale(QStringLiteral("de_DE")));
-    comma.setSuggestionRules(everyArrangement);
-    comma.paste(u"B1\t4,5\nB2\t۱۰٫۲\nB3\tfour"_qs);
-    comma.setData(comma.index(1, SectionTable::Width), u"۴۰۰"_qs, Qt::EditRole);
-    comma.setData(comma.index(2, SectionTable::Width), u"wide"_qs, Qt::EditRole);
-    QCOMPARE(comma.copy({}), header + u"\nB1\t4,5\t\t4 T 12\t4\t4,522\t"_qs + approved +
-                                 u"\nB2\t10,2\t400\t7 T 14\t7\t10,77\t"_qs + approved +
-                                 u"\nB3\tfour\twide\t\t\t\t"_qs + ui::texts::unreadableWidth +
-                                 u'\n');
+    ui::SectionDocument commaDocument(QLocale(QStringLiteral("de_DE")), everyArrangement);
+    const SectionTable& comma = commaDocument.table();
+    commaDocument.paste(u"B1\t4,5\nB2\t۱۰٫۲\nB3\tfour"_qs);
+    commaDocument.editCell(1, SectionTable::Width, u"۴۰۰"_qs);
+    commaDocument.editCell(2, SectionTable::Width, u"wide"_qs);
+    QCOMPARE(comma.copy(comma.allRows()), header + u"\nB1\t4,5\t\t4 T 12\t4\t4,522\t"_qs +
+                                              approved + u"\nB2\t10,2\t400\t7 T 14\t7\t10,77\t"_qs +
+                                              approved + u"\nB3\tfour\twide\t\t\t\t"_qs +
+                                              ui::texts::unreadableWidth + u'\n');
 
     // Chosen rows in table order, each once.
-    SectionTable plain(QLocale::c());
-    plain.setSuggestionRules(everyArrangement);
-    plain.paste(u"4.5\n10.2\n0"_qs);
+    ui::SectionDocument plainDocument(QLocale::c(), everyArrangement);
+    const SectionTable& plain = plainDocument.table();
+    plainDocument.paste(u"4.5\n10.2\n0"_qs);
     QCOMPARE(plain.copy({2, 0, 2}), header + u"\n\t4.5\t\t4 T 12\t4\t4.522\t"_qs + approved +
                                         u"\n\t0\t\t\t\t0\t"_qs + approved + u'\n');
 
     // A typed name keeps to its cell.
-    plain.setData(plain.index(0, SectionTable::Name), u"a\tb"_qs, Qt::EditRole);
+    plainDocument.editCell(0, SectionTable::Name, u"a\tb"_qs);
     QVERIFY(plain.copy({0}).endsWith(u"\na b\t4.5\t\t4 T 12\t4\t4.522\t"_qs + approved + u'\n'));
 }
 
@@ -373,70 +394,113 @@ void SectionTableTest::suggestsForRowWidth()
     QFETCH(QString, layers);
     QFETCH(QString, verdict);
 
-    SectionTable table(QLocale::c());
-    table.paste(area);
-    QVERIFY(table.setData(table.index(0, SectionTable::Width), width, Qt::EditRole));
+    ui::SectionDocument document(QLocale::c(), {});
+    const SectionTable& table = document.table();
+    document.paste(area);
+    document.editCell(0, SectionTable::Width, width);
     QCOMPARE(shown(table, 0, SectionTable::Width), width);
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), arrangement);
     QCOMPARE(shown(table, 0, SectionTable::Layers), layers);
     QCOMPARE(shown(table, 0, SectionTable::Verdict), verdict);
     // Pasted with its width, the row is the same.
-    SectionTable pasted(QLocale::c());
+    ui::SectionDocument pasted(QLocale::c(), {});
     pasted.paste(QStringLiteral("B1\t") + area + u'\t' + width, ui::PasteColumns{0, 1, 2});
-    QCOMPARE(describedRow(pasted.section(0)).section(u'|', 1),
+    QCOMPARE(describedRow(pasted.table().section(0)).section(u'|', 1),
              describedRow(table.section(0)).section(u'|', 1));
 }
 
 // New rules start the suggested rows again under them; a row set by hand
-// keeps its bars, judged in the new face.
+// keeps its bars, judged in the new face. Undone, the former rules come back
+// with the rows, and later suggestions follow them again.
 void SectionTableTest::followsRuleChanges()
 {
-    SectionTable table(QLocale::c());
-    table.paste(QStringLiteral("57.96\n12.5\n7"));
-    table.setSection(2, table.setByHand(2, QStringLiteral("7"), {{{11, 5}}}));
+    ui::SectionDocument document(QLocale::c(), {});
+    const SectionTable& table = document.table();
+    document.paste(QStringLiteral("57.96\n12.5\n7"));
+    QVERIFY(document.takeDesign(2, QStringLiteral("7"), {{{11, 5}}}));
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("6 T 32"));
     QCOMPARE(shown(table, 2, SectionTable::Layers), QStringLiteral("3 + 2"));
-    table.suggestNext(1);
+    document.suggestNext(1);
     QCOMPARE(table.section(1).rank, std::size_t{1});
+    const QStringList before = describedRows(table.sections());
 
+    std::vector<core::SuggestionRules> told;
+    QObject::connect(&document, &ui::SectionDocument::suggestionRulesChanged, &document,
+                     [&told](const core::SuggestionRules& rules) { told.push_back(rules); });
     core::SuggestionRules wider;
     wider.face.width = 400;
-    table.setSuggestionRules(wider);
-    const std::vector<std::pair<int, ui::Section>> changes = table.underCurrentRules();
-    QCOMPARE(changes.size(), std::size_t{3});
-    QCOMPARE(changes.at(0).second.summary, QStringLiteral("10 T 28"));
-    QCOMPARE(changes.at(1).second.rank, std::size_t{0});
-    QCOMPARE(changes.at(1).second.summary, QStringLiteral("4 T 20"));
-    QCOMPARE(changes.at(2).second.summary, QStringLiteral("5 T 28"));
-    QCOMPARE(changes.at(2).second.layers, QStringLiteral("5"));
-    QVERIFY(changes.at(2).second.byHand);
+    document.setSuggestionRules(wider);
+    QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("10 T 28"));
+    QCOMPARE(table.section(1).rank, std::size_t{0});
+    QCOMPARE(shown(table, 1, SectionTable::Arrangement), QStringLiteral("4 T 20"));
+    QCOMPARE(shown(table, 2, SectionTable::Arrangement), QStringLiteral("5 T 28"));
+    QCOMPARE(shown(table, 2, SectionTable::Layers), QStringLiteral("5"));
+    QVERIFY(table.section(2).byHand);
     // Nothing changes twice.
-    for (const auto& [row, section] : changes) {
-        table.setSection(row, section);
-    }
     QVERIFY(table.underCurrentRules().empty());
 
+    document.history().undo();
+    QCOMPARE(describedRows(table.sections()), before);
+    QVERIFY(table.suggestionRules() == core::SuggestionRules{});
+    QCOMPARE(told.size(), std::size_t{2});
+    QVERIFY(told.back() == core::SuggestionRules{});
+    document.history().redo();
+    QVERIFY(table.suggestionRules() == wider);
+    QVERIFY(told.back() == wider);
+    QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("10 T 28"));
+    // Later suggestions follow the rules the undo brought back.
+    document.history().undo();
+    document.paste(QStringLiteral("57.96"));
+    QCOMPARE(shown(table, 3, SectionTable::Arrangement), QStringLiteral("6 T 32"));
+
     // Off, the program's ranking of every arrangement, which no face limits.
-    table.setSuggestionRules(everyArrangement);
-    SectionTable plain(QLocale::c());
-    plain.setSuggestionRules(everyArrangement);
-    plain.paste(QStringLiteral("57.96"));
-    QCOMPARE(table.underCurrentRules().at(0).second.summary, plain.section(0).summary);
+    document.setSuggestionRules(everyArrangement);
+    QCOMPARE(shown(table, 0, SectionTable::Arrangement), pastedRows(u"57.96"_qs).at(0).summary);
 }
 
 void SectionTableTest::passesModelTester()
 {
-    SectionTable table(QLocale::c());
-    table.setSuggestionRules(everyArrangement);
-    const QAbstractItemModelTester tester(&table,
+    ui::SectionDocument document(QLocale::c(), everyArrangement);
+    const QAbstractItemModelTester tester(document.model(),
                                           QAbstractItemModelTester::FailureReportingMode::QtTest);
-    table.paste(u"B1\t4.5\nB2\tx\n10.2"_qs);
-    table.insertRows(0, 2);
-    table.setData(table.index(0, SectionTable::RequiredArea), u"3"_qs, Qt::EditRole);
-    table.suggestNext(3);
-    table.removeRows(1, 3);
-    table.paste(u""_qs);
-    QCOMPARE(table.rowCount(), 2);
+    document.paste(u"B1\t4.5\nB2\tx\n10.2"_qs);
+    document.insertRow(0);
+    document.insertRow(0);
+    document.editCell(0, SectionTable::RequiredArea, u"3"_qs);
+    document.suggestNext(3);
+    document.removeRows({1, 2, 3});
+    document.paste(u""_qs);
+    document.history().setIndex(0);
+    document.history().setIndex(document.history().count());
+    QCOMPARE(document.table().rowCount(), 2);
+}
+
+// A recovery copy that cannot be written is said once, not at every pause,
+// and again after one was written.
+void SectionTableTest::saysRecoveryCopyFails()
+{
+    QTemporaryDir folder;
+    const QString blocked = folder.filePath(u"file"_qs);
+    QFile file(blocked);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    ui::SectionDocument document(QLocale::c(), everyArrangement, nullptr,
+                                 blocked + u"/recovery"_qs);
+    const QSignalSpy said(&document, &ui::SectionDocument::recoveryFailed);
+    document.paste(u"4.5"_qs);
+    QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 5000);
+    QVERIFY(
+        said.at(0).at(0).toString().startsWith(ui::texts::recoveryNotWritten.section(u':', 0, 0)));
+    document.paste(u"7"_qs);
+    QTest::qWait(2500);
+    QCOMPARE(said.count(), 1);
+    QVERIFY(!document.keepRecoveryCopy().isEmpty());
+}
+
+void SectionTableTest::refusesPasteLargerThanFile()
+{
+    QVERIFY(!ui::SectionDocument::pasteTooLarge(QString(1000, u'1')));
+    QVERIFY(ui::SectionDocument::pasteTooLarge(QString(ui::largestSectionFile + 1, u'1')));
 }
 
 QTEST_MAIN(SectionTableTest)

@@ -3,21 +3,23 @@
 // is announced, F2 shows a row's next suggestion, Enter shows a row in the
 // main window, Ctrl+C copies rows; and every row agrees with what the main
 // window suggests for the same area.
-#include "announcements.h"
-#include "control_names.h"
-#include "every_arrangement.h"
-#include "export_file.h"
-#include "memory_form.h"
-#include "paste_columns_dialog.h"
-#include "program_options.h"
-#include "section_file.h"
-#include "section_placement.h"
-#include "section_recovery.h"
-#include "section_rows.h"
-#include "section_table.h"
-#include "section_window.h"
-#include "window_test.h"
-#include "window_texts.h"
+#include "design/memory_form.h"
+#include "report/export_file.h"
+#include "sections/section_document.h"
+#include "sections/section_file.h"
+#include "sections/section_recovery.h"
+#include "sections/section_table.h"
+#include "sections/section_texts.h"
+#include "support/announcements.h"
+#include "support/every_arrangement.h"
+#include "support/section_rows.h"
+#include "support/sections_test.h"
+#include "window/control_names.h"
+#include "window/paste_columns_dialog.h"
+#include "window/program_options.h"
+#include "window/section_placement.h"
+#include "window/section_window.h"
+#include "window/window_texts.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -58,12 +60,11 @@ const QString leftText = u"B1\t4.5\nتیر ۲\t10.2\nB3\tx"_qs;
 // pasted, the second row on its third suggestion.
 std::vector<ui::Section> leftRows()
 {
-    ui::SectionTable table(QLocale::c());
-    table.setSuggestionRules(everyArrangement);
-    table.paste(leftText);
-    table.suggestNext(1);
-    table.suggestNext(1);
-    return table.sections();
+    ui::SectionDocument document(QLocale::c(), everyArrangement);
+    document.paste(leftText);
+    document.suggestNext(1);
+    document.suggestNext(1);
+    return document.table().sections();
 }
 
 } // namespace
@@ -72,7 +73,7 @@ using ui::Field;
 using ui::ListKind;
 using ui::SectionTable;
 
-class SectionWindowTest : public WindowTest {
+class SectionWindowTest : public SectionsTest {
     Q_OBJECT
 
 private slots:
@@ -115,8 +116,8 @@ private slots:
 
     void initTestCase()
     {
-        for (const QString& copy : ui::SectionRecovery::leftBehind()) {
-            ui::SectionRecovery::remove(copy);
+        for (const ui::LeftCopy& copy : ui::SectionRecovery::leftBehind()) {
+            ui::SectionRecovery::remove(copy.path);
         }
         QSettings(u"morvalen"_qs, u"morvalen"_qs).clear();
     }
@@ -126,46 +127,6 @@ private:
     // window places or screens to restore to; placeBeside's rows cover the
     // placing there.
     static bool keepsPlaces() { return QGuiApplication::platformName() != u"minimal"_qs; }
-
-    ui::SectionWindow* openSections()
-    {
-        QTest::keyClick(&window(), Qt::Key_F3);
-        auto* sections = window().findChild<ui::SectionWindow*>(QStringLiteral("Sections"));
-        if (sections == nullptr || !QTest::qWaitForWindowExposed(sections)) {
-            qFatal("the sections table did not open");
-        }
-        return sections;
-    }
-
-    static void paste(ui::SectionWindow* sections, const QString& text)
-    {
-        QGuiApplication::clipboard()->setText(text);
-        QTest::keySequence(&sections->view(), QKeySequence::Paste);
-    }
-
-    static void pressOnRow(ui::SectionWindow* sections, int row, Qt::Key key)
-    {
-        sections->view().setCurrentIndex(sections->viewIndex(row, SectionTable::Verdict));
-        QTest::keyClick(&sections->view(), key);
-    }
-
-    static void select(ui::SectionWindow* sections, int row)
-    {
-        sections->view().selectionModel()->select(sections->viewIndex(row, 0),
-                                                  QItemSelectionModel::ClearAndSelect |
-                                                      QItemSelectionModel::Rows);
-    }
-
-    // A column's texts as the view shows them, top down.
-    static QStringList viewColumn(const ui::SectionWindow* sections, int column)
-    {
-        const QAbstractItemModel* shown = sections->view().model();
-        QStringList texts;
-        for (int row = 0; row < shown->rowCount(); ++row) {
-            texts.append(shown->index(row, column).data(Qt::EditRole).toString());
-        }
-        return texts;
-    }
 
     // Names sorted each within its script, Latin first when ascending:
     // which script comes first is the platform's collation's (Persian with
@@ -181,24 +142,6 @@ private:
             (name.front().unicode() < 0x80 ? latin : persian).append(name);
         }
         return order == Qt::AscendingOrder ? latin + persian : persian + latin;
-    }
-
-    static QString shown(const ui::SectionWindow* sections, int row, int column)
-    {
-        return sections->table().index(row, column).data(Qt::EditRole).toString();
-    }
-
-    QString text(Field field) const { return find<QLineEdit>(ui::controlName(field))->text(); }
-
-    core::Arrangement listsShown() const
-    {
-        core::Arrangement arrangement{};
-        for (int group = 0; group < ui::rebarGroupCount; ++group) {
-            arrangement.at(static_cast<std::size_t>(group)) = {
-                window().selectedIndex({group, ListKind::Diameter}),
-                window().selectedIndex({group, ListKind::Count})};
-        }
-        return arrangement;
     }
 };
 
@@ -413,10 +356,11 @@ void SectionWindowTest::asksBeforeClosing()
     QCOMPARE(window().close(), closes);
     QCOMPARE(window().isVisible(), !closes);
     QCOMPARE(sections->table().rowCount(), 2);
-    QCOMPARE(sections->isWindowModified(), answer == QMessageBox::Cancel);
-    QCOMPARE(ui::loadSectionFile(path).sections.size(),
+    // Discarded rows stay as they were until the program ends.
+    QCOMPARE(sections->isWindowModified(), answer != QMessageBox::Save);
+    QCOMPARE(ui::loadSectionFile(path, QLocale::c()).sections.size(),
              answer == QMessageBox::Save ? std::size_t{2} : std::size_t{1});
-    QVERIFY(ui::SectionRecovery::leftBehind().isEmpty());
+    QVERIFY(ui::SectionRecovery::leftBehind().empty());
 }
 
 void SectionWindowTest::recoversAfterKill()
@@ -428,7 +372,7 @@ void SectionWindowTest::recoversAfterKill()
     child.kill();
     QVERIFY(child.waitForFinished());
 
-    QCOMPARE(ui::SectionRecovery::leftBehind().size(), 1);
+    QCOMPARE(ui::SectionRecovery::leftBehind().size(), std::size_t{1});
     answerMessage(QMessageBox::Yes);
     window().offerRecovery();
     auto* sections = window().findChild<ui::SectionWindow*>(QStringLiteral("Sections"));
@@ -436,28 +380,28 @@ void SectionWindowTest::recoversAfterKill()
     QCOMPARE(describedRows(sections->table().sections()), describedRows(leftRows()));
     QVERIFY(sections->isWindowModified());
     // Offered once: the copy now belongs to this program.
-    QVERIFY(ui::SectionRecovery::leftBehind().isEmpty());
+    QVERIFY(ui::SectionRecovery::leftBehind().empty());
 }
 
 void SectionWindowTest::leavesRowsWhenItCannotAsk()
 {
     // The desktop session ending without a chance to ask keeps the rows for
     // the next start, even though the program then ends normally.
-    auto sections = std::make_unique<ui::SectionWindow>(QLocale::c());
+    auto sections = std::make_unique<ui::SectionWindow>(QLocale::c(), everyArrangement);
     QGuiApplication::clipboard()->setText(leftText);
     sections->pasteFromClipboard();
     sections->leaveRecoveryCopy();
     sections.reset();
-    const QStringList left = ui::SectionRecovery::leftBehind();
-    QCOMPARE(left.size(), 1);
-    QCOMPARE(ui::loadSectionFile(left.front()).sections.size(), std::size_t{3});
-    ui::SectionRecovery::remove(left.front());
+    const std::vector<ui::LeftCopy> left = ui::SectionRecovery::leftBehind();
+    QCOMPARE(left.size(), std::size_t{1});
+    QCOMPARE(ui::loadSectionFile(left.front().path, QLocale::c()).sections.size(), std::size_t{3});
+    ui::SectionRecovery::remove(left.front().path);
 
     // Ending normally with nothing unsaved leaves nothing.
-    sections = std::make_unique<ui::SectionWindow>(QLocale::c());
+    sections = std::make_unique<ui::SectionWindow>(QLocale::c(), everyArrangement);
     sections->leaveRecoveryCopy();
     sections.reset();
-    QVERIFY(ui::SectionRecovery::leftBehind().isEmpty());
+    QVERIFY(ui::SectionRecovery::leftBehind().empty());
 }
 
 void SectionWindowTest::opensFileFromCommandLine()
@@ -515,7 +459,8 @@ void SectionWindowTest::copiesRows()
     paste(sections, QStringLiteral("B1\t4.5\nB2\t10.2\nB3\t0"));
     sections->view().clearSelection();
     QTest::keySequence(&sections->view(), QKeySequence::Copy);
-    QCOMPARE(QGuiApplication::clipboard()->text(), sections->table().copy({}));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             sections->table().copy(sections->table().allRows()));
     QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 4);
 
     select(sections, 2);
@@ -609,7 +554,7 @@ void SectionWindowTest::opensBesideMainWindow()
     }
     QSettings(u"morvalen"_qs, u"morvalen"_qs).clear();
     // At its first size the window shows twenty rows.
-    ui::SectionWindow alone(QLocale::c());
+    ui::SectionWindow alone(QLocale::c(), everyArrangement);
     QGuiApplication::clipboard()->setText(QStringLiteral("1\n").repeated(40));
     alone.pasteFromClipboard();
     alone.show();
@@ -632,7 +577,7 @@ void SectionWindowTest::remembersLayout()
     }
     QSettings(u"morvalen"_qs, u"morvalen"_qs).clear();
     {
-        ui::SectionWindow first(QLocale::c());
+        ui::SectionWindow first(QLocale::c(), everyArrangement);
         QVERIFY(!first.restoreLayout());
         first.setGeometry(40, 50, 610, 430);
         first.view().setColumnWidth(ui::SectionTable::Name, 222);
@@ -640,7 +585,7 @@ void SectionWindowTest::remembersLayout()
         QVERIFY(QTest::qWaitForWindowExposed(&first));
         first.close();
     }
-    ui::SectionWindow second(QLocale::c());
+    ui::SectionWindow second(QLocale::c(), everyArrangement);
     QVERIFY(second.restoreLayout());
     QCOMPARE(second.geometry(), QRect(40, 50, 610, 430));
     QCOMPARE(second.view().columnWidth(ui::SectionTable::Name), 222);
@@ -648,7 +593,7 @@ void SectionWindowTest::remembersLayout()
     // A place on a screen that is gone comes back onto this one.
     second.move(20000, 20000);
     second.saveLayout();
-    ui::SectionWindow third(QLocale::c());
+    ui::SectionWindow third(QLocale::c(), everyArrangement);
     third.restoreLayout();
     QVERIFY(third.screen()->availableGeometry().intersects(third.frameGeometry()));
 }
@@ -850,7 +795,8 @@ void SectionWindowTest::sortsByColumn()
     // A copy of everything keeps the table's order.
     sections->view().clearSelection();
     QTest::keySequence(&sections->view(), QKeySequence::Copy);
-    QCOMPARE(QGuiApplication::clipboard()->text(), sections->table().copy({}));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             sections->table().copy(sections->table().allRows()));
 
     // Then the other way, the unreadable row still last.
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
@@ -884,12 +830,17 @@ void SectionWindowTest::countsRowsByVerdict()
     ui::SectionWindow* sections = openSections();
     auto* counts = sections->findChild<QLabel*>(QString::fromLatin1(ui::sectionCountsName));
     QVERIFY(counts != nullptr);
-    QCOMPARE(counts->text(),
-             u"مورد تأیید: 0، غیراقتصادی: 0، میلگرد کم: 0، سطح مقطع خوانده نشد: 0، همه: 0"_qs);
-    paste(sections, QStringLiteral("B1\t4.5\nB2\tx\nB3\t10.2\nB4\t-1"));
-    QTRY_COMPARE(counts->text(),
-                 u"مورد تأیید: 2، غیراقتصادی: 1، میلگرد کم: 0، سطح مقطع خوانده نشد: 1، همه: 4"_qs);
-    QTest::keySequence(sections, QKeySequence::Undo);
+    QCOMPARE(counts->text(), u"مورد تأیید: 0، غیراقتصادی: 0، میلگرد کم: 0، "
+                             u"سطح مقطع خوانده نشد: 0، عرض خوانده نشد: 0، همه: 0"_qs);
+    // A row is counted by the cell that keeps it from a verdict: B5's area
+    // reads, its width does not.
+    whenDialogShows([](QDialog* dialog) { dialog->accept(); });
+    paste(sections, u"Beam\tAs\tb\nB1\t4.5\t\nB2\tx\t\nB3\t10.2\t\nB4\t-1\t\nB5\t3\twide"_qs);
+    QTRY_COMPARE(counts->text(), u"مورد تأیید: 2، غیراقتصادی: 1، میلگرد کم: 0، "
+                                 u"سطح مقطع خوانده نشد: 1، عرض خوانده نشد: 1، همه: 5"_qs);
+    QCOMPARE(sections->statusBar()->currentMessage(),
+             u"5 رديف پر شد، 1 رديف خوانده نشد، عرض 1 ردیف خوانده نشد، سطر اول عنوان بود"_qs);
+    sections->history().undo();
     QTRY_VERIFY(counts->text().endsWith(u"همه: 0"_qs));
 }
 
@@ -1008,7 +959,7 @@ void SectionWindowTest::goesWithEditorOpen()
     // The program ending while a cell is being edited: the editor loses the
     // focus as the window goes, and must not commit into it (the sanitizer
     // build sees the call that would).
-    auto sections = std::make_unique<ui::SectionWindow>(QLocale::c());
+    auto sections = std::make_unique<ui::SectionWindow>(QLocale::c(), everyArrangement);
     QGuiApplication::clipboard()->setText(QStringLiteral("B1\t4.5"));
     sections->pasteFromClipboard();
     sections->show();
@@ -1088,7 +1039,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     if (QApplication::arguments().contains(QString::fromLatin1(leaveRowsOption))) {
-        ui::SectionWindow sections(QLocale::c());
+        ui::SectionWindow sections(QLocale::c(), everyArrangement);
         QGuiApplication::clipboard()->setText(leftText);
         sections.pasteFromClipboard();
         sections.view().setCurrentIndex(sections.viewIndex(1, 0));

@@ -2,14 +2,14 @@
 // The suggestion on the real window: its key from any control, its menu items,
 // the next suggestion on each press, a fresh start after an edit, and an
 // unreadable required area.
-#include "control_names.h"
-#include "design_texts.h"
-#include "fake_form.h"
-#include "main_window.h"
-#include "suggestion_settings.h"
-#include "suggestion_settings_dialog.h"
-#include "window_test.h"
-#include "window_texts.h"
+#include "design/design_texts.h"
+#include "sections/suggestion_settings.h"
+#include "support/fake_form.h"
+#include "support/window_test.h"
+#include "window/control_names.h"
+#include "window/main_window.h"
+#include "window/suggestion_settings_dialog.h"
+#include "window/window_texts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes, read as UTF-8 and as UTF-16, as a typed required area under each
 // locale: a number comes back finite, and written out it reads back the same.
-#include "area_number.h"
+#include "design/area_number.h"
 #include "fuzz_locales.h"
 
 #include <QString>

@@ -2,13 +2,13 @@
 // The design command on a stand-in window: six list indexes the lists can
 // give, a locale, and any text as the required area. The outputs always end
 // in one of the four states, and agree with the calculation.
-#include "area_number.h"
-#include "design_check.h"
-#include "design_command.h"
-#include "design_texts.h"
-#include "fake_form.h"
+#include "core/design_check.h"
+#include "core/rebar_selection.h"
+#include "design/area_number.h"
+#include "design/design_command.h"
+#include "design/design_texts.h"
 #include "fuzz_locales.h"
-#include "rebar_selection.h"
+#include "support/fake_form.h"
 
 #include <cstdint>
 

@@ -2,10 +2,9 @@
 // A sections file from outside: a locale, then any bytes. The file is
 // either opened whole (every row it lists, each judged again, written back
 // the same way twice) or refused with a message and no rows.
-#include "area_number.h"
 #include "fuzz_locales.h"
-#include "section_file.h"
-#include "section_table.h"
+#include "sections/section_file.h"
+#include "sections/section_table.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1),
                            static_cast<qsizetype>(size - 1));
 
-    const ui::SectionFile read = ui::readSectionFile(bytes);
+    const ui::SectionFile read = ui::readSectionFile(bytes, locale);
     if (!read.error.isEmpty()) {
         require(read.sections.empty());
         return 0;
@@ -36,12 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 0; at < judged.size(); ++at) {
         const ui::Section& row = judged.at(at);
         require(row.name == read.sections.at(at).name && row.area == read.sections.at(at).area);
-        require(row.readable() == ui::parseArea(row.area, locale).has_value());
+        require(!row.readable() || row.required.has_value());
         require(row.readable() ? !row.verdict.isEmpty() && !row.provided.isEmpty()
                                : row.summary.isEmpty());
     }
     const QByteArray written = ui::sectionFileBytes(judged);
-    const ui::SectionFile again = ui::readSectionFile(written);
+    const ui::SectionFile again = ui::readSectionFile(written, locale);
     require(again.error.isEmpty() && again.sections.size() == judged.size());
     require(ui::sectionFileBytes(table.judged(again.sections)) == written);
     return 0;

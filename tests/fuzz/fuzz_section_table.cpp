@@ -4,12 +4,13 @@
 // header and blank lines at the end becomes a row, in order, with its area
 // and width exactly as pasted; each row is either computed or says what
 // keeps it from a verdict; F2 on every row and a copy of all rows hold the same.
-#include "area_number.h"
-#include "design_texts.h"
+#include "design/area_number.h"
+#include "design/design_texts.h"
 #include "fuzz_locales.h"
-#include "pasted_sections.h"
-#include "section_table.h"
-#include "section_texts.h"
+#include "sections/pasted_sections.h"
+#include "sections/section_document.h"
+#include "sections/section_table.h"
+#include "sections/section_texts.h"
 
 #include <cstdint>
 #include <optional>
@@ -51,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
                                            static_cast<qsizetype>(size - 1));
 
-    ui::SectionTable table(locale);
-    const ui::SectionTable::Pasted pasted = table.paste(text, columns);
+    ui::SectionDocument document(locale, {});
+    const ui::SectionTable& table = document.table();
+    const ui::SectionTable::Pasted pasted = document.paste(text, columns);
     const ui::PastedText parsed = ui::parsePastedSections(text, columns);
     const std::vector<ui::PastedSection>& sections = parsed.sections;
     require(pasted.rows == table.rowCount() && pasted.rows == static_cast<int>(sections.size()));
@@ -60,24 +62,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // No line is dropped: one row per line up to the last that is not blank.
     const auto lines = static_cast<int>(ui::pastedLines(text).size());
     require(pasted.rows + (pasted.header ? 1 : 0) == lines);
-    int unreadable = 0;
+    int unreadableAreas = 0;
+    int unreadableWidths = 0;
     for (int row = 0; row < table.rowCount(); ++row) {
         const ui::Section& section = table.section(row);
         const ui::PastedSection& given = sections.at(static_cast<std::size_t>(row));
         require(section.name == given.name && section.area == given.area &&
                 section.width == given.width);
-        require(text.contains(section.area) && text.contains(section.name) &&
-                text.contains(section.width));
-        unreadable += section.readable() ? 0 : 1;
+        // A cell a spreadsheet quoted loses its quotes and line breaks.
+        require(text.contains(u'"') ||
+                (text.contains(section.area) && text.contains(section.name) &&
+                 text.contains(section.width)));
+        unreadableAreas += ui::parseArea(section.area, locale) ? 0 : 1;
+        unreadableWidths += ui::readWidth(section.width, locale).readable ? 0 : 1;
     }
-    require(pasted.unreadable == unreadable);
+    require(pasted.unreadableAreas == unreadableAreas);
+    require(pasted.unreadableWidths == unreadableWidths);
     requireConsistent(table, locale);
 
     for (int row = 0; row < table.rowCount(); ++row) {
-        table.suggestNext(row);
+        document.suggestNext(row);
     }
     requireConsistent(table, locale);
     // A header line and one line per row.
-    require(table.copy({}).count(u'\n') == table.rowCount() + 1);
+    require(table.copy(table.allRows()).count(u'\n') == table.rowCount() + 1);
     return 0;
 }

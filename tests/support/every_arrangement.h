@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "suggestion_settings.h"
+#include "sections/suggestion_settings.h"
 
 // Suggestions from every arrangement by the program's ranking, the beam face
 // left aside: what the tests written for that ranking check. Kept in the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "memory_form.h"
+#include "design/memory_form.h"
 
 #include <QStringList>
 

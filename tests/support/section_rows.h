@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "every_arrangement.h"
-#include "section_table.h"
+#include "sections/section_document.h"
+#include "sections/section_table.h"
+#include "support/every_arrangement.h"
 
 #include <QStringList>
 
@@ -42,10 +43,9 @@ inline QStringList describedRows(const std::vector<ui::Section>& sections)
 // the C locale reads them.
 inline std::vector<ui::Section> pastedRows(const QString& text)
 {
-    ui::SectionTable table(QLocale::c());
-    table.setSuggestionRules(everyArrangement);
-    table.paste(text);
-    return table.sections();
+    ui::SectionDocument document(QLocale::c(), everyArrangement);
+    document.paste(text);
+    return document.table().sections();
 }
 
 // A floor as a spreadsheet gives it: rows with Persian names, every tenth

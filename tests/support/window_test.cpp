@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window_test.h"
-#include "every_arrangement.h"
+#include "support/window_test.h"
+#include "support/every_arrangement.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "announcer.h"
+#include "platform/announcer.h"
 
-#include "platform.h"
+#include "platform/platform.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bundled_fonts.h"
+#include "platform/bundled_fonts.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>

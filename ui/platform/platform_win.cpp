@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform.h"
+#include "platform/platform.h"
 
-#include "bundled_fonts.h"
+#include "platform/bundled_fonts.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export_command.h"
+#include "report/export_command.h"
 
-#include "export_file.h"
-#include "section_file.h"
-#include "section_table.h"
-#include "suggestion_settings.h"
+#include "report/export_file.h"
+#include "sections/section_document.h"
+#include "sections/section_file.h"
+#include "sections/section_table.h"
+#include "sections/suggestion_settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,14 +24,16 @@ constexpr QLatin1StringView notSectionFile("%1: %2");
 constexpr QLatin1StringView notWritten("cannot write %1: %2");
 
 // A sections file is a JSON object: its first character after any byte
-// order mark and blanks is an opening brace.
+// order mark and blanks is an opening brace. An empty file is refused by
+// the sections file's reader, as the window refuses it.
 bool looksLikeSectionFile(const QByteArray& bytes)
 {
     QByteArrayView rest(bytes);
     if (rest.startsWith("\xEF\xBB\xBF")) {
         rest = rest.sliced(3);
     }
-    return rest.trimmed().startsWith('{');
+    rest = rest.trimmed();
+    return rest.isEmpty() || rest.startsWith('{');
 }
 
 } // namespace
@@ -51,16 +54,16 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
     }
     const QByteArray& bytes = file.bytes;
 
-    SectionTable table(locale);
     core::SuggestionRules rules = loadSuggestionRules();
     rules.face.width = width.value_or(rules.face.width);
-    table.setSuggestionRules(rules);
+    // Run without an event loop, the document never pauses to write a recovery copy.
+    SectionDocument document(locale, rules);
     if (looksLikeSectionFile(bytes)) {
-        const SectionFile read = readSectionFile(bytes);
+        const SectionFile read = readSectionFile(bytes, locale);
         if (!read.error.isEmpty()) {
             return notSectionFile.arg(shownIn, read.error);
         }
-        table.setSections(table.judged(read.sections));
+        document.take(read, in);
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8(bytes);
@@ -69,10 +72,12 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
         }
         // Three cells a line or more: the columns the window's paste would offer.
         const bool wide = pastedWidth(text) >= 3;
-        table.paste(text, wide ? std::optional(proposeColumns(text, locale)) : std::nullopt);
+        document.paste(text, wide ? std::optional(proposeColumns(text, locale)) : std::nullopt);
     }
 
-    const ExportResult result = exportTable(out, *format, table, {QFileInfo(in).fileName(), today});
+    const SectionTable& table = document.table();
+    const ExportResult result =
+        exportTable(out, *format, table, table.allRows(), {QFileInfo(in).fileName(), today});
     return result.written() ? QString() : notWritten.arg(shownOut, result.error);
 }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export_file.h"
+#include "report/export_file.h"
 
-#include "pdf_report.h"
-#include "section_file.h"
-#include "section_table.h"
-#include "xlsx_workbook.h"
+#include "report/pdf_report.h"
+#include "report/xlsx_workbook.h"
+#include "sections/section_file.h"
+#include "sections/section_table.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -30,25 +30,31 @@ std::optional<ExportFormat> exportFormatOf(const QString& path)
 }
 
 ExportResult exportTable(const QString& path, ExportFormat format, const SectionTable& table,
-                         const ReportHeading& heading, const ExportProgress& progress)
+                         const QList<int>& rows, const ReportHeading& heading,
+                         const ExportProgress& progress)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         return {false, file.errorString()};
     }
+    std::vector<Section> sections;
+    sections.reserve(static_cast<std::size_t>(rows.size()));
+    for (const int row : rows) {
+        sections.push_back(table.section(row));
+    }
     ExportResult result;
     switch (format) {
     case ExportFormat::Pdf:
-        result = writePdfReport(file, table.sections(), heading, progress);
+        result = writePdfReport(file, sections, heading, progress);
         break;
     case ExportFormat::Xlsx:
-        result = writeXlsxWorkbook(file, table.sections(), table.locale(), progress);
+        result = writeXlsxWorkbook(file, sections, table.locale(), progress);
         break;
     case ExportFormat::Tsv:
-        file.write(table.copy({}).toUtf8());
+        file.write(table.copy(rows).toUtf8());
         break;
     case ExportFormat::SectionFile:
-        file.write(sectionFileBytes(table.sections()));
+        file.write(sectionFileBytes(sections));
         break;
     }
     if (!result.written()) {

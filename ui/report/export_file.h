@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "export_result.h"
+#include "report/export_result.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -18,9 +19,11 @@ enum class ExportFormat { Pdf, Xlsx, Tsv, SectionFile };
 // The format a file's extension names (.pdf, .xlsx, .tsv, .morvalen), if any.
 std::optional<ExportFormat> exportFormatOf(const QString& path);
 
-// Writes the table's rows at path, whole or not at all: a cancelled or
-// failed export leaves no file, and a file it would replace as it was.
+// Writes the table's given rows, in table order, at path, whole or not at
+// all: a cancelled or failed export leaves no file, and a file it would
+// replace as it was.
 ExportResult exportTable(const QString& path, ExportFormat format, const SectionTable& table,
-                         const ReportHeading& heading, const ExportProgress& progress = {});
+                         const QList<int>& rows, const ReportHeading& heading,
+                         const ExportProgress& progress = {});
 
 } // namespace ui

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "pdf_report.h"
+#include "report/pdf_report.h"
 
-#include "bundled_fonts.h"
-#include "file_texts.h"
-#include "report_texts.h"
-#include "section_texts.h"
+#include "platform/bundled_fonts.h"
+#include "report/report_texts.h"
+#include "sections/file_texts.h"
+#include "sections/section_texts.h"
 
 #include <QCalendar>
 #include <QFont>
@@ -70,14 +70,6 @@ QTextOption fromRight()
     QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
     option.setTextDirection(Qt::RightToLeft);
     return option;
-}
-
-QStringList countLines(const VerdictCounts& counts)
-{
-    return {texts::countApproved.arg(counts.approved),
-            texts::countUneconomical.arg(counts.uneconomical),
-            texts::countInsufficient.arg(counts.insufficient),
-            texts::countUnreadable.arg(counts.unreadable), texts::countAll.arg(counts.total())};
 }
 
 // A text laid out within its column, wrapped where it must: its height,
@@ -266,7 +258,7 @@ private:
 
     [[nodiscard]] double countsHeight() const
     {
-        return static_cast<double>(countLines({}).size() + 2) * m_lineHeight;
+        return static_cast<double>(verdictCountTexts({}).size() + 2) * m_lineHeight;
     }
 
     // The first row of each page; the counts follow the last row, on a page
@@ -385,7 +377,7 @@ private:
         m_painter.setFont(m_headerFont);
         m_painter.drawText(QRectF(0, top, m_page.width(), m_lineHeight), texts::countsTitle, right);
         m_painter.setFont(m_cellFont);
-        for (const QString& line : countLines(counts)) {
+        for (const QString& line : verdictCountTexts(counts)) {
             top += m_lineHeight;
             m_painter.drawText(QRectF(0, top, m_page.width(), m_lineHeight), line, right);
         }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "export_result.h"
-#include "section_table.h"
+#include "report/export_result.h"
+#include "sections/section_table.h"
 
 #include <vector>
 

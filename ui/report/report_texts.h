@@ -17,11 +17,6 @@ inline const QString reportDates = QStringLiteral("(%2) %1");
 inline const QString reportPage = QStringLiteral("صفحه %1 از %2");
 inline const QString rowNumberHeader = QStringLiteral("ردیف");
 inline const QString countsTitle = QStringLiteral("شمار ردیف‌ها");
-inline const QString countApproved = QStringLiteral("مورد تأیید: %1");
-inline const QString countUneconomical = QStringLiteral("غیراقتصادی: %1");
-inline const QString countInsufficient = QStringLiteral("میلگرد کم: %1");
-inline const QString countUnreadable = QStringLiteral("سطح مقطع خوانده نشد: %1");
-inline const QString countAll = QStringLiteral("همه: %1");
 inline const QString sheetName = QStringLiteral("مقاطع");
 
 // The window's export commands and their messages.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "xlsx_workbook.h"
+#include "report/xlsx_workbook.h"
 
-#include "area_number.h"
-#include "report_texts.h"
-#include "section_texts.h"
-#include "xlsxwriter_library.h"
+#include "design/area_number.h"
+#include "report/report_texts.h"
+#include "report/xlsxwriter_library.h"
+#include "sections/section_texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,13 +131,13 @@ public:
         const auto line = static_cast<lxw_row_t>(row + 1);
         number(line, Number, row + 1, 0);
         text(line, Name, section.name);
-        if (const auto required = parseArea(section.area, m_locale)) {
-            number(line, Area, *required, decimalsShown(section.area, m_locale));
+        if (section.required) {
+            number(line, Area, *section.required, decimalsShown(section.area, m_locale));
         } else {
             text(line, Area, section.area, m_centred);
         }
-        if (const SectionWidth width = readWidth(section.width, m_locale); width.millimetres) {
-            number(line, Width, *width.millimetres, 0);
+        if (section.faceWidth.millimetres) {
+            number(line, Width, *section.faceWidth.millimetres, 0);
         } else {
             text(line, Width, section.width, m_centred);
         }

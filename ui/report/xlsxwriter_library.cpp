@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "xlsxwriter_library.h"
+#include "report/xlsxwriter_library.h"
 
 #ifdef MORVALEN_LOAD_XLSXWRITER
 #include <QLibrary>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "colour_button.h"
+#include "window/colour_button.h"
 
 #include <QPainter>
 #include <QStyle>

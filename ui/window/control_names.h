@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "design_form.h"
+#include "design/design_form.h"
 
 #include <QString>
 

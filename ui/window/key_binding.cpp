@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "key_binding.h"
+#include "window/key_binding.h"
 
 #include <QKeyEvent>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -34,6 +36,23 @@ bool KeyBinding::matches(const QKeyEvent& event) const
     }
     const QKeySequence pressed(QKeyCombination(modifiers, static_cast<Qt::Key>(event.key())));
     return keys.contains(pressed);
+}
+
+void KeyCommands::add(KeyBinding keys, std::function<void()> run)
+{
+    m_commands.emplace_back(std::move(keys), std::move(run));
+}
+
+bool KeyCommands::run(const QKeyEvent& event) const
+{
+    const auto found =
+        std::find_if(m_commands.begin(), m_commands.end(),
+                     [&event](const auto& command) { return command.first.matches(event); });
+    if (found == m_commands.end()) {
+        return false;
+    }
+    found->second();
+    return true;
 }
 
 } // namespace ui

@@ -4,6 +4,10 @@
 #include <QKeySequence>
 #include <QList>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 class QKeyEvent;
 
 namespace ui {
@@ -21,6 +25,17 @@ struct KeyBinding {
     // the main keys, and a symbol typed with Shift as the symbol (Ctrl++ is
     // Ctrl+Shift+= on most keyboards).
     [[nodiscard]] bool matches(const QKeyEvent& event) const;
+};
+
+// Commands taken by their keys, as both windows take them from a key press.
+class KeyCommands {
+public:
+    void add(KeyBinding keys, std::function<void()> run);
+    // Runs the first command whose keys the press matches; false when none does.
+    bool run(const QKeyEvent& event) const;
+
+private:
+    std::vector<std::pair<KeyBinding, std::function<void()>>> m_commands;
 };
 
 } // namespace ui

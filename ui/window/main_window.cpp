@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main_window.h"
+#include "window/main_window.h"
 
-#include "colour_button.h"
-#include "control_names.h"
-#include "design_command.h"
-#include "key_binding.h"
-#include "look.h"
-#include "rebar_selection.h"
-#include "section_file.h"
-#include "section_recovery.h"
-#include "section_table.h"
-#include "section_window.h"
-#include "suggest_command.h"
-#include "suggestion_settings.h"
-#include "suggestion_settings_dialog.h"
-#include "window_texts.h"
+#include "core/rebar_selection.h"
+#include "design/design_command.h"
+#include "design/suggest_command.h"
+#include "sections/section_file.h"
+#include "sections/section_recovery.h"
+#include "sections/section_table.h"
+#include "sections/suggestion_settings.h"
+#include "window/colour_button.h"
+#include "window/control_names.h"
+#include "window/key_binding.h"
+#include "window/look.h"
+#include "window/section_window.h"
+#include "window/suggestion_settings_dialog.h"
+#include "window/window_texts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -270,6 +271,16 @@ void MainWindow::offerSuggestion()
     m_settingsAction = new QAction(texts::settingsName, this);
     connect(m_settingsAction, &QAction::triggered, this, [this] { editSuggestionRules(this); });
 
+    // The lists, fields and button pass Enter and Escape on to the window, as
+    // a dialog's default and cancel button would take them.
+    m_keys.add(
+        {QKeySequence::UnknownKey,
+         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)}},
+        [this] { runDesign(); });
+    m_keys.add({QKeySequence::UnknownKey, {QKeySequence(suggestKey)}},
+               [this] { suggestArrangement(); });
+    m_keys.add({QKeySequence::UnknownKey, {QKeySequence(sectionsKey)}}, [this] { showSections(); });
+
     m_designButton->setToolTip(texts::suggestTip.arg(keyName(suggestKey)) + u'\n' +
                                texts::sectionsTip.arg(keyName(sectionsKey)));
     connect(m_requiredArea, &QLineEdit::textEdited, this, [this] { m_suggestionRank = 0; });
@@ -407,23 +418,29 @@ void MainWindow::editSuggestionRules(QWidget* over)
     if (dialog.exec() != QDialog::Accepted || dialog.rules() == suggester().rules()) {
         return;
     }
-    const core::SuggestionRules rules = dialog.rules();
+    useSuggestionRules(dialog.rules());
+    if (m_sections != nullptr) {
+        m_sections->setSuggestionRules(dialog.rules());
+    }
+}
+
+void MainWindow::useSuggestionRules(const core::SuggestionRules& rules)
+{
     saveSuggestionRules(rules);
     m_suggester.emplace(rules);
     m_suggestionRank = 0;
-    if (m_sections != nullptr) {
-        m_sections->setSuggestionRules(rules);
-    }
 }
 
 SectionWindow& MainWindow::sections()
 {
     if (m_sections == nullptr) {
-        m_sections = new SectionWindow(locale(), this);
-        m_sections->setSuggestionRules(suggester().rules());
+        m_sections = new SectionWindow(locale(), suggester().rules(), this);
         connect(m_sections, &SectionWindow::suggestionRulesRequested, this,
                 [this] { editSuggestionRules(m_sections); });
+        connect(m_sections, &SectionWindow::suggestionRulesChanged, this,
+                &MainWindow::useSuggestionRules);
         connect(m_sections, &SectionWindow::sectionChosen, this, &MainWindow::showSection);
+        connect(m_sections, &SectionWindow::linkedSectionChanged, this, &MainWindow::followSection);
         connect(m_sections, &SectionWindow::quitRequested, this, &QWidget::close);
         // The title names the row shown here while designs go back to it.
         connect(m_sections, &SectionWindow::linkChanged, this, [this](const QString& row) {
@@ -449,18 +466,28 @@ bool MainWindow::openSections(const QString& path)
     return m_sections->maySave() && m_sections->openFile(path);
 }
 
+// A copy that cannot be read (a newer program's, damaged) is kept for a
+// program that can, and why is said; one whose question is cancelled by the
+// save question that follows is kept for the next start.
 void MainWindow::offerRecovery()
 {
-    for (const QString& copy : SectionRecovery::leftBehind()) {
-        const SectionFile left = loadSectionFile(copy);
+    for (const LeftCopy& copy : SectionRecovery::leftBehind()) {
+        const SectionFile left = loadSectionFile(copy.path, locale());
+        if (!left.error.isEmpty()) {
+            QMessageBox::warning(
+                this, windowTitle(),
+                texts::recoveryUnreadable.arg(QDir::toNativeSeparators(copy.path), left.error));
+            continue;
+        }
         const auto answer = QMessageBox::question(
             this, windowTitle(), texts::recoveryQuestion.arg(left.sections.size()),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-        if (answer == QMessageBox::Yes && left.error.isEmpty() && sections().maySave()) {
+        if (answer != QMessageBox::Yes) {
+            SectionRecovery::remove(copy.path);
+        } else if (sections().maySave()) {
             showSections();
-            m_sections->recover(copy, left);
-        } else {
-            SectionRecovery::remove(copy);
+            m_sections->recover(left);
+            SectionRecovery::remove(copy.path);
         }
     }
 }
@@ -495,14 +522,26 @@ void MainWindow::dropEvent(QDropEvent* event)
 
 void MainWindow::showSection(const Section& section)
 {
-    m_requiredArea->setText(section.area);
-    if (section.readable()) {
-        selectArrangement(*this, section.arrangement);
-    }
-    m_suggestionRank = section.rank + 1;
+    displaySection(section);
     raise();
     activateWindow();
     runDesign();
+}
+
+// Quietly: the user is working in the table, which says what changed.
+void MainWindow::followSection(const Section& section)
+{
+    displaySection(section);
+    runDesignCommand(*this, locale());
+}
+
+// The row's own arrangement, the one it keeps while it has no verdict too:
+// the lists never show another row's bars for it.
+void MainWindow::displaySection(const Section& section)
+{
+    m_requiredArea->setText(section.area);
+    selectArrangement(*this, section.arrangement);
+    m_suggestionRank = section.rank + 1;
 }
 
 void MainWindow::showOutcome(Command command, const std::optional<core::DesignOutcome>& outcome)
@@ -519,23 +558,9 @@ void MainWindow::showOutcome(Command command, const std::optional<core::DesignOu
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    // The lists, fields and button pass Enter and Escape on to the window, as
-    // a dialog's default and cancel button would take them.
-    const std::array<std::pair<KeyBinding, void (MainWindow::*)()>, 3> commands{{
-        {{QKeySequence::UnknownKey,
-          {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
-           QKeySequence(Qt::Key_Escape)}},
-         &MainWindow::runDesign},
-        {{QKeySequence::UnknownKey, {QKeySequence(suggestKey)}}, &MainWindow::suggestArrangement},
-        {{QKeySequence::UnknownKey, {QKeySequence(sectionsKey)}}, &MainWindow::showSections},
-    }};
-    for (const auto& [keys, run] : commands) {
-        if (keys.matches(*event)) {
-            (this->*run)();
-            return;
-        }
+    if (!m_keys.run(*event)) {
+        QWidget::keyPressEvent(event);
     }
-    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)

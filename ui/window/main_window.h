@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "announcer.h"
-#include "design_form.h"
-#include "outcome_announcement.h"
-#include "suggester.h"
+#include "core/suggester.h"
+#include "design/design_form.h"
+#include "design/outcome_announcement.h"
+#include "platform/announcer.h"
+#include "window/key_binding.h"
 
 #include <QWidget>
 
@@ -66,6 +67,9 @@ public:
     // arrangement in the lists, the design command run; F2 then goes on
     // from the row's suggestion.
     void showSection(const ui::Section& section);
+    // Shows the row again after it changed in the table, without taking
+    // the focus or speaking.
+    void followSection(const ui::Section& section);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -86,6 +90,10 @@ private:
     };
 
     void buildControls();
+    void displaySection(const Section& section);
+    // Rules set in the dialog, or brought back by the table's history: kept,
+    // and F2 suggests by them.
+    void useSuggestionRules(const core::SuggestionRules& rules);
     void buildLists();
     void orderTabStops();
     void offerSuggestion();
@@ -110,6 +118,7 @@ private:
     SectionWindow* m_sections = nullptr;
     std::size_t m_suggestionRank = 0;
     std::optional<core::Suggester> m_suggester;
+    KeyCommands m_keys;
     platform::Announcer m_announcer{this};
 };
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "paste_columns_dialog.h"
+#include "window/paste_columns_dialog.h"
 
-#include "control_names.h"
-#include "section_texts.h"
-#include "window_texts.h"
+#include "sections/section_texts.h"
+#include "window/control_names.h"
+#include "window/window_texts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "pasted_sections.h"
+#include "sections/pasted_sections.h"
 
 #include <QDialog>
 

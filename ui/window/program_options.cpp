@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "program_options.h"
+#include "window/program_options.h"
 
 #include <QCommandLineParser>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "section_placement.h"
+#include "window/section_placement.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "section_view.h"
+#include "window/section_view.h"
 
-#include "key_binding.h"
-#include "pasted_sections.h"
-#include "section_table.h"
-#include "section_texts.h"
+#include "sections/pasted_sections.h"
+#include "sections/section_table.h"
+#include "sections/section_texts.h"
+#include "window/key_binding.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -39,6 +39,17 @@ SectionView::SectionView(QWidget* parent) : QTableView(parent)
     m_focusCell.setSingleShot(true);
     m_focusCell.setInterval(0);
     connect(&m_focusCell, &QTimer::timeout, this, &SectionView::focusCurrentCell);
+}
+
+void SectionView::commitEditor()
+{
+    if (!editing()) {
+        return;
+    }
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 QModelIndex SectionView::nextEditable(const QModelIndex& from, bool forward) const

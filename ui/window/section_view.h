@@ -21,6 +21,8 @@ public:
     explicit SectionView(QWidget* parent = nullptr);
 
     [[nodiscard]] bool editing() const { return state() == EditingState; }
+    // Commits and closes the current cell's editor, if one is open.
+    void commitEditor();
     // Tells a screen reader that the current cell has the focus, now
     // rather than once the focus event for the whole table has gone.
     void focusCurrentCell();

@@ -1,36 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "announcer.h"
-#include "arrangement_search.h"
-#include "export_file.h"
-#include "key_binding.h"
-#include "pasted_sections.h"
-#include "section_recovery.h"
-#include "suggester.h"
+#include "core/arrangement_search.h"
+#include "core/suggester.h"
+#include "report/export_file.h"
+#include "sections/pasted_sections.h"
+#include "sections/section_recovery.h"
+#include "window/key_binding.h"
 
 #include <QAbstractItemDelegate>
 #include <QItemSelection>
 #include <QMainWindow>
-#include <QPersistentModelIndex>
-#include <QTimer>
-#include <QUndoStack>
 
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QAction;
-class QLabel;
-class QMenu;
 class QMimeData;
 class QTableView;
+class QUndoStack;
 
 namespace ui {
 
-class SectionOrder;
-class SectionTable;
+class SectionDocument;
 class SectionDelegate;
+class SectionLink;
+class SectionOrder;
+class SectionStatus;
+class SectionTable;
 class SectionView;
 struct Section;
 struct SectionFile;
@@ -39,39 +37,48 @@ struct SectionFile;
 // dropped on either window.
 QString droppedFile(const QMimeData* data);
 
-// The sections table's window: a thin view over SectionTable, kept as a
-// document, and worked as a spreadsheet is. A column of required areas
-// pasted from a spreadsheet (Ctrl+V) gets a suggested arrangement and a
-// verdict per row; Ctrl+C copies rows back as columns. Names and areas are
-// typed in; Delete clears them, Insert or Ctrl++ adds a row and Ctrl+-
-// removes rows. F2 shows a row's next suggestion; Enter or a double click
-// shows the row in the main window (sectionChosen), which then writes what
-// is designed there back to the row (takeDesign) until another row is shown
-// or the row goes. A click on a column's header sorts the view by it; a
-// command shows only the rows that need attention; the status bar counts
-// the rows by verdict. The rows leave as a PDF report or an Excel workbook.
-// Every change goes through the undo history; the rows are
-// saved to and opened from a file, and while they are unsaved a recovery
-// copy is written whenever the user pauses. Closing only hides the window:
-// its rows stay until the program ends, which asks first (maySave). What a
-// command does is said to screen readers as well as shown.
+// The sections table's window, worked as a spreadsheet is. It shows a
+// SectionDocument, which holds the rows, their history, file and recovery
+// copy and makes every change, and hands it the user's commands:
+// - A column of required areas pasted from a spreadsheet (Ctrl+V) gets a
+//   suggested arrangement and a verdict per row; Ctrl+C copies rows back as
+//   columns. Names, areas and widths are typed in; Delete clears them,
+//   Insert or Ctrl++ adds a row and Ctrl+- removes rows; F2 shows a row's
+//   next suggestion.
+// - Enter or a double click shows the row in the main window, which writes
+//   what is designed there back to it (SectionLink).
+// - A click on a column's header sorts the view; a command shows only the
+//   rows that need attention; the status bar says what a command did and
+//   counts the rows by verdict (SectionStatus).
+// - The rows are saved, opened and exported as a PDF report or a workbook.
+// Every command that reads or replaces the rows first commits a cell being
+// edited. Closing only hides the window: its rows stay until the program
+// ends, which asks first (maySave).
+//
+// The window's code is in files by job: this one's for its commands,
+// section_window_actions.cpp for their actions, keys and menus,
+// section_window_files.cpp for the file dialogs, the save question and the
+// export's progress, and section_window_layout.cpp for its size and columns.
 class SectionWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Numbers are read and written by the given locale, as in the main window.
-    explicit SectionWindow(const QLocale& locale, QWidget* parent = nullptr);
+    // Numbers are read and written by the given locale, as in the main
+    // window; rows are suggested by the rules.
+    SectionWindow(const QLocale& locale, const core::SuggestionRules& rules,
+                  QWidget* parent = nullptr);
     SectionWindow(const SectionWindow&) = delete;
     SectionWindow& operator=(const SectionWindow&) = delete;
     SectionWindow(SectionWindow&&) = delete;
     SectionWindow& operator=(SectionWindow&&) = delete;
     ~SectionWindow() override;
 
-    [[nodiscard]] const SectionTable& table() const { return *m_table; }
+    [[nodiscard]] SectionDocument& document() const { return *m_document; }
+    [[nodiscard]] const SectionTable& table() const;
     [[nodiscard]] QTableView& view() const;
-    [[nodiscard]] QUndoStack& history() { return m_history; }
+    [[nodiscard]] QUndoStack& history() const;
     // The file the rows belong to, empty before the first save.
-    [[nodiscard]] const QString& path() const { return m_path; }
+    [[nodiscard]] const QString& path() const;
     // The view's index of a cell given by the table's own row.
     [[nodiscard]] QModelIndex viewIndex(int row, int column) const;
 
@@ -85,17 +92,14 @@ public:
     void chooseCurrent();
     void showAttentionOnly(bool only);
 
-    // Suggests by these rules from now on; the suggested rows start again
-    // from their first suggestion under them, as one undoable change.
+    // Suggests by these rules from now on (SectionDocument::setSuggestionRules).
     void setSuggestionRules(const core::SuggestionRules& rules);
-
     // The width of the row the main window shows, when it has a readable
     // one of its own: the main window's suggestions are then for that face.
     [[nodiscard]] std::optional<int> linkedWidth() const;
-
     // Writes an area and an arrangement designed in the main window back to
     // the row it shows, as one undoable change; nothing when no row is
-    // shown there or nothing changed.
+    // shown there, nothing changed, or the row's width keeps it from a verdict.
     void takeDesign(const QString& area, const core::Arrangement& arrangement);
 
     // Where the window opens the first time: beside the main window, which
@@ -117,14 +121,17 @@ public:
     // The export commands: a save dialog starting from the file's name, then
     // exportTo, which shows progress when it takes a while, can be cancelled
     // (leaving no file), and reports a failure in a message box; it returns
-    // whether the file was written.
+    // whether the file was written. With only the rows that need attention
+    // shown, the export holds those rows, and says so.
     void exportAs(ExportFormat format);
     bool exportTo(const QString& path, ExportFormat format);
-    // Takes the rows read from a recovery copy left behind, unsaved, and
-    // removes the copy.
-    void recover(const QString& copy, const SectionFile& left);
-    // With unsaved rows, asks whether to save them, discard them or cancel;
-    // returns whether the program may go on (saved or discarded).
+    // Takes the rows read from a recovery copy left behind, unsaved; the copy
+    // itself is the caller's to remove.
+    void recover(const SectionFile& left);
+    // Commits a cell being edited; with unsaved rows, then asks whether to
+    // save them, discard them or cancel. Returns whether the program may go
+    // on: saved, or to be discarded, which changes nothing until what
+    // replaces the rows is in place.
     bool maySave();
     // Writes the recovery copy now, when there is anything unsaved.
     void keepRecoveryCopy();
@@ -133,13 +140,18 @@ public:
     void leaveRecoveryCopy();
 
 signals:
+    // A row to show in the main window (Enter), and the same row changed
+    // since by another way than the main window's design.
     void sectionChosen(const ui::Section& section);
+    void linkedSectionChanged(const ui::Section& section);
     // The row the main window shows has a new label (its name or number),
     // or none when the link has ended (empty).
     void linkChanged(const QString& label);
     void quitRequested();
     // The settings command: the main window holds the rules for both.
     void suggestionRulesRequested();
+    // Rules brought back or again by an undo or redo in the table.
+    void suggestionRulesChanged(const core::SuggestionRules& rules);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,60 +161,52 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    struct KeyedCommand {
-        QAction* action = nullptr;
-        KeyBinding keys;
-    };
-
+    // section_window_actions.cpp
     QAction* addCommand(const QString& name, const KeyBinding& keys, void (SectionWindow::*run)());
     QAction* addFileCommand(const QString& name, const QList<QKeySequence>& keys,
                             const std::function<void()>& run);
+    void buildActions();
     void buildMenus();
-    void showRows(const std::vector<Section>& sections, const QString& path);
-    void setPath(const QString& path);
-    void tell(const QString& message);
+
+    // section_window_layout.cpp
+    void fitColumns(int first, int last);
+    [[nodiscard]] QSize defaultSize() const;
+
+    // section_window_files.cpp
+    void showPath(const QString& path);
     // The title without its modified mark, for the window's message boxes.
     [[nodiscard]] QString plainTitle() const;
+
+    void buildView();
+    // Closes a cell's editor, keeping what was typed as an edit of its cell.
+    void commitEdit();
     void editCell(const QModelIndex& index, const QString& value);
     [[nodiscard]] std::optional<PasteColumns> askColumns(const QString& text, int width);
     [[nodiscard]] int currentRow() const;
     // The table's rows with a selected cell, each once, in table order.
     [[nodiscard]] std::vector<int> selectedRows() const;
+    // The rows the view shows, in table order: all, or those that need attention.
+    [[nodiscard]] QList<int> shownRows() const;
     // The table's rows from first to last as the view shows them, whole.
     [[nodiscard]] QItemSelection viewRows(int first, int last) const;
-    void buildView();
-    void fitColumns(int first, int last);
-    [[nodiscard]] QSize defaultSize() const;
-    void showCounts();
     void announceRow(int row);
-    void followLink();
     void cellEditClosed(QAbstractItemDelegate::EndEditHint hint);
     void sortChanged(int column, Qt::SortOrder order);
 
-    SectionTable* m_table = nullptr;
-    SectionOrder* m_order = nullptr;
-    SectionView* m_view = nullptr;
+    SectionDocument* m_document;
+    SectionOrder* m_order;
+    SectionView* m_view;
     SectionDelegate* m_delegate = nullptr;
-    QLabel* m_counts = nullptr;
-    QString m_path;
+    SectionLink* m_link;
+    SectionStatus* m_status;
     QList<QAction*> m_commands;
-    std::vector<KeyedCommand> m_keyed;
-    QAction* m_attention = nullptr;
-    QAction* m_settings = nullptr;
-    // The row the main window shows, followed as rows come and go; invalid
-    // when there is none.
-    QPersistentModelIndex m_linked;
-    QString m_linkLabel;
-    QTimer m_countsTimer;
     QList<QAction*> m_fileCommands;
     QList<QAction*> m_historyCommands;
+    // The commands' keys, taken by eventFilter while no cell is being edited.
+    KeyCommands m_keys;
+    QAction* m_attention;
+    QAction* m_settings = nullptr;
     std::optional<PasteColumns> m_lastColumns;
-    SectionRecovery m_recovery;
-    QTimer m_recoveryTimer;
-    platform::Announcer m_announcer{this};
-    // Last, so that it goes first: clearing itself as it goes, it still
-    // signals the window, which must be whole then.
-    QUndoStack m_history;
 };
 
 } // namespace ui

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "suggestion_settings_dialog.h"
+#include "window/suggestion_settings_dialog.h"
 
-#include "control_names.h"
-#include "rebar_selection.h"
-#include "section_texts.h"
-#include "window_texts.h"
+#include "core/rebar_selection.h"
+#include "sections/section_texts.h"
+#include "window/control_names.h"
+#include "window/window_texts.h"
 
 #include <QCheckBox>
 #include <QColor>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "announcer.h"
-#include "suggester.h"
+#include "core/suggester.h"
+#include "platform/announcer.h"
 
 #include <QDialog>
 

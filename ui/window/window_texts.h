@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "program_version.h"
+#include "window/program_version.h"
 
 #include <QString>
 
@@ -25,19 +25,13 @@ inline const QString sectionsTip = QStringLiteral("جدول مقاطع: %1");
 inline const QString sectionsTitle = QStringLiteral("جدول مقاطع - Morvalen");
 inline const QString pasteSections = QStringLiteral("چسباندن مقاطع");
 inline const QString copySections = QStringLiteral("رونوشت رديفها");
-inline const QString insertSection = QStringLiteral("افزودن رديف");
-inline const QString removeSections = QStringLiteral("حذف رديفها");
-inline const QString nextSuggestion = QStringLiteral("پیشنهاد بعدی");
 inline const QString showInWindow = QStringLiteral("نمایش در پنجره اصلی");
 inline const QString cutSections = QStringLiteral("برش");
-inline const QString clearCells = QStringLiteral("پاک کردن خانه‌ها");
 inline const QString selectAll = QStringLiteral("انتخاب همه");
 inline const QString attentionOnly =
     QStringLiteral("فقط ردیف‌های نیازمند بررسی");
-// The main window's title while it shows a row of the table (%1 the row),
-// and the change that row's design makes there.
+// The main window's title while it shows a row of the table (%1 the row).
 inline const QString linkedTitle = QStringLiteral("%1 - Morvalen");
-inline const QString mainWindowEdit = QStringLiteral("طراحی در پنجره اصلی");
 
 // The suggestion rules: the menu item in both windows, the dialog, its
 // fields, and why it refuses values (%1 the largest diameter in mm, a
@@ -59,7 +53,6 @@ inline const QString settingsDiameterRange = QStringLiteral(
     "کوچک‌ترین قطر از بزرگ‌ترین قطر بزرگ‌تر است.");
 inline const QString settingsNoRoom = QStringLiteral(
     "دو میلگرد \u2066T %1\u2069 در این عرض کنار هم جا نمی‌شوند.");
-inline const QString settingsChanged = QStringLiteral("تنظیمات مقطع");
 
 // The sections table's file, its history and its messages; new texts use the
 // Persian letters yeh and keheh.
@@ -72,12 +65,13 @@ inline const QString saveFileAs = QStringLiteral("ذخیره با نام…");
 inline const QString quitProgram = QStringLiteral("خروج");
 inline const QString undoPrefix = QStringLiteral("واگرد");
 inline const QString redoPrefix = QStringLiteral("ازنو");
-inline const QString pasteEdit = QStringLiteral("چسباندن");
-inline const QString cellEdit = QStringLiteral("ویرایش خانه");
 inline const QString fileFilter = QStringLiteral("جدول مقاطع (*.morvalen)");
 inline const QString fileSuffix = QStringLiteral("morvalen");
 inline const QString unsavedQuestion = QStringLiteral(
     "ردیف‌های جدول مقاطع ذخیره نشده‌اند. پیش از ادامه ذخیره شوند؟");
+// A recovery copy that cannot be read: %1 where it is kept, %2 why.
+inline const QString recoveryUnreadable = QStringLiteral(
+    "ردیف‌های ذخیره‌نشده‌ای که برنامه پیش از بسته شدن نگه داشت خوانده نشد و در «%1» می‌ماند: %2");
 inline const QString recoveryQuestion = QStringLiteral(
     "برنامه پیش از ذخیره جدول مقاطع بسته شد. %1 ردیف ذخیره‌نشده بازیابی شود؟");
 inline const QString headerLine = QStringLiteral("، سطر اول عنوان بود");

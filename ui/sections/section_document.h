@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/suggester.h"
+#include "sections/pasted_sections.h"
+#include "sections/section_recovery.h"
+#include "sections/section_table.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+struct SectionFile;
+
+// The sections table as a document: its rows (SectionTable), their undo
+// history, the file they belong to, whether they are saved, and the
+// recovery copy of unsaved rows, written whenever the user pauses. It is
+// the only writer of rows: every change is one step of the history, and
+// opening, New and recovery replace the rows and the history together.
+// It shows nothing: operations return what went wrong, and the window says it.
+//
+// Discarding unsaved rows changes nothing by itself: the rows stay, unsaved
+// and in the recovery copy, until what replaces them is in place (a file
+// opened, New) or the program ends.
+class SectionDocument : public QObject {
+    Q_OBJECT
+
+public:
+    // Numbers are read and written by the locale; the recovery copy goes to
+    // the folder.
+    SectionDocument(const QLocale& locale, const core::SuggestionRules& rules,
+                    QObject* parent = nullptr,
+                    const QString& recoveryFolder = SectionRecovery::defaultFolder());
+    SectionDocument(const SectionDocument&) = delete;
+    SectionDocument& operator=(const SectionDocument&) = delete;
+    SectionDocument(SectionDocument&&) = delete;
+    SectionDocument& operator=(SectionDocument&&) = delete;
+    ~SectionDocument() override;
+
+    [[nodiscard]] const SectionTable& table() const { return *m_table; }
+    // The rows as a model for a view, which can only read them.
+    [[nodiscard]] SectionTable* model() const { return m_table; }
+    [[nodiscard]] QUndoStack& history() { return m_history; }
+    // The file the rows belong to, empty before the first save.
+    [[nodiscard]] const QString& path() const { return m_path; }
+    [[nodiscard]] bool isModified() const { return !m_history.isClean(); }
+
+    // Changes to the rows, each one step of the history.
+    // A paste's text larger than a sections file may be is refused whole.
+    [[nodiscard]] static bool pasteTooLarge(QStringView text);
+    // Appends the sections of pasted text (parsePastedSections).
+    SectionTable::Pasted paste(QStringView text,
+                               std::optional<PasteColumns> columns = std::nullopt);
+    // Sets a cell's text; nothing when it is the same.
+    void editCell(int row, int column, const QString& value);
+    // Empties the cells given as (row, column), those editable and not yet
+    // empty; returns how many were.
+    int clearCells(const std::vector<std::pair<int, int>>& cells);
+    // Adds an empty row at the place.
+    void insertRow(int row);
+    void removeRows(std::vector<int> rows);
+    // Shows the row's next suggestion, wrapping after the last.
+    void suggestNext(int row);
+    // Writes an area and an arrangement designed in the main window to the
+    // row, as set by hand; nothing when they are what the row holds, or when
+    // the row's width keeps it from being judged (the main window could not
+    // show its arrangement). Returns whether the row changed.
+    bool takeDesign(int row, const QString& area, const core::Arrangement& arrangement);
+    // Suggests by these rules from now on: the suggested rows start again
+    // from their first suggestion under them, rows set by hand are judged
+    // again, as one step that brings the former rules back when undone
+    // (none for a table with neither rows nor history).
+    void setSuggestionRules(const core::SuggestionRules& rules);
+
+    // The document as a whole.
+    // Empty, with no file and no history.
+    void clear();
+    // Replaces the rows with the file's; returns why it could not be read,
+    // leaving everything as it was.
+    QString open(const QString& path);
+    // Replaces the rows with those read from a file, which they then belong to.
+    void take(const SectionFile& read, const QString& path);
+    // Writes the rows to the file, which they then belong to; returns why
+    // they could not be written.
+    QString saveTo(const QString& path);
+    // Takes the rows of a recovery copy left behind (the copy itself is the
+    // caller's to remove): still unsaved, and in this program's own copy.
+    void recover(const SectionFile& left);
+    // Writes the recovery copy now, when anything is unsaved, or removes it;
+    // returns why it could not be written.
+    QString keepRecoveryCopy();
+    // The program ends without a chance to ask: unsaved rows stay in the
+    // recovery copy, offered at the next start.
+    void leaveRecoveryCopy();
+
+signals:
+    void pathChanged(const QString& path);
+    void modifiedChanged(bool modified);
+    // The rules now in force, after an undo or redo brought them.
+    void suggestionRulesChanged(const core::SuggestionRules& rules);
+    // The recovery copy could not be written while the user paused.
+    void recoveryFailed(const QString& why);
+
+private:
+    void setPath(const QString& path);
+
+    SectionTable* m_table;
+    QString m_path;
+    SectionRecovery m_recovery;
+    QTimer m_recoveryTimer;
+    // Whether the last try to write the recovery copy failed: said once,
+    // not at every pause.
+    bool m_recoveryFailing = false;
+    // Last, so that it goes first: clearing itself as it goes, it still
+    // signals the document, which must be whole then.
+    QUndoStack m_history;
+};
+
+} // namespace ui

@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sections/section_file.h"
+
+#include "core/rebar_selection.h"
+#include "design/area_number.h"
+#include "sections/file_texts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace ui {
+
+namespace {
+
+constexpr QLatin1StringView formatName("morvalen-sections");
+constexpr QLatin1StringView formatKey("format");
+constexpr QLatin1StringView versionKey("version");
+constexpr QLatin1StringView sectionsKey("sections");
+constexpr QLatin1StringView originKey("origin");
+constexpr QLatin1StringView nameKey("name");
+constexpr QLatin1StringView areaKey("area");
+constexpr QLatin1StringView areaValueKey("areaValue");
+constexpr QLatin1StringView widthKey("width");
+constexpr QLatin1StringView widthValueKey("widthValue");
+constexpr QLatin1StringView suggestionKey("suggestion");
+constexpr QLatin1StringView byHandKey("byHand");
+constexpr QLatin1StringView groupsKey("groups");
+constexpr QLatin1StringView diameterKey("diameter");
+constexpr QLatin1StringView countKey("count");
+
+constexpr int groupCount = 3;
+constexpr qint64 megabyte = qint64{1024} * 1024;
+constexpr int largestCount = 10;
+// Far more suggestions than any area has; F2 wraps long before.
+constexpr int largestSuggestion = 1'000'000;
+
+// A whole number from low to high, or nothing.
+std::optional<int> wholeNumber(const QJsonValue& value, int low, int high)
+{
+    if (!value.isDouble()) {
+        return std::nullopt;
+    }
+    const double number = value.toDouble();
+    if (number != std::floor(number) || number < low || number > high) {
+        return std::nullopt;
+    }
+    return static_cast<int>(number);
+}
+
+int diameterOf(int index)
+{
+    const float diameter = core::decodeDiameter(index);
+    return diameter < 0 ? 0 : static_cast<int>(diameter);
+}
+
+std::optional<int> diameterIndexOf(int millimetres)
+{
+    for (int index = 0; index < static_cast<int>(core::diameterItems.size()); ++index) {
+        if (diameterOf(index) == millimetres) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+// JSON written by hand: building QJsonObjects for every row and group takes
+// several times as long as the file takes to write.
+void appendString(QString& out, const QString& text)
+{
+    out += u'"';
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'"':
+            out += QLatin1StringView("\\\"");
+            break;
+        case u'\\':
+            out += QLatin1StringView("\\\\");
+            break;
+        case u'\n':
+            out += QLatin1StringView("\\n");
+            break;
+        case u'\r':
+            out += QLatin1StringView("\\r");
+            break;
+        case u'\t':
+            out += QLatin1StringView("\\t");
+            break;
+        default:
+            if (c.unicode() < 0x20) {
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += u'"';
+}
+
+void appendKey(QString& out, QLatin1StringView key)
+{
+    out += u'"';
+    out += key;
+    out += QLatin1StringView("\":");
+}
+
+void appendGroup(QString& out, core::GroupChoice group)
+{
+    out += u'{';
+    if (group.diameterIndex >= 0) {
+        appendKey(out, diameterKey);
+        out += QString::number(diameterOf(group.diameterIndex));
+    }
+    if (group.countIndex >= 0) {
+        if (group.diameterIndex >= 0) {
+            out += u',';
+        }
+        appendKey(out, countKey);
+        out += QString::number(group.countIndex);
+    }
+    out += u'}';
+}
+
+void appendSection(QString& out, const Section& section)
+{
+    out += u'{';
+    appendKey(out, nameKey);
+    appendString(out, section.name);
+    out += u',';
+    appendKey(out, areaKey);
+    appendString(out, section.area);
+    out += u',';
+    // The numbers beside the texts, as every locale reads them.
+    if (section.required) {
+        appendKey(out, areaValueKey);
+        out += QString::number(*section.required, 'g', std::numeric_limits<double>::max_digits10);
+        out += u',';
+    }
+    if (!section.width.isEmpty()) {
+        appendKey(out, widthKey);
+        appendString(out, section.width);
+        out += u',';
+        if (section.faceWidth.millimetres) {
+            appendKey(out, widthValueKey);
+            out += QString::number(*section.faceWidth.millimetres);
+            out += u',';
+        }
+    }
+    if (section.byHand) {
+        appendKey(out, byHandKey);
+        out += QLatin1StringView("true");
+    } else {
+        appendKey(out, suggestionKey);
+        out += QString::number(section.rank + 1);
+    }
+    out += u',';
+    appendKey(out, groupsKey);
+    out += u'[';
+    for (std::size_t group = 0; group < section.arrangement.size(); ++group) {
+        if (group > 0) {
+            out += u',';
+        }
+        appendGroup(out, section.arrangement.at(group));
+    }
+    out += QLatin1StringView("]}");
+}
+
+// Reads one group; an error names what is wrong with it.
+std::optional<core::GroupChoice> readGroup(const QJsonValue& value, QString& error)
+{
+    const QJsonObject object = value.toObject();
+    if (!value.isObject()) {
+        error = texts::fileBadField.arg(groupsKey);
+        return std::nullopt;
+    }
+    core::GroupChoice group{-1, -1};
+    if (object.contains(diameterKey)) {
+        const std::optional<int> millimetres =
+            wholeNumber(object.value(diameterKey), 0, std::numeric_limits<int>::max());
+        const std::optional<int> index = millimetres ? diameterIndexOf(*millimetres) : std::nullopt;
+        if (!index) {
+            error = texts::fileBadDiameter.arg(object.value(diameterKey).toVariant().toString());
+            return std::nullopt;
+        }
+        group.diameterIndex = *index;
+    }
+    if (object.contains(countKey)) {
+        const std::optional<int> count = wholeNumber(object.value(countKey), 0, largestCount);
+        if (!count) {
+            error = texts::fileBadCount.arg(object.value(countKey).toVariant().toString());
+            return std::nullopt;
+        }
+        group.countIndex = *count;
+    }
+    return group;
+}
+
+// The number stored beside a typed text, else the text read by the locale:
+// a file from an older program, or one edited by hand.
+std::optional<double> storedNumber(const QJsonObject& object, QLatin1StringView key,
+                                   const QString& typed, const QLocale& locale)
+{
+    const QJsonValue stored = object.value(key);
+    if (stored.isDouble() && std::isfinite(stored.toDouble())) {
+        return stored.toDouble();
+    }
+    return parseArea(typed, locale);
+}
+
+std::optional<Section> readSection(const QJsonValue& value, const QLocale& locale, QString& error)
+{
+    const QJsonObject object = value.toObject();
+    for (const QLatin1StringView key : {nameKey, areaKey}) {
+        if (!object.value(key).isString()) {
+            error = texts::fileBadField.arg(key);
+            return std::nullopt;
+        }
+    }
+    Section section;
+    section.name = object.value(nameKey).toString();
+    section.area = object.value(areaKey).toString();
+    if (object.contains(widthKey)) {
+        if (!object.value(widthKey).isString()) {
+            error = texts::fileBadField.arg(widthKey);
+            return std::nullopt;
+        }
+        section.width = object.value(widthKey).toString();
+    }
+    section.required = storedNumber(object, areaValueKey, section.area, locale);
+    section.faceWidth = readWidth(section.width, locale);
+    if (!section.width.trimmed().isEmpty()) {
+        if (const auto width = storedNumber(object, widthValueKey, section.width, locale)) {
+            section.faceWidth = widthOf(*width);
+        }
+    }
+    if (object.value(byHandKey).toBool()) {
+        section.byHand = true;
+    } else if (const auto place = wholeNumber(object.value(suggestionKey), 1, largestSuggestion)) {
+        section.rank = static_cast<std::size_t>(*place - 1);
+    } else {
+        error = texts::fileBadField.arg(suggestionKey);
+        return std::nullopt;
+    }
+    const QJsonArray groups = object.value(groupsKey).toArray();
+    if (groups.size() != groupCount) {
+        error = texts::fileBadField.arg(groupsKey);
+        return std::nullopt;
+    }
+    for (int group = 0; group < groupCount; ++group) {
+        const std::optional<core::GroupChoice> choice = readGroup(groups.at(group), error);
+        if (!choice) {
+            return std::nullopt;
+        }
+        section.arrangement.at(static_cast<std::size_t>(group)) = *choice;
+    }
+    return section;
+}
+
+SectionFile refused(const QString& error)
+{
+    return {{}, {}, error};
+}
+
+} // namespace
+
+QByteArray sectionFileBytes(const std::vector<Section>& sections, const QString& origin)
+{
+    constexpr qsizetype bytesPerRow = 128;
+    QString out;
+    out.reserve(static_cast<qsizetype>(sections.size()) * bytesPerRow + bytesPerRow);
+    out += u'{';
+    appendKey(out, formatKey);
+    appendString(out, formatName);
+    out += u',';
+    // A table without widths stays readable by the programs that knew none.
+    const bool widths = std::any_of(sections.begin(), sections.end(), [](const Section& section) {
+        return !section.width.isEmpty();
+    });
+    appendKey(out, versionKey);
+    out += QString::number(widths ? sectionFileVersion : 1);
+    if (!origin.isEmpty()) {
+        out += u',';
+        appendKey(out, originKey);
+        appendString(out, origin);
+    }
+    out += u',';
+    appendKey(out, sectionsKey);
+    out += u'[';
+    // A row a line, so that files compare and merge line by line.
+    for (std::size_t row = 0; row < sections.size(); ++row) {
+        out += row > 0 ? QLatin1StringView(",\n") : QLatin1StringView("\n");
+        appendSection(out, sections.at(row));
+    }
+    out += QLatin1StringView("\n]}\n");
+    return out.toUtf8();
+}
+
+SectionFile readSectionFile(const QByteArray& bytes, const QLocale& locale)
+{
+    if (bytes.trimmed().isEmpty()) {
+        return refused(texts::fileEmpty);
+    }
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        return refused(texts::fileNotJson.arg(parseError.errorString()).arg(parseError.offset));
+    }
+    const QJsonObject file = document.object();
+    if (file.value(formatKey).toString() != formatName) {
+        return refused(texts::fileOtherKind);
+    }
+    const std::optional<int> version =
+        wholeNumber(file.value(versionKey), 1, std::numeric_limits<int>::max());
+    if (!version || !file.value(sectionsKey).isArray()) {
+        return refused(texts::fileOtherKind);
+    }
+    if (*version > sectionFileVersion) {
+        return refused(texts::fileNewer.arg(*version));
+    }
+    const QJsonArray rows = file.value(sectionsKey).toArray();
+    SectionFile read;
+    read.origin = file.value(originKey).toString();
+    read.sections.reserve(static_cast<std::size_t>(rows.size()));
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        QString error;
+        std::optional<Section> section = readSection(rows.at(row), locale, error);
+        if (!section) {
+            return refused(texts::fileBadRow.arg(row + 1).arg(error));
+        }
+        read.sections.push_back(std::move(*section));
+    }
+    return read;
+}
+
+FileBytes readFileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {{}, file.errorString()};
+    }
+    // A file larger than any table is refused before it is read whole.
+    const bool tooLarge = file.size() > largestSectionFile;
+    QByteArray bytes = tooLarge ? QByteArray() : file.read(largestSectionFile + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return {{}, file.errorString()};
+    }
+    if (tooLarge || bytes.size() > largestSectionFile) {
+        return {{}, texts::fileTooLarge.arg(largestSectionFile / megabyte)};
+    }
+    return {std::move(bytes), {}};
+}
+
+SectionFile loadSectionFile(const QString& path, const QLocale& locale)
+{
+    const QString name = QFileInfo(path).fileName();
+    const FileBytes file = readFileBytes(path);
+    if (!file.error.isEmpty()) {
+        return refused(texts::fileNotOpened.arg(name, file.error));
+    }
+    SectionFile read = readSectionFile(file.bytes, locale);
+    if (!read.error.isEmpty()) {
+        read.error = texts::fileNotOpened.arg(name, read.error);
+    }
+    return read;
+}
+
+QString saveSectionFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        return texts::fileNotSaved.arg(QFileInfo(path).fileName(), file.errorString());
+    }
+    return {};
+}
+
+} // namespace ui

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sections/section_table.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// The sections table's project file: UTF-8 JSON, a format name and a version,
+// then per row the name and the area exactly as typed, and the arrangement
+// shown (diameters in mm and counts, per group) with how it was chosen:
+//
+//   {"format": "morvalen-sections", "version": 1, "sections": [
+//     {"name": "B1", "area": "4.5", "suggestion": 1,
+//      "groups": [{"diameter": 12, "count": 4},
+//                 {"diameter": 0, "count": 0}, {"diameter": 0, "count": 0}]},
+//     {"name": "B2", "area": "7", "areaValue": 7, "width": "400", "widthValue": 400,
+//      "byHand": true, "groups": [...]}]}
+//
+// "width" (from version 2, only when the row has one) is the width as typed;
+// "areaValue" and "widthValue", when the texts read as numbers, are those
+// numbers, which a reader under any regional settings takes over the texts;
+// "suggestion" is the suggestion's place from 1; a diameter or count of 0 is
+// the list's full-stop item, and a key left out is a list with nothing
+// selected. Results are never stored: they are judged again on opening.
+// A recovery copy may also name the file it belongs to ("origin").
+namespace ui {
+
+// The newest version read and written; a table without widths is written
+// as version 1.
+inline constexpr int sectionFileVersion = 2;
+// Larger than any floor's table, small enough to read at once.
+inline constexpr qint64 largestSectionFile = qint64{32} * 1024 * 1024;
+
+// The file's bytes for these rows.
+QByteArray sectionFileBytes(const std::vector<Section>& sections, const QString& origin = {});
+
+// What a file holds: its rows, as stored and not yet judged (SectionTable::judged),
+// or, when it cannot be opened whole, why not.
+struct SectionFile {
+    std::vector<Section> sections;
+    QString origin;
+    QString error; // empty when the file was read whole
+};
+
+// Areas and widths are read from the numbers stored beside them; a row
+// without (an older program's) is read by the locale.
+SectionFile readSectionFile(const QByteArray& bytes, const QLocale& locale);
+
+// The bytes of the file at path, or why it cannot be read: it is missing or
+// unreadable, or larger than largestSectionFile (refused unread).
+struct FileBytes {
+    QByteArray bytes;
+    QString error; // empty when the file was read whole
+};
+
+FileBytes readFileBytes(const QString& path);
+
+// Reads the file at path; refuses one larger than largestSectionFile unread.
+SectionFile loadSectionFile(const QString& path, const QLocale& locale);
+
+// Writes the file at path whole or not at all (QSaveFile); returns why it
+// could not be written, or nothing.
+QString saveSectionFile(const QString& path, const QByteArray& bytes);
+
+} // namespace ui

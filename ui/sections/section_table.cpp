@@ -1,0 +1,519 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sections/section_table.h"
+
+#include "design/area_number.h"
+#include "design/design_command.h"
+#include "design/design_texts.h"
+#include "design/memory_form.h"
+#include "design/suggest_command.h"
+#include "sections/pasted_sections.h"
+#include "sections/section_texts.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+const std::array<const QString*, SectionTable::ColumnCount> headers{
+    &texts::sectionNameHeader, &texts::requiredAreaHeader, &texts::widthHeader,
+    &texts::arrangementHeader, &texts::layersHeader,       &texts::providedAreaHeader,
+    &texts::verdictHeader};
+
+// Wider than any beam; a number beyond it is taken for a mistake.
+constexpr double widestBeam = 100'000.0;
+
+// The groups as the summary line writes them, blanks folded, "+" between.
+QString groupsOf(const MemoryForm& form)
+{
+    QStringList groups;
+    for (int group = 0; group < rebarGroupCount; ++group) {
+        const QString shown = (form.displayString({group, ListKind::Count}) +
+                               form.displayString({group, ListKind::Diameter}))
+                                  .simplified();
+        if (!shown.isEmpty()) {
+            groups.append(shown);
+        }
+    }
+    return groups.join(QStringLiteral(" + "));
+}
+
+// What the design command wrote on the form, as the row shows it: the
+// arrangement, its area and its verdict, or the request for a number.
+void showOutcome(Section& section, const MemoryForm& form,
+                 const std::optional<core::DesignOutcome>& outcome, const QLocale& locale)
+{
+    section.outcome = outcome;
+    if (!outcome) {
+        section.missing = Section::Missing::Area;
+        section.arrangement = {};
+        section.summary.clear();
+        section.provided.clear();
+        section.verdict = texts::enterNumber.trimmed();
+        return;
+    }
+    section.missing = Section::Missing::Nothing;
+    section.arrangement = selectedArrangement(form);
+    section.summary = groupsOf(form);
+    section.provided = formatArea(outcome->provided.total, locale);
+    const bool tooLittle = outcome->verdict == core::Verdict::Insufficient;
+    section.verdict = form.text(tooLittle ? Field::Warning : Field::Verdict).trimmed();
+}
+
+// No verdict for the row, as its width says.
+void showStop(Section& section, const QString& why)
+{
+    section.missing = Section::Missing::Width;
+    section.outcome.reset();
+    section.arrangement = {};
+    section.summary.clear();
+    section.layers.clear();
+    section.provided.clear();
+    section.verdict = why;
+}
+
+// A cell of a copy stays one cell: tabs and line ends become blanks.
+QString oneCell(QString text)
+{
+    return text.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
+} // namespace
+
+SectionWidth widthOf(double millimetres)
+{
+    if (!(millimetres > 0.0) || millimetres > widestBeam) {
+        return {false, std::nullopt};
+    }
+    return {true, static_cast<int>(std::lround(millimetres))};
+}
+
+SectionWidth readWidth(const QString& text, const QLocale& locale)
+{
+    if (text.trimmed().isEmpty()) {
+        return {};
+    }
+    const std::optional<double> width = parseArea(text, locale);
+    return width ? widthOf(*width) : SectionWidth{false, std::nullopt};
+}
+
+VerdictCounts verdictCounts(const std::vector<Section>& sections)
+{
+    VerdictCounts counts;
+    for (const Section& section : sections) {
+        if (!section.outcome) {
+            ++(section.missing == Section::Missing::Width ? counts.unreadableWidth
+                                                          : counts.unreadableArea);
+            continue;
+        }
+        switch (section.outcome->verdict) {
+        case core::Verdict::Approved:
+            ++counts.approved;
+            break;
+        case core::Verdict::Uneconomical:
+            ++counts.uneconomical;
+            break;
+        case core::Verdict::Insufficient:
+            ++counts.insufficient;
+            break;
+        }
+    }
+    return counts;
+}
+
+QStringList verdictCountTexts(const VerdictCounts& counts)
+{
+    return {texts::countApproved.arg(counts.approved),
+            texts::countUneconomical.arg(counts.uneconomical),
+            texts::countInsufficient.arg(counts.insufficient),
+            texts::countUnreadableArea.arg(counts.unreadableArea),
+            texts::countUnreadableWidth.arg(counts.unreadableWidth),
+            texts::countAll.arg(counts.total())};
+}
+
+QString rowLabel(const QString& name, int number)
+{
+    return name.trimmed().isEmpty() ? texts::rowNumber.arg(number) : name;
+}
+
+QString rowAnnouncement(const Section& section, int number)
+{
+    QStringList parts{rowLabel(section.name, number)};
+    for (const QString* part : {&section.summary, &section.provided, &section.verdict}) {
+        if (!part->isEmpty()) {
+            parts.append(*part);
+        }
+    }
+    return parts.join(QStringLiteral("، "));
+}
+
+SectionTable::SectionTable(const QLocale& locale, QObject* parent)
+    : QAbstractTableModel(parent), m_locale(locale)
+{
+}
+
+int SectionTable::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_sections.size());
+}
+
+int SectionTable::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+const Section& SectionTable::section(int row) const
+{
+    return m_sections.at(static_cast<std::size_t>(row));
+}
+
+QString SectionTable::cell(const Section& section, int column) const
+{
+    switch (column) {
+    case Name:
+        return section.name;
+    case RequiredArea:
+        return section.area;
+    case Width:
+        return section.width;
+    case Arrangement:
+        return section.summary;
+    case Layers:
+        return section.layers;
+    case ProvidedArea:
+        return section.provided;
+    case Verdict:
+        return section.verdict;
+    default:
+        return {};
+    }
+}
+
+QVariant SectionTable::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) {
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        // "9 T 8" would read "T 8 9" and "-3.5" "3.5-" in a right-to-left
+        // table: the groups and the numbers are left-to-right runs of their own.
+        if (index.column() == Name || index.column() == Verdict) {
+            return cell(section(index.row()), index.column());
+        }
+        return u'\u2066' + cell(section(index.row()), index.column()) + u'\u2069';
+    case Qt::EditRole:
+        return cell(section(index.row()), index.column());
+    case Qt::AccessibleTextRole:
+        return accessibleText(section(index.row()), index.column());
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return index.column() == Arrangement && section(index.row()).byHand
+                   ? QVariant(texts::setByHandTip)
+                   : QVariant();
+    case Qt::TextAlignmentRole:
+        // Numbers and the groups read best centred; names and verdicts run
+        // from the start of the line, as Persian text does.
+        return index.column() == Name || index.column() == Verdict ? QVariant()
+                                                                   : QVariant(Qt::AlignCenter);
+    default:
+        return {};
+    }
+}
+
+// Every cell says something to a screen reader, so that every row reads as
+// the same five items; an empty cell says why it is empty.
+QVariant SectionTable::accessibleText(const Section& section, int column) const
+{
+    const QString text = cell(section, column);
+    if (!text.isEmpty()) {
+        return text;
+    }
+    switch (column) {
+    case Name:
+        return texts::emptyName;
+    case RequiredArea:
+        return texts::emptyArea;
+    case Width:
+        return texts::settingsWidth;
+    case Arrangement:
+    case Layers:
+    case ProvidedArea:
+        return texts::noArrangement;
+    default:
+        return {};
+    }
+}
+
+QVariant SectionTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < ColumnCount) {
+        return *headers.at(static_cast<std::size_t>(section));
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags SectionTable::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() &&
+        (index.column() == Name || index.column() == RequiredArea || index.column() == Width)) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+std::vector<Section> SectionTable::sectionsOf(const PastedText& pasted) const
+{
+    std::vector<Section> sections;
+    sections.reserve(pasted.sections.size());
+    for (const PastedSection& given : pasted.sections) {
+        Section& added = sections.emplace_back();
+        added.name = given.name;
+        added.area = given.area;
+        added.width = given.width;
+        readNumbers(added);
+        suggest(added);
+    }
+    return sections;
+}
+
+SectionTable::Pasted SectionTable::pastedCount(const std::vector<Section>& sections, bool header)
+{
+    Pasted count{static_cast<int>(sections.size()), 0, 0, header};
+    for (const Section& section : sections) {
+        count.unreadableAreas += section.required ? 0 : 1;
+        count.unreadableWidths += section.faceWidth.readable ? 0 : 1;
+    }
+    return count;
+}
+
+void SectionTable::readNumbers(Section& section) const
+{
+    section.required = parseArea(section.area, m_locale);
+    section.faceWidth = readWidth(section.width, m_locale);
+}
+
+Section SectionTable::edited(int row, int column, const QString& value) const
+{
+    return edited(section(row), column, value);
+}
+
+Section SectionTable::edited(Section changed, int column, const QString& value) const
+{
+    if (column == Name) {
+        changed.name = value;
+    } else if (column == RequiredArea || column == Width) {
+        (column == Width ? changed.width : changed.area) = value;
+        readNumbers(changed);
+        changed.rank = 0;
+        changed.byHand = false;
+        suggest(changed);
+    }
+    return changed;
+}
+
+Section SectionTable::withNextSuggestion(int row) const
+{
+    Section next = section(row);
+    next.rank = next.byHand ? 0 : next.rank + 1;
+    next.byHand = false;
+    suggest(next);
+    return next;
+}
+
+Section SectionTable::setByHand(int row, const QString& area,
+                                const core::Arrangement& arrangement) const
+{
+    Section changed = section(row);
+    changed.area = area;
+    changed.required = parseArea(area, m_locale);
+    changed.rank = 0;
+    changed.byHand = true;
+    changed.arrangement = arrangement;
+    return judged(std::move(changed));
+}
+
+void SectionTable::insertSections(int row, std::vector<Section> sections)
+{
+    if (sections.empty()) {
+        return;
+    }
+    const auto at = m_sections.begin() + row;
+    beginInsertRows({}, row, row + static_cast<int>(sections.size()) - 1);
+    m_sections.insert(at, std::make_move_iterator(sections.begin()),
+                      std::make_move_iterator(sections.end()));
+    endInsertRows();
+}
+
+std::vector<Section> SectionTable::takeSections(int row, int count)
+{
+    const auto first = m_sections.begin() + row;
+    const auto last = first + count;
+    beginRemoveRows({}, row, row + count - 1);
+    std::vector<Section> taken(std::make_move_iterator(first), std::make_move_iterator(last));
+    m_sections.erase(first, last);
+    endRemoveRows();
+    return taken;
+}
+
+void SectionTable::setSection(int row, Section section)
+{
+    m_sections.at(static_cast<std::size_t>(row)) = std::move(section);
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void SectionTable::setSections(std::vector<Section> sections)
+{
+    beginResetModel();
+    m_sections = std::move(sections);
+    endResetModel();
+}
+
+QList<int> SectionTable::allRows() const
+{
+    QList<int> rows;
+    rows.reserve(rowCount());
+    for (int row = 0; row < rowCount(); ++row) {
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString SectionTable::copy(QList<int> rows) const
+{
+    std::sort(rows.begin(), rows.end());
+    rows.resize(std::unique(rows.begin(), rows.end()) - rows.begin());
+
+    QStringList lines;
+    QStringList cells;
+    for (const QString* header : headers) {
+        cells.append(*header);
+    }
+    lines.append(cells.join(u'\t'));
+    for (const int row : rows) {
+        const Section& copied = section(row);
+        cells.clear();
+        for (int column = 0; column < ColumnCount; ++column) {
+            cells.append(oneCell(cell(copied, column)));
+        }
+        // The required area and the width as numbers the spreadsheet reads,
+        // when they are.
+        if (copied.required) {
+            cells[RequiredArea] = formatArea(*copied.required, m_locale);
+        }
+        if (copied.faceWidth.millimetres) {
+            cells[Width] = QString::number(*copied.faceWidth.millimetres);
+        }
+        lines.append(cells.join(u'\t'));
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+void SectionTable::setSuggestionRules(const core::SuggestionRules& rules)
+{
+    if (rules != m_suggester.rules()) {
+        m_suggester = core::Suggester(rules);
+    }
+}
+
+std::vector<std::pair<int, Section>> SectionTable::underCurrentRules() const
+{
+    std::vector<std::pair<int, Section>> changes;
+    for (int row = 0; row < rowCount(); ++row) {
+        Section now = section(row);
+        if (now.byHand) {
+            now = judged(now);
+        } else {
+            now.rank = 0;
+            suggest(now);
+        }
+        const Section& before = section(row);
+        if (now.arrangement != before.arrangement || now.verdict != before.verdict ||
+            now.layers != before.layers || now.rank != before.rank) {
+            changes.emplace_back(row, std::move(now));
+        }
+    }
+    return changes;
+}
+
+bool SectionTable::widthStops(Section& section) const
+{
+    if (!section.faceWidth.readable) {
+        showStop(section, texts::unreadableWidth);
+        return true;
+    }
+    if (m_suggester.fitsNothing(section.faceWidth.millimetres)) {
+        showStop(section, texts::nothingFits);
+        return true;
+    }
+    return false;
+}
+
+void SectionTable::showLayers(Section& section, std::optional<int> width) const
+{
+    section.layers.clear();
+    const std::vector<core::ranking::Kind> kinds = core::kindsOf(section.arrangement);
+    if (!section.outcome || kinds.empty()) {
+        return;
+    }
+    const std::optional<core::LayerSplit> split =
+        core::layerSplit(kinds, m_suggester.faceOf(width));
+    if (!split) {
+        section.layers = texts::doesNotFit;
+    } else if (split->second == 0) {
+        section.layers = QString::number(split->first);
+    } else {
+        section.layers = texts::twoLayers.arg(split->first).arg(split->second);
+    }
+}
+
+void SectionTable::suggest(Section& section) const
+{
+    if (widthStops(section)) {
+        return;
+    }
+    MemoryForm form;
+    form.setText(Field::RequiredArea, section.area);
+    const std::optional<core::DesignOutcome> outcome = runSuggestCommand(
+        form, m_locale, section.required, section.rank, m_suggester, section.faceWidth.millimetres);
+    showOutcome(section, form, outcome, m_locale);
+    showLayers(section, section.faceWidth.millimetres);
+}
+
+Section SectionTable::judged(Section stored) const
+{
+    // The arrangement set by hand or chosen waits for a width and an area
+    // it can be judged by.
+    const core::Arrangement kept = stored.arrangement;
+    if (widthStops(stored)) {
+        stored.arrangement = kept;
+        return stored;
+    }
+    MemoryForm form;
+    form.setText(Field::RequiredArea, stored.area);
+    selectArrangement(form, kept);
+    showOutcome(stored, form, runDesignCommand(form, m_locale, stored.required), m_locale);
+    if (!stored.outcome) {
+        stored.arrangement = kept;
+    }
+    showLayers(stored, stored.faceWidth.millimetres);
+    return stored;
+}
+
+std::vector<Section> SectionTable::judged(const std::vector<Section>& stored) const
+{
+    std::vector<Section> rows;
+    rows.reserve(stored.size());
+    for (const Section& section : stored) {
+        rows.push_back(judged(section));
+    }
+    return rows;
+}
+
+} // namespace ui

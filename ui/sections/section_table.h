@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/arrangement_search.h"
+#include "core/design_check.h"
+#include "core/suggester.h"
+#include "sections/pasted_sections.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+// A width cell read: empty means the settings' width; a width must be a
+// positive number of millimetres.
+struct SectionWidth {
+    bool readable = true;
+    std::optional<int> millimetres;
+
+    friend bool operator==(const SectionWidth&, const SectionWidth&) = default;
+};
+
+// One section of the table: what the user gave and chose, and what the
+// design command made of it, exactly as the main window would show it.
+// The area and the width are read once, when they are typed, pasted or
+// opened, and the numbers travel with the row: the file, the copy and the
+// exports write them, never the text read again by another locale.
+struct Section {
+    QString name;
+    QString area;                    // as typed or pasted, never altered
+    std::optional<double> required;  // the area read as a number, when it is readable
+    QString width;                   // b in mm, as typed or pasted; empty for the settings' width
+    SectionWidth faceWidth;          // the width read
+    std::size_t rank = 0;            // which suggestion is shown: 0 the first
+    bool byHand = false;             // the arrangement was set by hand, not suggested
+    core::Arrangement arrangement{}; // kept while the row has no verdict
+    // Which cell keeps the row from a verdict, when one does.
+    enum class Missing { Nothing, Area, Width } missing = Missing::Nothing;
+    // What the design command made of the area and the arrangement; empty
+    // when the area is not a usable number.
+    std::optional<core::DesignOutcome> outcome;
+    QString summary;  // the groups, "4 T 12 + 3 T 10"
+    QString layers;   // how the groups lie in the face, "4 + 2"
+    QString provided; // the area they provide, by the locale
+    QString verdict;  // the verdict or warning line, or what keeps the row from one
+
+    [[nodiscard]] bool readable() const { return outcome.has_value(); }
+};
+
+SectionWidth readWidth(const QString& text, const QLocale& locale);
+// A width given as a number of millimetres.
+SectionWidth widthOf(double millimetres);
+
+// How many rows the table holds, by verdict, and of those without one, by
+// the cell that keeps them from it.
+struct VerdictCounts {
+    int approved = 0;
+    int uneconomical = 0;
+    int insufficient = 0;
+    int unreadableArea = 0;
+    int unreadableWidth = 0;
+
+    [[nodiscard]] int total() const
+    {
+        return approved + uneconomical + insufficient + unreadableArea + unreadableWidth;
+    }
+};
+
+VerdictCounts verdictCounts(const std::vector<Section>& sections);
+// The counts as the status bar and the report write them, one text each.
+QStringList verdictCountTexts(const VerdictCounts& counts);
+
+// How a row is named to the user: by its name, or by its number (from 1)
+// when it has none.
+QString rowLabel(const QString& name, int number);
+
+// What a screen reader says of a row after it changed: its label, its
+// groups, their area and the verdict.
+QString rowAnnouncement(const Section& section, int number);
+
+// The sections table: one row per section, in the order given. Each row
+// gets the suggested arrangement for its required area and its verdict,
+// from the same suggestions and the same design command as the main window,
+// in a face of the row's own width or the settings'. Names, areas and widths
+// can be edited; an edited area or width starts again from the first
+// suggestion. Nothing typed or pasted is ever altered.
+//
+// The table computes what a change would make of a row; only its document
+// (SectionDocument) applies changes, through a few operations on whole
+// sections (insert, take, replace) that its undo history replays in either
+// direction. Through the model interface the rows can only be read.
+class SectionTable : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column {
+        Name,
+        RequiredArea,
+        Width,
+        Arrangement,
+        Layers,
+        ProvidedArea,
+        Verdict,
+        ColumnCount
+    };
+
+    // What a paste added: rows, how many of them have an area or a width
+    // that could not be read, and whether the first line was taken for a header.
+    struct Pasted {
+        int rows = 0;
+        int unreadableAreas = 0;
+        int unreadableWidths = 0;
+        bool header = false;
+    };
+
+    explicit SectionTable(const QLocale& locale, QObject* parent = nullptr);
+
+    // How rows are suggested from now on; the rows stay as they are.
+    void setSuggestionRules(const core::SuggestionRules& rules);
+    [[nodiscard]] const core::SuggestionRules& suggestionRules() const
+    {
+        return m_suggester.rules();
+    }
+    // Every row as the current rules make it: suggested rows start again
+    // from their first suggestion, rows set by hand are judged again. Only
+    // the rows that change, with what they become.
+    [[nodiscard]] std::vector<std::pair<int, Section>> underCurrentRules() const;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant headerData(int section, Qt::Orientation orientation,
+                                      int role) const override;
+    [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The sections of pasted text (parsePastedSections), computed, not yet in
+    // the table; pastedCount tells what they hold.
+    [[nodiscard]] std::vector<Section> sectionsOf(const PastedText& pasted) const;
+    [[nodiscard]] static Pasted pastedCount(const std::vector<Section>& sections, bool header);
+
+    // The row as an edit of one cell, or F2, would leave it; the table is unchanged.
+    [[nodiscard]] Section edited(int row, int column, const QString& value) const;
+    [[nodiscard]] Section edited(Section changed, int column, const QString& value) const;
+    [[nodiscard]] Section withNextSuggestion(int row) const;
+    // The row with an area and an arrangement set by hand, in the main window.
+    [[nodiscard]] Section setByHand(int row, const QString& area,
+                                    const core::Arrangement& arrangement) const;
+    // A section as it was stored (name, area and width with their numbers,
+    // rank, byHand, arrangement), judged again by the design command with
+    // its arrangement as it stands. A row without a verdict keeps its
+    // arrangement for when it has one again.
+    [[nodiscard]] Section judged(Section stored) const;
+    [[nodiscard]] std::vector<Section> judged(const std::vector<Section>& stored) const;
+    // Reads the row's typed area and width into its numbers, by the table's locale.
+    void readNumbers(Section& section) const;
+
+    // The given rows, in table order, as text a spreadsheet pastes into
+    // columns: a header line, then a line per row, cells parted by tabs,
+    // numbers with the locale's decimal mark.
+    [[nodiscard]] QString copy(QList<int> rows) const;
+    // Every row's number, in order.
+    [[nodiscard]] QList<int> allRows() const;
+
+    [[nodiscard]] const Section& section(int row) const;
+    [[nodiscard]] const QLocale& locale() const { return m_locale; }
+    [[nodiscard]] const std::vector<Section>& sections() const { return m_sections; }
+
+private:
+    // The document's and its history's way in: the only writers of rows.
+    friend class SectionDocument;
+    friend class RowsEdit;
+    friend class RowEdit;
+    friend class RulesEdit;
+
+    void insertSections(int row, std::vector<Section> sections);
+    std::vector<Section> takeSections(int row, int count);
+    void setSection(int row, Section section);
+    // Replaces every row.
+    void setSections(std::vector<Section> sections);
+
+    void suggest(Section& section) const;
+    // Whether the row's width keeps it from a suggestion, and then says why.
+    bool widthStops(Section& section) const;
+    // The layers of the row's arrangement in a face of its width, or the settings'.
+    void showLayers(Section& section, std::optional<int> width) const;
+    [[nodiscard]] QString cell(const Section& section, int column) const;
+    [[nodiscard]] QVariant accessibleText(const Section& section, int column) const;
+
+    QLocale m_locale;
+    core::Suggester m_suggester;
+    std::vector<Section> m_sections;
+};
+
+} // namespace ui

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Texts of the sections table: its column headers, which its copies also
+// start with, and what a screen reader hears after a paste.
+namespace ui::texts {
+
+inline const QString sectionNameHeader = QStringLiteral("نام مقطع");
+inline const QString requiredAreaHeader = QStringLiteral("سطح مقطع مورد نياز (cm2)");
+inline const QString arrangementHeader = QStringLiteral("ميلگرد پيشنهادي");
+inline const QString providedAreaHeader = QStringLiteral("سطح مقطع کل (cm2)");
+inline const QString verdictHeader = QStringLiteral("نتيجه بررسي");
+inline const QString widthHeader = QStringLiteral("عرض b (mm)");
+inline const QString layersHeader = QStringLiteral("لایه‌ها");
+
+// A row's layers: in one, "4"; in two, "4 + 2" (%1 the first, %2 the
+// second); or the arrangement fits in none.
+inline const QString twoLayers = QStringLiteral("%1 + %2");
+inline const QString doesNotFit = QStringLiteral("جا نمی‌شود");
+// The verdict cell of a row whose width keeps it from a suggestion.
+inline const QString unreadableWidth =
+    QStringLiteral("عرض را به میلی‌متر وارد کنید");
+inline const QString nothingFits =
+    QStringLiteral("در این عرض دو میلگرد جا نمی‌شود");
+
+// After a paste: %1 rows filled, %2 of them with an unreadable area; and
+// what is added when widths could not be read (%1 those rows).
+inline const QString pastedRows = QStringLiteral("%1 رديف پر شد، %2 رديف خوانده نشد");
+inline const QString pastedWidthsUnread = QStringLiteral("، عرض %1 ردیف خوانده نشد");
+// The rows counted by verdict, and those without one by the cell that keeps
+// them from it, in the status bar and the report.
+inline const QString countApproved = QStringLiteral("مورد تأیید: %1");
+inline const QString countUneconomical = QStringLiteral("غیراقتصادی: %1");
+inline const QString countInsufficient = QStringLiteral("میلگرد کم: %1");
+inline const QString countUnreadableArea = QStringLiteral("سطح مقطع خوانده نشد: %1");
+inline const QString countUnreadableWidth = QStringLiteral("عرض خوانده نشد: %1");
+inline const QString countAll = QStringLiteral("همه: %1");
+
+// What a screen reader hears for an empty cell, and the tip of an
+// arrangement set by hand in the main window.
+inline const QString emptyName = QStringLiteral("بدون نام");
+inline const QString emptyArea = QStringLiteral("سطح مقطع وارد نشده");
+inline const QString settingsWidth = QStringLiteral("عرض تنظیمات مقطع");
+inline const QString noArrangement = QStringLiteral("بدون میلگرد: سطح مقطع خوانده نشد");
+// A row without a name (%1 its number), and a cell's editor: %1 the
+// column, %2 the row.
+inline const QString rowNumber = QStringLiteral("ردیف %1");
+inline const QString cellEditorName = QStringLiteral("%1، %2");
+inline const QString setByHandTip = QStringLiteral("میلگرد در پنجره اصلی تعیین شده است");
+
+// A paste larger than a sections file may be (%1 megabytes); and what a
+// copy or an export adds when the attention filter left only those rows.
+inline const QString pasteTooLarge = QStringLiteral(
+    "متن رونوشت بزرگ‌تر از آن است که جدول مقاطع باشد (%1 مگابایت)؛ چیزی چسبانده نشد");
+inline const QString onlyRowsShown =
+    QStringLiteral("، فقط ردیف‌های نیازمند بررسی");
+
+// The steps of the table's history, as its undo and redo items name them;
+// the first four are also the commands' names.
+inline const QString insertSection = QStringLiteral("افزودن رديف");
+inline const QString removeSections = QStringLiteral("حذف رديفها");
+inline const QString nextSuggestion = QStringLiteral("پیشنهاد بعدی");
+inline const QString clearCells = QStringLiteral("پاک کردن خانه‌ها");
+inline const QString mainWindowEdit = QStringLiteral("طراحی در پنجره اصلی");
+inline const QString settingsChanged = QStringLiteral("تنظیمات مقطع");
+inline const QString pasteEdit = QStringLiteral("چسباندن");
+inline const QString cellEdit = QStringLiteral("ویرایش خانه");
+// The recovery copy could not be written (%1 why).
+inline const QString recoveryNotWritten = QStringLiteral(
+    "نسخه بازیابی ردیف‌های ذخیره‌نشده نوشته نشد: %1");
+
+} // namespace ui::texts

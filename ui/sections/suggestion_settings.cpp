@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sections/suggestion_settings.h"
+
+#include "core/rebar_selection.h"
+
+#include "sections/settings_name.h"
+
+#include <QSettings>
+
+#include <optional>
+
+namespace ui {
+
+namespace {
+
+constexpr QLatin1StringView widthKey("suggestions/width");
+constexpr QLatin1StringView coverKey("suggestions/cover");
+constexpr QLatin1StringView stirrupKey("suggestions/stirrup");
+constexpr QLatin1StringView aggregateKey("suggestions/aggregate");
+constexpr QLatin1StringView layersKey("suggestions/layers");
+constexpr QLatin1StringView smallestKey("suggestions/smallestDiameter");
+constexpr QLatin1StringView largestKey("suggestions/largestDiameter");
+constexpr QLatin1StringView buildableKey("suggestions/buildableOnly");
+
+// A whole number kept under the key, or the default when there is none.
+std::optional<int> number(const QSettings& settings, QLatin1StringView key, int fallback)
+{
+    if (!settings.contains(key)) {
+        return fallback;
+    }
+    bool read = false;
+    const int value = settings.value(key).toInt(&read);
+    return read ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<int> diameterIndex(const QSettings& settings, QLatin1StringView key, int fallback)
+{
+    const std::optional<int> millimetres =
+        number(settings, key, static_cast<int>(core::decodeDiameter(fallback)));
+    for (int index = 1; millimetres && index < static_cast<int>(core::diameterItems.size());
+         ++index) {
+        if (static_cast<int>(core::decodeDiameter(index)) == *millimetres) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+core::SuggestionRules loadSuggestionRules()
+{
+    const QSettings settings(settingsName, settingsName);
+    const core::SuggestionRules defaults;
+    const core::BeamFace& face = defaults.face;
+    const std::optional<int> width = number(settings, widthKey, face.width);
+    const std::optional<int> cover = number(settings, coverKey, face.cover);
+    const std::optional<int> stirrup = number(settings, stirrupKey, face.stirrup);
+    const std::optional<int> aggregate = number(settings, aggregateKey, face.aggregate);
+    const std::optional<int> layers = number(settings, layersKey, face.layers);
+    const std::optional<int> smallest = diameterIndex(settings, smallestKey, face.smallestDiameter);
+    const std::optional<int> largest = diameterIndex(settings, largestKey, face.largestDiameter);
+    if (!width || !cover || !stirrup || !aggregate || !layers || !smallest || !largest) {
+        return defaults;
+    }
+    core::SuggestionRules rules;
+    rules.face = {*width, *cover, *stirrup, *aggregate, *layers, *smallest, *largest};
+    rules.buildableOnly = settings.value(buildableKey, defaults.buildableOnly).toBool();
+    const bool sound = core::faceProblem(rules.face) == core::FaceProblem::None && *cover >= 0 &&
+                       *stirrup >= 0 && *aggregate >= 0;
+    return sound ? rules : defaults;
+}
+
+void saveSuggestionRules(const core::SuggestionRules& rules)
+{
+    QSettings settings(settingsName, settingsName);
+    const core::BeamFace& face = rules.face;
+    settings.setValue(widthKey, face.width);
+    settings.setValue(coverKey, face.cover);
+    settings.setValue(stirrupKey, face.stirrup);
+    settings.setValue(aggregateKey, face.aggregate);
+    settings.setValue(layersKey, face.layers);
+    settings.setValue(smallestKey, static_cast<int>(core::decodeDiameter(face.smallestDiameter)));
+    settings.setValue(largestKey, static_cast<int>(core::decodeDiameter(face.largestDiameter)));
+    settings.setValue(buildableKey, rules.buildableOnly);
+}
+
+} // namespace ui

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/section_link.h"
+
+#include "sections/section_document.h"
+
+namespace ui {
+
+namespace {
+
+// Whether the main window, showing `shown`, would show `now` differently.
+bool showsOtherwise(const Section& shown, const Section& now)
+{
+    return shown.area != now.area || shown.width != now.width ||
+           shown.arrangement != now.arrangement || shown.rank != now.rank ||
+           shown.byHand != now.byHand || shown.verdict != now.verdict;
+}
+
+} // namespace
+
+SectionLink::SectionLink(SectionDocument& document, QObject* parent)
+    : QObject(parent), m_document(document)
+{
+    const SectionTable* table = document.model();
+    for (const auto signal :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(table, signal, this, &SectionLink::follow);
+    }
+    connect(table, &QAbstractItemModel::modelReset, this, &SectionLink::follow);
+    connect(table, &QAbstractItemModel::dataChanged, this, &SectionLink::follow);
+}
+
+void SectionLink::link(int row)
+{
+    m_row = m_document.model()->index(row, 0);
+    m_shown = m_document.table().section(row);
+    m_label.clear();
+    emit rowChosen(m_shown);
+    follow();
+}
+
+std::optional<int> SectionLink::width() const
+{
+    if (!m_row.isValid()) {
+        return std::nullopt;
+    }
+    return m_document.table().section(m_row.row()).faceWidth.millimetres;
+}
+
+void SectionLink::takeDesign(const QString& area, const core::Arrangement& arrangement)
+{
+    if (!m_row.isValid()) {
+        return;
+    }
+    // What the main window writes, it already shows.
+    m_taking = true;
+    m_document.takeDesign(m_row.row(), area, arrangement);
+    m_taking = false;
+    m_shown = m_document.table().section(m_row.row());
+}
+
+void SectionLink::follow()
+{
+    QString label;
+    if (m_row.isValid()) {
+        const Section& now = m_document.table().section(m_row.row());
+        label = rowLabel(now.name, m_row.row() + 1);
+        if (!m_taking && showsOtherwise(m_shown, now)) {
+            m_shown = now;
+            emit rowChanged(now);
+        }
+    }
+    if (label != m_label) {
+        m_label = label;
+        emit labelChanged(label);
+    }
+}
+
+} // namespace ui

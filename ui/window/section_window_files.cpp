@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sections window's files: the file dialogs, the question before unsaved
+// rows are replaced, and the export's progress. What the file commands do to
+// the rows is the document's; this shows them and what went wrong.
+#include "window/section_window.h"
+
+#include "report/report_texts.h"
+#include "sections/file_texts.h"
+#include "sections/section_document.h"
+#include "sections/section_file.h"
+#include "sections/section_order.h"
+#include "sections/section_texts.h"
+#include "window/section_status.h"
+#include "window/window_texts.h"
+
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProgressDialog>
+
+namespace ui {
+
+// The title names the file, as Qt's own does from the window's file path,
+// and the window; the file path also tells the desktop which file it is.
+void SectionWindow::showPath(const QString& path)
+{
+    setWindowFilePath(path);
+    const QString name = path.isEmpty() ? texts::untitled : QFileInfo(path).fileName();
+    setWindowTitle(name + QStringLiteral("[*] - ") + texts::sectionsTitle);
+}
+
+QString SectionWindow::plainTitle() const
+{
+    return windowTitle().remove(QStringLiteral("[*]"));
+}
+
+void SectionWindow::newTable()
+{
+    if (maySave()) {
+        m_document->clear();
+    }
+}
+
+void SectionWindow::open()
+{
+    if (!maySave()) {
+        return;
+    }
+    const QString path = QFileDialog::getOpenFileName(
+        this, texts::openFile.chopped(1), QFileInfo(m_document->path()).path(), texts::fileFilter);
+    if (!path.isEmpty()) {
+        openFile(path);
+    }
+}
+
+bool SectionWindow::openFile(const QString& path)
+{
+    commitEdit();
+    if (const QString error = m_document->open(path); !error.isEmpty()) {
+        QMessageBox::warning(this, plainTitle(), error);
+        return false;
+    }
+    m_status->tell(
+        texts::openedFile.arg(QFileInfo(path).fileName()).arg(m_document->table().rowCount()));
+    return true;
+}
+
+void SectionWindow::recover(const SectionFile& left)
+{
+    m_document->recover(left);
+}
+
+bool SectionWindow::save()
+{
+    return m_document->path().isEmpty() ? saveAs() : saveTo(m_document->path());
+}
+
+bool SectionWindow::saveAs()
+{
+    commitEdit();
+    const QString& path = m_document->path();
+    const QString start = path.isEmpty() ? texts::untitled + u'.' + texts::fileSuffix : path;
+    QFileDialog dialog(this, texts::saveFileAs.chopped(1), start, texts::fileFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(texts::fileSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return false;
+    }
+    return saveTo(dialog.selectedFiles().constFirst());
+}
+
+bool SectionWindow::saveTo(const QString& path)
+{
+    commitEdit();
+    if (const QString error = m_document->saveTo(path); !error.isEmpty()) {
+        QMessageBox::warning(this, plainTitle(), error);
+        return false;
+    }
+    m_status->tell(texts::savedFile.arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+void SectionWindow::exportAs(ExportFormat format)
+{
+    commitEdit();
+    const bool pdf = format == ExportFormat::Pdf;
+    const QString suffix = pdf ? QStringLiteral("pdf") : QStringLiteral("xlsx");
+    const QString& path = m_document->path();
+    const QFileInfo file(path);
+    const QString name =
+        (path.isEmpty() ? texts::untitled : file.completeBaseName()) + u'.' + suffix;
+    QFileDialog dialog(this, (pdf ? texts::exportPdf : texts::exportExcel).chopped(1),
+                       path.isEmpty() ? name : file.dir().filePath(name),
+                       pdf ? texts::pdfFilter : texts::excelFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    exportTo(dialog.selectedFiles().constFirst(), format);
+}
+
+bool SectionWindow::exportTo(const QString& path, ExportFormat format)
+{
+    commitEdit();
+    const QString name = QFileInfo(path).fileName();
+    // Shown only when the export takes longer than half a second.
+    QProgressDialog progress(texts::exportProgress.arg(name), texts::cancelExport, 0, 0, this);
+    progress.setWindowTitle(plainTitle());
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(500);
+    const QString& file = m_document->path();
+    const ExportResult result =
+        exportTable(path, format, m_document->table(), shownRows(),
+                    {file.isEmpty() ? QString() : QFileInfo(file).fileName(), QDate::currentDate()},
+                    [&progress](int done, int total) {
+                        progress.setMaximum(total);
+                        progress.setValue(done);
+                        return !progress.wasCanceled();
+                    });
+    progress.reset();
+    if (result.cancelled) {
+        return false;
+    }
+    if (!result.error.isEmpty()) {
+        QMessageBox::warning(this, plainTitle(), texts::fileNotExported.arg(name, result.error));
+        return false;
+    }
+    QString message = texts::exportedFile.arg(name);
+    if (m_order->attentionOnly()) {
+        message += texts::onlyRowsShown;
+    }
+    m_status->tell(message);
+    return true;
+}
+
+bool SectionWindow::maySave()
+{
+    commitEdit();
+    if (!m_document->isModified()) {
+        return true;
+    }
+    show();
+    raise();
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, plainTitle(), texts::unsavedQuestion,
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    switch (answer) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SectionWindow::keepRecoveryCopy()
+{
+    if (const QString why = m_document->keepRecoveryCopy(); !why.isEmpty()) {
+        m_status->tell(why);
+    }
+}
+
+void SectionWindow::leaveRecoveryCopy()
+{
+    m_document->leaveRecoveryCopy();
+}
+
+} // namespace ui

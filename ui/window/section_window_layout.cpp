@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sections window's size, place and columns: their first widths, how a
+// paste widens them, and what is kept for the next run.
+#include "window/section_window.h"
+
+#include "design/design_texts.h"
+#include "sections/section_table.h"
+#include "sections/settings_name.h"
+#include "window/section_placement.h"
+#include "window/section_view.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace ui {
+
+namespace {
+
+// The window shows this many rows at its first size.
+constexpr int rowsShown = 20;
+// Room around a cell's text, and how much of a name the name column shows
+// at most, in characters, before it elides.
+constexpr int cellPadding = 16;
+// A header's text has the sort arrow beside it.
+constexpr int headerPadding = 32;
+constexpr int nameLimitChars = 30;
+constexpr int narrowestTable = 400;
+// Of the names and groups a paste adds, only the longest are measured.
+constexpr std::size_t measuredTexts = 64;
+constexpr QLatin1StringView geometryKey("sections/geometry");
+constexpr QLatin1StringView columnsKey("sections/columns");
+
+// The width a text needs on at most two lines, broken at a blank.
+int twoLineWidth(const QString& text, const QFontMetrics& metrics)
+{
+    int width = metrics.horizontalAdvance(text);
+    for (qsizetype blank = text.indexOf(u' '); blank >= 0; blank = text.indexOf(u' ', blank + 1)) {
+        width = std::min(width, std::max(metrics.horizontalAdvance(text.left(blank)),
+                                         metrics.horizontalAdvance(text.mid(blank + 1))));
+    }
+    return width;
+}
+
+// The widest of the texts, measuring only the longest few.
+int widest(std::vector<QString> texts, const QFontMetrics& metrics)
+{
+    const auto longer = [](const QString& a, const QString& b) { return a.size() > b.size(); };
+    if (texts.size() > measuredTexts) {
+        std::nth_element(texts.begin(), texts.begin() + measuredTexts, texts.end(), longer);
+        texts.resize(measuredTexts);
+    }
+    int width = 0;
+    for (const QString& text : texts) {
+        width = std::max(width, metrics.horizontalAdvance(text));
+    }
+    return width;
+}
+
+} // namespace
+
+// The columns' first widths fit their headers and the texts they usually
+// hold; a paste widens the name and arrangement columns to what it adds,
+// up to a limit, past which a cell elides and shows its whole text as a tip.
+// The verdicts take the rest of the width.
+void SectionWindow::fitColumns(int first, int last)
+{
+    const QFontMetrics metrics(m_view->font());
+    const QFontMetrics headerMetrics(m_view->horizontalHeader()->font());
+    const int nameLimit = metrics.averageCharWidth() * nameLimitChars + cellPadding;
+    const int groupsLimit =
+        metrics.horizontalAdvance(QStringLiteral("10 T 32 + 10 T 32 + 10 T 32")) + cellPadding;
+    if (last < first) {
+        // Headers wrap onto two lines, so that a long title does not widen
+        // a column of short numbers.
+        for (int column = 0; column < SectionTable::Verdict; ++column) {
+            const QString title =
+                table().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+            m_view->setColumnWidth(column, twoLineWidth(title, headerMetrics) + headerPadding);
+        }
+        m_view->setColumnWidth(
+            SectionTable::Arrangement,
+            std::max(m_view->columnWidth(SectionTable::Arrangement),
+                     metrics.horizontalAdvance(QStringLiteral("10 T 32 + 10 T 25")) + cellPadding));
+        return;
+    }
+    std::vector<QString> names;
+    std::vector<QString> groups;
+    for (int row = first; row <= last; ++row) {
+        names.push_back(table().section(row).name);
+        groups.push_back(table().section(row).summary);
+    }
+    for (const auto& [column, texts, limit] :
+         {std::tuple{SectionTable::Name, &names, nameLimit},
+          std::tuple{SectionTable::Arrangement, &groups, groupsLimit}}) {
+        const int wanted = std::min(widest(std::move(*texts), metrics) + cellPadding, limit);
+        if (wanted > m_view->columnWidth(column)) {
+            m_view->setColumnWidth(column, wanted);
+        }
+    }
+}
+
+QSize SectionWindow::defaultSize() const
+{
+    const QFontMetrics metrics(m_view->font());
+    int verdicts = 0;
+    for (const QString* verdict :
+         {&texts::approved, &texts::uneconomical, &texts::chooseLarger, &texts::enterNumber}) {
+        verdicts = std::max(verdicts, metrics.horizontalAdvance(verdict->trimmed()));
+    }
+    const int frame = 2 * m_view->frameWidth();
+    const int scrollBar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int width = metrics.horizontalAdvance(QStringLiteral("00000")) + verdicts + cellPadding +
+                frame + scrollBar;
+    for (int column = 0; column < SectionTable::Verdict; ++column) {
+        width += m_view->columnWidth(column);
+    }
+    const int height = menuBar()->sizeHint().height() +
+                       std::max(m_view->horizontalHeader()->sizeHint().height(),
+                                m_view->horizontalHeader()->minimumHeight()) +
+                       rowsShown * m_view->verticalHeader()->defaultSectionSize() +
+                       statusBar()->sizeHint().height() + frame + scrollBar;
+    return {width, height};
+}
+
+void SectionWindow::placeBeside(QWidget& main)
+{
+    // The table's frame is not known before it is first shown: the main
+    // window's decorations stand in for it.
+    const QRect mainFrame = main.frameGeometry();
+    const QSize decorations = mainFrame.size() - main.size();
+    const QRect available = main.screen()->availableGeometry();
+    const WindowPlaces places =
+        ui::placeBeside(mainFrame, size() + decorations, available, narrowestTable);
+    main.move(places.main);
+    resize(places.table.size() - decorations);
+    move(places.table.topLeft());
+}
+
+bool SectionWindow::restoreLayout()
+{
+    const QSettings settings(settingsName, settingsName);
+    if (!restoreGeometry(settings.value(geometryKey).toByteArray())) {
+        return false;
+    }
+    const QVariantList widths = settings.value(columnsKey).toList();
+    const auto columns =
+        static_cast<int>(std::min<qsizetype>(widths.size(), SectionTable::Verdict));
+    for (int column = 0; column < columns; ++column) {
+        m_view->setColumnWidth(column, std::max(widths.at(column).toInt(), cellPadding));
+    }
+    // Qt keeps a restored window on its screen; a window whose screen is gone
+    // is placed anew.
+    return QGuiApplication::screenAt(frameGeometry().center()) != nullptr;
+}
+
+void SectionWindow::saveLayout() const
+{
+    QSettings settings(settingsName, settingsName);
+    settings.setValue(geometryKey, saveGeometry());
+    QVariantList widths;
+    for (int column = 0; column < SectionTable::Verdict; ++column) {
+        widths.append(m_view->columnWidth(column));
+    }
+    settings.setValue(columnsKey, widths);
+}
+
+} // namespace ui
