@@ -21,10 +21,8 @@ SectionLink::SectionLink(SectionDocument& document, QObject* parent)
     : QObject(parent), m_document(document)
 {
     const SectionTable* table = document.model();
-    for (const auto signal :
-         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
-        connect(table, signal, this, &SectionLink::follow);
-    }
+    connect(table, &QAbstractItemModel::rowsInserted, this, &SectionLink::follow);
+    connect(table, &QAbstractItemModel::rowsRemoved, this, &SectionLink::follow);
     connect(table, &QAbstractItemModel::modelReset, this, &SectionLink::follow);
     connect(table, &QAbstractItemModel::dataChanged, this, &SectionLink::follow);
 }

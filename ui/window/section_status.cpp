@@ -22,10 +22,8 @@ SectionStatus::SectionStatus(QMainWindow& window, SectionDocument& document)
     m_countsTimer.setSingleShot(true);
     connect(&m_countsTimer, &QTimer::timeout, this, &SectionStatus::showCounts);
     const SectionTable* table = document.model();
-    for (const auto signal :
-         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
-        connect(table, signal, &m_countsTimer, qOverload<>(&QTimer::start));
-    }
+    connect(table, &QAbstractItemModel::rowsInserted, &m_countsTimer, qOverload<>(&QTimer::start));
+    connect(table, &QAbstractItemModel::rowsRemoved, &m_countsTimer, qOverload<>(&QTimer::start));
     connect(table, &QAbstractItemModel::modelReset, &m_countsTimer, qOverload<>(&QTimer::start));
     connect(table, &QAbstractItemModel::dataChanged, &m_countsTimer, qOverload<>(&QTimer::start));
     connect(&document.history(), &QUndoStack::indexChanged, &m_bar, &QStatusBar::clearMessage);

@@ -232,7 +232,8 @@ QItemSelection SectionWindow::viewRows(int first, int last) const
         }
     }
     QItemSelection selection;
-    for (const auto& [start, count] : rowRuns(std::move(shown))) {
+    const RowRuns runs = rowRuns(std::move(shown));
+    for (const auto& [start, count] : runs) {
         selection.select(m_order->index(start, 0),
                          m_order->index(start + count - 1, SectionTable::ColumnCount - 1));
     }
