@@ -11,6 +11,15 @@ namespace ui {
 // Told how many rows are written of how many; answers whether to go on.
 using ExportProgress = std::function<bool(int done, int total)>;
 
+// Whether to go on after `done` rows of `total`: the progress is asked
+// every few hundred rows (and always goes on when there is none).
+inline bool goesOn(const ExportProgress& progress, int done, int total)
+{
+    // Rows between two reports of progress.
+    constexpr int progressStep = 256;
+    return !progress || done % progressStep != 0 || progress(done, total);
+}
+
 // How an export ended: written, cancelled, or failed and why.
 struct ExportResult {
     bool cancelled = false;

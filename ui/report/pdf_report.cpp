@@ -4,6 +4,7 @@
 #include "platform/bundled_fonts.h"
 #include "report/report_texts.h"
 #include "sections/file_texts.h"
+#include "sections/section_columns.h"
 #include "sections/section_texts.h"
 
 #include <QCalendar>
@@ -29,13 +30,21 @@ constexpr double paddingMm = 1.2;
 constexpr double cellPoints = 9.0;
 constexpr double titlePoints = 14.0;
 constexpr double headingPoints = 10.0;
-// Rows between two reports of progress.
-constexpr int progressStep = 256;
 
-enum Column { Number, Name, Area, Width, Groups, Layers, Provided, Verdict, ColumnCount };
+// The report's columns: the row's number, then the table's own.
+constexpr int ColumnCount = SectionTable::ColumnCount + 1;
+
+// The table's column a report column shows; none for the row's number.
+const SectionColumn* tableColumn(int column)
+{
+    return column == 0 ? nullptr : &sectionColumns().at(column - 1);
+}
+
 // Each column's share of the page's width, from the right edge.
-constexpr std::array<double, ColumnCount> columnShare{0.06, 0.19, 0.10, 0.07,
-                                                      0.14, 0.09, 0.09, 0.26};
+double columnShare(int column)
+{
+    return column == 0 ? rowNumberShare : tableColumn(column)->reportShare;
+}
 
 double dots(double millimetres)
 {
@@ -53,15 +62,20 @@ QFont face(double points, bool bold = false)
 
 std::array<QString, ColumnCount> headerCells()
 {
-    return {texts::rowNumberHeader,    texts::sectionNameHeader, texts::requiredAreaHeader,
-            texts::widthHeader,        texts::arrangementHeader, texts::layersHeader,
-            texts::providedAreaHeader, texts::verdictHeader};
+    std::array<QString, ColumnCount> cells{texts::rowNumberHeader};
+    for (int column = 1; column < ColumnCount; ++column) {
+        cells.at(column) = tableColumn(column)->header;
+    }
+    return cells;
 }
 
 std::array<QString, ColumnCount> rowCells(const Section& section, int row)
 {
-    return {QString::number(row + 1), section.name,   section.area,     section.width,
-            section.summary,          section.layers, section.provided, section.verdict};
+    std::array<QString, ColumnCount> cells{QString::number(row + 1)};
+    for (int column = 1; column < ColumnCount; ++column) {
+        cells.at(column) = tableColumn(column)->text(section);
+    }
+    return cells;
 }
 
 // A Persian line from the right edge.
@@ -82,9 +96,11 @@ struct LaidOut {
 // How a row is drawn: its height, and each cell's width on one line, or
 // -1 for a cell wrapped within its column.
 struct RowLayout {
+    RowLayout() { widths.fill(-1); }
+
     double height = 0;
     bool cut = false; // taller than a page, and cut at its foot
-    std::array<double, ColumnCount> widths{-1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<double, ColumnCount> widths{};
 };
 
 // Draws the report on a PDF writer: measures every row, splits the rows
@@ -99,7 +115,7 @@ public:
         m_page = QRectF(QPointF(0, 0), QSizeF(m_writer.width(), m_writer.height()));
         double right = m_page.right();
         for (int column = 0; column < ColumnCount; ++column) {
-            const double width = columnShare.at(column) * m_page.width();
+            const double width = columnShare(column) * m_page.width();
             m_columns.at(column) = {right - width, right};
             right -= width;
         }
@@ -116,7 +132,7 @@ public:
         std::vector<RowLayout> layouts;
         layouts.reserve(sections.size());
         for (std::size_t row = 0; row < sections.size(); ++row) {
-            if (!report(progress, static_cast<int>(row), total)) {
+            if (!goesOn(progress, static_cast<int>(row), total)) {
                 return {true, {}};
             }
             layouts.push_back(
@@ -136,7 +152,7 @@ public:
                 top = drawRow(m_headerCells, top, m_headerLayout, m_headerFont, true);
             }
             for (std::size_t row = first; row < end; ++row) {
-                if (!report(progress, static_cast<int>(sections.size() + row), total)) {
+                if (!goesOn(progress, static_cast<int>(sections.size() + row), total)) {
                     return {true, {}};
                 }
                 top = drawRow(rowCells(sections[row], static_cast<int>(row)), top, layouts[row],
@@ -153,18 +169,13 @@ public:
     }
 
 private:
-    static bool report(const ExportProgress& progress, int done, int total)
-    {
-        return !progress || done % progressStep != 0 || progress(done, total);
-    }
-
     // Names and verdicts run from the right, as Persian text does; numbers
     // and groups are centred and read left to right, so that "-3.5" and
     // "4 T 12" keep their order. (The faces have no glyphs for the bidi
     // isolates, which would bring in a face of the system's.)
     [[nodiscard]] static QTextOption cellOption(int column)
     {
-        const bool text = column == Name || column == Verdict;
+        const bool text = column > 0 && !tableColumn(column)->leftToRight;
         QTextOption option(text ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
                                 : Qt::AlignCenter);
         option.setTextDirection(text ? Qt::RightToLeft : Qt::LeftToRight);
@@ -180,10 +191,7 @@ private:
 
     // Groups and verdicts repeat down the table: each text is laid out
     // once, and drawn from its glyphs after.
-    static bool repeats(int column)
-    {
-        return column == Groups || column == Layers || column == Verdict;
-    }
+    static bool repeats(int column) { return column > 0 && tableColumn(column)->repeating; }
 
     const LaidOut& laidOut(const QString& text, int column)
     {

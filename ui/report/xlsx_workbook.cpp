@@ -4,6 +4,7 @@
 #include "design/area_number.h"
 #include "report/report_texts.h"
 #include "report/xlsxwriter_library.h"
+#include "sections/section_columns.h"
 #include "sections/section_texts.h"
 
 #include <QDir>
@@ -23,9 +24,8 @@ namespace ui {
 
 namespace {
 
-enum Column { Number, Name, Area, Width, Groups, Layers, Provided, Verdict, ColumnCount };
-// Rows between two reports of progress.
-constexpr int progressStep = 256;
+// The workbook's columns: the row's number, then the table's own.
+constexpr int ColumnCount = SectionTable::ColumnCount + 1;
 // The longest text a cell holds, in characters.
 constexpr qsizetype longestCellText = 32767;
 // Columns are sized to their texts, within these widths (in characters).
@@ -117,37 +117,26 @@ public:
 
     void writeHeader()
     {
-        const std::array<QString, ColumnCount> headers{
-            texts::rowNumberHeader,    texts::sectionNameHeader, texts::requiredAreaHeader,
-            texts::widthHeader,        texts::arrangementHeader, texts::layersHeader,
-            texts::providedAreaHeader, texts::verdictHeader};
-        for (int column = 0; column < ColumnCount; ++column) {
-            text(0, column, headers.at(column), m_header);
+        text(0, 0, texts::rowNumberHeader, m_header);
+        for (int column = 1; column < ColumnCount; ++column) {
+            text(0, column, sectionColumns().at(column - 1).header, m_header);
         }
     }
 
+    // A cell that reads as a number is one, with the decimals its text shows.
     void writeRow(int row, const Section& section)
     {
         const auto line = static_cast<lxw_row_t>(row + 1);
-        number(line, Number, row + 1, 0);
-        text(line, Name, section.name);
-        if (section.required) {
-            number(line, Area, *section.required, decimalsShown(section.area, m_locale));
-        } else {
-            text(line, Area, section.area, m_centred);
+        number(line, 0, row + 1, 0);
+        for (int column = 1; column < ColumnCount; ++column) {
+            const SectionColumn& shown = sectionColumns().at(column - 1);
+            const QString cell = shown.text(section);
+            if (const std::optional<double> value = shown.value(section)) {
+                number(line, column, *value, decimalsShown(cell, m_locale));
+            } else {
+                text(line, column, cell, shown.leftToRight ? m_centred : nullptr);
+            }
         }
-        if (section.faceWidth.millimetres) {
-            number(line, Width, *section.faceWidth.millimetres, 0);
-        } else {
-            text(line, Width, section.width, m_centred);
-        }
-        text(line, Groups, section.summary, m_centred);
-        text(line, Layers, section.layers, m_centred);
-        if (section.outcome) {
-            number(line, Provided, section.outcome->provided.total,
-                   decimalsShown(section.provided, m_locale));
-        }
-        text(line, Verdict, section.verdict);
     }
 
     void finish(int rows)
@@ -254,7 +243,7 @@ ExportResult writeXlsxWorkbook(QIODevice& device, const std::vector<Section>& se
         sheet.writeHeader();
         const int total = static_cast<int>(sections.size());
         for (int row = 0; row < total; ++row) {
-            if (progress && row % progressStep == 0 && !progress(row, total)) {
+            if (!goesOn(progress, row, total)) {
                 xlsx.close(workbook);
                 return {true, {}};
             }

@@ -7,6 +7,7 @@
 #include "design/memory_form.h"
 #include "design/suggest_command.h"
 #include "sections/pasted_sections.h"
+#include "sections/section_columns.h"
 #include "sections/section_texts.h"
 
 #include <QStringList>
@@ -18,11 +19,6 @@
 namespace ui {
 
 namespace {
-
-const std::array<const QString*, SectionTable::ColumnCount> headers{
-    &texts::sectionNameHeader, &texts::requiredAreaHeader, &texts::widthHeader,
-    &texts::arrangementHeader, &texts::layersHeader,       &texts::providedAreaHeader,
-    &texts::verdictHeader};
 
 // Wider than any beam; a number beyond it is taken for a mistake.
 constexpr double widestBeam = 100'000.0;
@@ -173,24 +169,8 @@ const Section& SectionTable::section(int row) const
 
 QString SectionTable::cell(const Section& section, int column) const
 {
-    switch (column) {
-    case Name:
-        return section.name;
-    case RequiredArea:
-        return section.area;
-    case Width:
-        return section.width;
-    case Arrangement:
-        return section.summary;
-    case Layers:
-        return section.layers;
-    case ProvidedArea:
-        return section.provided;
-    case Verdict:
-        return section.verdict;
-    default:
-        return {};
-    }
+    return column >= 0 && column < ColumnCount ? sectionColumns().at(column).text(section)
+                                               : QString();
 }
 
 QVariant SectionTable::data(const QModelIndex& index, int role) const
@@ -202,7 +182,7 @@ QVariant SectionTable::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         // "9 T 8" would read "T 8 9" and "-3.5" "3.5-" in a right-to-left
         // table: the groups and the numbers are left-to-right runs of their own.
-        if (index.column() == Name || index.column() == Verdict) {
+        if (!sectionColumns().at(index.column()).leftToRight) {
             return cell(section(index.row()), index.column());
         }
         return u'\u2066' + cell(section(index.row()), index.column()) + u'\u2069';
@@ -218,8 +198,8 @@ QVariant SectionTable::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         // Numbers and the groups read best centred; names and verdicts run
         // from the start of the line, as Persian text does.
-        return index.column() == Name || index.column() == Verdict ? QVariant()
-                                                                   : QVariant(Qt::AlignCenter);
+        return sectionColumns().at(index.column()).leftToRight ? QVariant(Qt::AlignCenter)
+                                                               : QVariant();
     default:
         return {};
     }
@@ -253,7 +233,7 @@ QVariant SectionTable::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < ColumnCount) {
-        return *headers.at(static_cast<std::size_t>(section));
+        return sectionColumns().at(section).header;
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
@@ -261,8 +241,7 @@ QVariant SectionTable::headerData(int section, Qt::Orientation orientation, int 
 Qt::ItemFlags SectionTable::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() &&
-        (index.column() == Name || index.column() == RequiredArea || index.column() == Width)) {
+    if (index.isValid() && sectionColumns().at(index.column()).editable) {
         flags |= Qt::ItemIsEditable;
     }
     return flags;
@@ -392,23 +371,17 @@ QString SectionTable::copy(QList<int> rows) const
 
     QStringList lines;
     QStringList cells;
-    for (const QString* header : headers) {
-        cells.append(*header);
+    for (const SectionColumn& column : sectionColumns()) {
+        cells.append(column.header);
     }
     lines.append(cells.join(u'\t'));
     for (const int row : rows) {
         const Section& copied = section(row);
         cells.clear();
-        for (int column = 0; column < ColumnCount; ++column) {
-            cells.append(oneCell(cell(copied, column)));
-        }
-        // The required area and the width as numbers the spreadsheet reads,
-        // when they are.
-        if (copied.required) {
-            cells[RequiredArea] = formatArea(*copied.required, m_locale);
-        }
-        if (copied.faceWidth.millimetres) {
-            cells[Width] = QString::number(*copied.faceWidth.millimetres);
+        // Numbers as the spreadsheet reads them, where they are numbers.
+        for (const SectionColumn& column : sectionColumns()) {
+            const std::optional<double> value = column.value(copied);
+            cells.append(value ? formatArea(*value, m_locale) : oneCell(column.text(copied)));
         }
         lines.append(cells.join(u'\t'));
     }

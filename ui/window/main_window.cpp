@@ -10,6 +10,7 @@
 #include "sections/suggestion_settings.h"
 #include "window/colour_button.h"
 #include "window/control_names.h"
+#include "window/dropped_file.h"
 #include "window/key_binding.h"
 #include "window/look.h"
 #include "window/section_window.h"
@@ -442,6 +443,7 @@ SectionWindow& MainWindow::sections()
         connect(m_sections, &SectionWindow::sectionChosen, this, &MainWindow::showSection);
         connect(m_sections, &SectionWindow::linkedSectionChanged, this, &MainWindow::followSection);
         connect(m_sections, &SectionWindow::quitRequested, this, &QWidget::close);
+        connect(m_sections, &SectionWindow::fileDropped, this, &MainWindow::openSections);
         // The title names the row shown here while designs go back to it.
         connect(m_sections, &SectionWindow::linkChanged, this, [this](const QString& row) {
             setWindowTitle(row.isEmpty() ? QString(title) : texts::linkedTitle.arg(row));
@@ -506,15 +508,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-    }
+    acceptDroppedFile(*event);
 }
 
 void MainWindow::dropEvent(QDropEvent* event)
 {
-    const QString path = droppedFile(event->mimeData());
-    if (!path.isEmpty()) {
+    if (const QString path = droppedFile(event->mimeData()); !path.isEmpty()) {
         event->acceptProposedAction();
         openSections(path);
     }

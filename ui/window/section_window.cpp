@@ -8,6 +8,7 @@
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
 #include "window/control_names.h"
+#include "window/dropped_file.h"
 #include "window/look.h"
 #include "window/paste_columns_dialog.h"
 #include "window/section_link.h"
@@ -32,12 +33,6 @@ namespace {
 constexpr int previewLines = 6;
 
 } // namespace
-
-QString droppedFile(const QMimeData* data)
-{
-    const QList<QUrl> urls = data->urls();
-    return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
-}
 
 SectionWindow::SectionWindow(const QLocale& locale, const core::SuggestionRules& rules,
                              QWidget* parent)
@@ -160,17 +155,14 @@ bool SectionWindow::eventFilter(QObject* watched, QEvent* event)
 
 void SectionWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty()) {
-        event->acceptProposedAction();
-    }
+    acceptDroppedFile(*event);
 }
 
 void SectionWindow::dropEvent(QDropEvent* event)
 {
-    const QString path = droppedFile(event->mimeData());
-    if (!path.isEmpty() && maySave()) {
+    if (const QString path = droppedFile(event->mimeData()); !path.isEmpty()) {
         event->acceptProposedAction();
-        openFile(path);
+        emit fileDropped(path);
     }
 }
 

@@ -17,7 +17,6 @@
 #include <vector>
 
 class QAction;
-class QMimeData;
 class QTableView;
 class QUndoStack;
 
@@ -32,10 +31,6 @@ class SectionTable;
 class SectionView;
 struct Section;
 struct SectionFile;
-
-// The local file a drag carries, if it carries one file: a sections table
-// dropped on either window.
-QString droppedFile(const QMimeData* data);
 
 // The sections table's window, worked as a spreadsheet is. It shows a
 // SectionDocument, which holds the rows, their history, file and recovery
@@ -148,6 +143,9 @@ signals:
     // or none when the link has ended (empty).
     void linkChanged(const QString& label);
     void quitRequested();
+    // A file dropped on the window, for the main window to open here
+    // (MainWindow::openSections), as it opens one dropped on itself.
+    void fileDropped(const QString& path);
     // The settings command: the main window holds the rules for both.
     void suggestionRulesRequested();
     // Rules brought back or again by an undo or redo in the table.

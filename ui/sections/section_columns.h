@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "sections/section_table.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace ui {
+
+// One column of the sections table, as the table, its copy, the PDF report
+// and the workbook all show it.
+struct SectionColumn {
+    QString header;
+    bool editable = false; // typed in the table
+    // A number or the groups: a left-to-right run of its own, centred.
+    bool leftToRight = false;
+    // Its share of the report page's width, beside the row number's.
+    double reportShare = 0.0;
+    // Its texts are a few that repeat down the table (groups, verdicts).
+    bool repeating = false;
+    // The row's text in the column.
+    QString (*text)(const Section& section) = nullptr;
+    // The cell as a number, where it reads as one: what a spreadsheet gets.
+    std::optional<double> (*value)(const Section& section) = nullptr;
+};
+
+// The columns in the table's order (SectionTable::Column): the one list the
+// table, the copy, the report and the workbook read, so that a column added
+// here reaches all of them.
+const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns();
+
+// The report's and the workbook's first column, the row's number, and its
+// share of the report page's width.
+inline constexpr double rowNumberShare = 0.06;
+
+} // namespace ui
