@@ -999,7 +999,10 @@ void SectionWindowTest::followsSuggestionRules()
     QCOMPARE(sections->history().undoText(), ui::texts::settingsChanged);
     sections->history().undo();
     QCOMPARE(shown(sections, 0, SectionTable::Arrangement), before);
+    // Undone, the former rules are back in the main window, which keeps them.
+    QVERIFY(ui::loadSuggestionRules() == everyArrangement);
     sections->history().redo();
+    QCOMPARE(ui::loadSuggestionRules().face.width, 400);
 
     // The main window's F2 follows the same rules.
     auto* area = find<QLineEdit>(ui::controlName(Field::RequiredArea));
