@@ -71,6 +71,13 @@ bool names(const QString& cell, std::initializer_list<QStringView> meanings)
 
 constexpr qsizetype sampleLines = 20;
 
+// A line of blanks and empty cells only.
+bool isBlank(const QStringList& cells)
+{
+    return std::all_of(cells.begin(), cells.end(),
+                       [](const QString& cell) { return cell.trimmed().isEmpty(); });
+}
+
 // Reads pasted text line by line, cells parted by tabs, lines ending in LF
 // or CR LF. A cell that a spreadsheet quoted because it holds a line break,
 // a tab or a quote ("B1<LF>(roof)") stays one cell: its doubled quotes are
@@ -154,10 +161,7 @@ std::vector<QStringList> pastedLines(QStringView text, qsizetype count)
     PastedReader reader(text);
     while (!reader.atEnd() && (count < 0 || static_cast<qsizetype>(filled) < count)) {
         QStringList cells = reader.nextLine();
-        const bool blank = std::all_of(cells.begin(), cells.end(), [](const QString& cell) {
-            return cell.trimmed().isEmpty();
-        });
-        if (blank) {
+        if (isBlank(cells)) {
             cells.clear();
         } else {
             filled = lines.size() + 1;
@@ -171,8 +175,12 @@ std::vector<QStringList> pastedLines(QStringView text, qsizetype count)
 qsizetype pastedWidth(QStringView text)
 {
     qsizetype width = 0;
-    for (const QStringList& cells : pastedLines(text)) {
-        width = std::max(width, cells.size());
+    PastedReader reader(text);
+    while (!reader.atEnd()) {
+        const QStringList cells = reader.nextLine();
+        if (!isBlank(cells)) {
+            width = std::max(width, cells.size());
+        }
     }
     return width;
 }

@@ -145,6 +145,7 @@ void SectionDocument::setSuggestionRules(const core::SuggestionRules& rules)
     // The history's steps hold rows made under the former rules: the change
     // is a step of its own, so that undoing them brings those rules back.
     if (m_table->rowCount() == 0 && m_history.count() == 0) {
+        emit suggestionRulesChanged(rules);
         return;
     }
     RowEdit::Changes changes = m_table->underCurrentRules();

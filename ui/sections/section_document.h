@@ -103,7 +103,7 @@ public:
 signals:
     void pathChanged(const QString& path);
     void modifiedChanged(bool modified);
-    // The rules now in force, after an undo or redo brought them.
+    // The rules now in force: set, or brought back by an undo or a redo.
     void suggestionRulesChanged(const core::SuggestionRules& rules);
     // The recovery copy could not be written while the user paused.
     void recoveryFailed(const QString& why);

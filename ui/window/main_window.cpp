@@ -419,9 +419,11 @@ void MainWindow::editSuggestionRules(QWidget* over)
     if (dialog.exec() != QDialog::Accepted || dialog.rules() == suggester().rules()) {
         return;
     }
-    useSuggestionRules(dialog.rules());
+    // With a table, the rules go through its history, which tells them back.
     if (m_sections != nullptr) {
         m_sections->setSuggestionRules(dialog.rules());
+    } else {
+        useSuggestionRules(dialog.rules());
     }
 }
 

@@ -119,7 +119,7 @@ void SectionWindow::buildView()
     header->setSortIndicator(-1, Qt::AscendingOrder);
     m_view->setSortingEnabled(true);
     // A click on a header sorts the rows: what is being typed goes in first.
-    connect(header, &QHeaderView::sectionPressed, this, &SectionWindow::commitEdit);
+    connect(header, &QHeaderView::sectionPressed, m_view, &SectionView::commitEditor);
     connect(header, &QHeaderView::sortIndicatorChanged, this, &SectionWindow::sortChanged);
     QHeaderView* rows = m_view->verticalHeader();
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -168,14 +168,9 @@ void SectionWindow::dropEvent(QDropEvent* event)
 
 void SectionWindow::hideEvent(QHideEvent* event)
 {
-    commitEdit();
+    m_view->commitEditor();
     saveLayout();
     QMainWindow::hideEvent(event);
-}
-
-void SectionWindow::commitEdit()
-{
-    m_view->commitEditor();
 }
 
 QModelIndex SectionWindow::viewIndex(int row, int column) const
@@ -396,7 +391,7 @@ void SectionWindow::takeDesign(const QString& area, const core::Arrangement& arr
 
 void SectionWindow::showAttentionOnly(bool only)
 {
-    commitEdit();
+    m_view->commitEditor();
     m_attention->setChecked(only);
     m_order->setAttentionOnly(only);
     m_status->tell((only ? texts::attentionShown : texts::allShown).arg(m_order->rowCount()));

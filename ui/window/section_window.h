@@ -148,7 +148,7 @@ signals:
     void fileDropped(const QString& path);
     // The settings command: the main window holds the rules for both.
     void suggestionRulesRequested();
-    // Rules brought back or again by an undo or redo in the table.
+    // The rules now in force: set, or brought back by an undo or redo in the table.
     void suggestionRulesChanged(const core::SuggestionRules& rules);
 
 protected:
@@ -176,8 +176,6 @@ private:
     [[nodiscard]] QString plainTitle() const;
 
     void buildView();
-    // Closes a cell's editor, keeping what was typed as an edit of its cell.
-    void commitEdit();
     void editCell(const QModelIndex& index, const QString& value);
     [[nodiscard]] std::optional<PasteColumns> askColumns(const QString& text, int width);
     [[nodiscard]] int currentRow() const;

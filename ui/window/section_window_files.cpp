@@ -11,6 +11,7 @@
 #include "sections/section_order.h"
 #include "sections/section_texts.h"
 #include "window/section_status.h"
+#include "window/section_view.h"
 #include "window/window_texts.h"
 
 #include <QDate>
@@ -56,7 +57,7 @@ void SectionWindow::open()
 
 bool SectionWindow::openFile(const QString& path)
 {
-    commitEdit();
+    m_view->commitEditor();
     if (const QString error = m_document->open(path); !error.isEmpty()) {
         QMessageBox::warning(this, plainTitle(), error);
         return false;
@@ -78,7 +79,7 @@ bool SectionWindow::save()
 
 bool SectionWindow::saveAs()
 {
-    commitEdit();
+    m_view->commitEditor();
     const QString& path = m_document->path();
     const QString start = path.isEmpty() ? texts::untitled + u'.' + texts::fileSuffix : path;
     QFileDialog dialog(this, texts::saveFileAs.chopped(1), start, texts::fileFilter);
@@ -92,7 +93,7 @@ bool SectionWindow::saveAs()
 
 bool SectionWindow::saveTo(const QString& path)
 {
-    commitEdit();
+    m_view->commitEditor();
     if (const QString error = m_document->saveTo(path); !error.isEmpty()) {
         QMessageBox::warning(this, plainTitle(), error);
         return false;
@@ -103,7 +104,7 @@ bool SectionWindow::saveTo(const QString& path)
 
 void SectionWindow::exportAs(ExportFormat format)
 {
-    commitEdit();
+    m_view->commitEditor();
     const bool pdf = format == ExportFormat::Pdf;
     const QString suffix = pdf ? QStringLiteral("pdf") : QStringLiteral("xlsx");
     const QString& path = m_document->path();
@@ -123,7 +124,7 @@ void SectionWindow::exportAs(ExportFormat format)
 
 bool SectionWindow::exportTo(const QString& path, ExportFormat format)
 {
-    commitEdit();
+    m_view->commitEditor();
     const QString name = QFileInfo(path).fileName();
     // Shown only when the export takes longer than half a second.
     QProgressDialog progress(texts::exportProgress.arg(name), texts::cancelExport, 0, 0, this);
@@ -157,7 +158,7 @@ bool SectionWindow::exportTo(const QString& path, ExportFormat format)
 
 bool SectionWindow::maySave()
 {
-    commitEdit();
+    m_view->commitEditor();
     if (!m_document->isModified()) {
         return true;
     }
