@@ -61,8 +61,9 @@ int runWithoutWindow()
 {
     nameApplication();
     const ui::ProgramOptions options = ui::readProgramOptions(QCoreApplication::arguments());
-    const QString error = ui::runExportCommand(options.exportTo, options.file, QLocale(),
-                                               QDate::currentDate(), options.width);
+    const QString error =
+        ui::runExportCommand(options.exportTo, options.file, QLocale(), QDate::currentDate(),
+                             options.width, options.stories);
     if (!error.isEmpty()) {
         std::fputs(qPrintable(QStringLiteral("morvalen: ") + error + u'\n'), stderr);
         return EXIT_FAILURE;

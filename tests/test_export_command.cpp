@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `morvalen --export OUT IN` as a script runs it: the real program, with no
 // display, writing each kind of output from each kind of input, and each
-// error ending with a message, a failing status and no OUT; --help and
-// --version as well.
+// error ending with a message, a failing status and no OUT; an analysis
+// program's export by story; --help and --version as well.
+#include "import/import_texts.h"
 #include "sections/file_texts.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
 #include "sections/section_table.h"
+#include "sections/section_texts.h"
+#include "support/export_workbook.h"
 #include "support/section_rows.h"
 
 #include <QFile>
@@ -70,6 +73,8 @@ private slots:
     void helpAndVersion_data();
     void helpAndVersion();
     void takesWidths();
+    void importsStories_data();
+    void importsStories();
 
 private:
     QTemporaryDir m_folder;
@@ -143,6 +148,11 @@ void ExportCommandTest::refuses_data()
         << pasted.toUtf8() << u"out.docx"_qs << u"unknown kind of output"_qs;
     QTest::newRow("output folder missing")
         << pasted.toUtf8() << u"missing/out.pdf"_qs << u"cannot write"_qs;
+    QTest::newRow("export without the flexure table")
+        << exported::workbook({exported::programControl()}) << u"out.pdf"_qs
+        << ui::texts::exportNoTable;
+    QTest::newRow("damaged export") << exported::workbook(exported::floor()).left(200)
+                                    << u"out.pdf"_qs << ui::texts::exportNotZip;
 }
 
 void ExportCommandTest::refuses()
@@ -212,6 +222,47 @@ void ExportCommandTest::takesWidths()
     QVERIFY2(lines.at(1).startsWith(u"B1\t57.96\t\t10 T 28\t5 + 5\t"_qs), qPrintable(lines.at(1)));
     QVERIFY2(lines.at(2).startsWith(u"B2\t57.96\t300\t6 T 32\t3 + 3\t"_qs),
              qPrintable(lines.at(2)));
+}
+
+void ExportCommandTest::importsStories_data()
+{
+    QTest::addColumn<QStringList>("stories");
+    QTest::addColumn<int>("rows"); // -1: refused
+
+    QTest::newRow("all stories") << QStringList() << 10;
+    QTest::newRow("one story") << QStringList{u"Story1"_qs} << 2;
+    QTest::newRow("both named") << QStringList{u"Story1"_qs, u"Story2"_qs} << 10;
+    QTest::newRow("a story the export lacks") << QStringList{u"Roof"_qs} << -1;
+}
+
+void ExportCommandTest::importsStories()
+{
+    QFETCH(QStringList, stories);
+    QFETCH(int, rows);
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("floor.xlsx"));
+    const QString out = folder.filePath(QStringLiteral("out.tsv"));
+    QVERIFY(write(in, exported::workbook(exported::floor())));
+    QStringList arguments{QStringLiteral("--export"), out, in};
+    for (const QString& story : std::as_const(stories)) {
+        arguments << QStringLiteral("--story") << story;
+    }
+
+    const Run run = morvalen(arguments);
+    if (rows < 0) {
+        QCOMPARE_NE(run.status, 0);
+        QVERIFY2(run.errors.contains(u"Roof"_qs), qPrintable(run.errors));
+        QVERIFY(!QFile::exists(out));
+        return;
+    }
+    QVERIFY2(run.status == 0, qPrintable(run.errors));
+    const QStringList lines = QString::fromUtf8(read(out)).trimmed().split(u'\n');
+    QCOMPARE(lines.size(), rows + 1);
+    // The copy's columns say where each row lies, in the export's order.
+    QVERIFY2(lines.at(0).startsWith(ui::texts::storyHeader + u'\t' + ui::texts::sectionNameHeader),
+             qPrintable(lines.at(0)));
+    const QString first = stories == QStringList{u"Story1"_qs} ? u"Story1"_qs : u"Story2"_qs;
+    QVERIFY2(lines.at(1).startsWith(first + u"\tB1\t"_qs + u"بالا، "_qs), qPrintable(lines.at(1)));
 }
 
 QTEST_GUILESS_MAIN(ExportCommandTest)

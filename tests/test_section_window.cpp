@@ -12,9 +12,11 @@
 #include "sections/section_texts.h"
 #include "support/announcements.h"
 #include "support/every_arrangement.h"
+#include "support/export_workbook.h"
 #include "support/section_rows.h"
 #include "support/sections_test.h"
 #include "window/control_names.h"
+#include "window/import_dialog.h"
 #include "window/paste_columns_dialog.h"
 #include "window/program_options.h"
 #include "window/section_placement.h"
@@ -29,6 +31,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -80,6 +83,7 @@ private slots:
     void opensOnKeyAndKeepsRows();
     void pastesAndAnnounces();
     void asksColumnsOfWideLines();
+    void importsChosenStories();
     void undoesEveryChange();
     void savesAndOpens();
     void exports_data();
@@ -208,6 +212,70 @@ void SectionWindowTest::asksColumnsOfWideLines()
     whenDialogShows([](QDialog* dialog) { dialog->reject(); });
     paste(sections, text);
     QCOMPARE(sections->table().rowCount(), 4);
+}
+
+// An export dropped on the main window shows its preview; the stories left
+// checked come in as one step, with their columns and a filter by story.
+void SectionWindowTest::importsChosenStories()
+{
+    ui::SectionWindow* sections = openSections();
+    QHeaderView* header = sections->view().horizontalHeader();
+    QVERIFY(header->isSectionHidden(SectionTable::Story));
+    QVERIFY(header->isSectionHidden(SectionTable::Position));
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"floor.xlsx"_qs);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(exported::workbook(exported::floor()));
+    file.close();
+
+    // Cancelled, the preview adds nothing.
+    whenDialogShows([](QDialog* dialog) { dialog->reject(); });
+    QVERIFY(!window().openSections(path));
+    QCOMPARE(sections->table().rowCount(), 0);
+
+    whenDialogShows([](QDialog* dialog) {
+        QVERIFY(qobject_cast<ui::ImportDialog*>(dialog) != nullptr);
+        auto* stories = dialog->findChild<QListWidget*>(QString::fromLatin1(ui::importStoriesName));
+        QVERIFY(stories != nullptr);
+        QCOMPARE(stories->count(), 2);
+        QCOMPARE(stories->item(0)->data(Qt::UserRole).toString(), u"Story2"_qs);
+        // With no story chosen, nothing can be imported.
+        stories->item(0)->setCheckState(Qt::Unchecked);
+        stories->item(1)->setCheckState(Qt::Unchecked);
+        const auto importEnabled = [dialog] {
+            const auto* import =
+                dialog->findChild<QPushButton*>(QString::fromLatin1(ui::importButtonName));
+            return import != nullptr && import->isEnabled();
+        };
+        QVERIFY(!importEnabled());
+        stories->item(0)->setCheckState(Qt::Checked);
+        QVERIFY(importEnabled());
+        dialog->accept();
+    });
+    QVERIFY(window().openSections(path));
+    QCOMPARE(sections->table().rowCount(), 8);
+    QCOMPARE(sections->statusBar()->currentMessage(),
+             ui::texts::importedRows.arg(8).arg(u"floor.xlsx"_qs));
+    QVERIFY(!header->isSectionHidden(SectionTable::Story));
+    QVERIFY(!header->isSectionHidden(SectionTable::Position));
+    QVERIFY(header->isSectionHidden(SectionTable::Length));
+    QCOMPARE(shown(sections, 0, SectionTable::Position), u"بالا، ابتدا"_qs);
+    QCOMPARE(shown(sections, 0, SectionTable::RequiredArea), u"7.86"_qs);
+
+    paste(sections, u"A1\t3"_qs);
+    sections->showStory(u"Story2"_qs);
+    QCOMPARE(sections->view().model()->rowCount(), 8);
+    QCOMPARE(sections->statusBar()->currentMessage(),
+             ui::texts::storyShown.arg(u"Story2"_qs).arg(8));
+    sections->showStory({});
+    QCOMPARE(sections->view().model()->rowCount(), 9);
+
+    // One step: undone, the import's rows and columns go.
+    sections->history().undo();
+    sections->history().undo();
+    QCOMPARE(sections->table().rowCount(), 0);
+    QVERIFY(header->isSectionHidden(SectionTable::Story));
 }
 
 void SectionWindowTest::undoesEveryChange()
@@ -787,7 +855,7 @@ void SectionWindowTest::sortsByColumn()
             shownModel->index(row, SectionTable::Name).data(Qt::EditRole).toString();
         QCOMPARE(shownModel->headerData(row, Qt::Vertical).toInt(),
                  sections->table()
-                         .match(sections->table().index(0, 0), Qt::EditRole, name)
+                         .match(sections->table().index(0, SectionTable::Name), Qt::EditRole, name)
                          .front()
                          .row() +
                      1);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/export_command.h"
 
+#include "import/beam_design_export.h"
 #include "report/export_file.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
@@ -22,6 +23,7 @@ constexpr QLatin1StringView notRead("cannot read %1: %2");
 constexpr QLatin1StringView notText("%1 is neither a sections file nor UTF-8 text");
 constexpr QLatin1StringView notSectionFile("%1: %2");
 constexpr QLatin1StringView notWritten("cannot write %1: %2");
+constexpr QLatin1StringView noStory("%1: no story \"%2\" in the export");
 
 // A sections file is a JSON object: its first character after any byte
 // order mark and blanks is an opening brace. An empty file is refused by
@@ -36,10 +38,31 @@ bool looksLikeSectionFile(const QByteArray& bytes)
     return rest.isEmpty() || rest.startsWith('{');
 }
 
+// Takes the export's rows on the stories named, or all; returns why not.
+QString importRows(SectionDocument& document, const QByteArray& bytes, const QString& in,
+                   QStringList stories)
+{
+    const BeamDesignExport read = readBeamDesignExport(bytes);
+    if (!read.error.isEmpty()) {
+        return notSectionFile.arg(in, read.error);
+    }
+    QStringList found;
+    for (const ExportedStory& story : read.stories()) {
+        found.append(story.name);
+    }
+    for (const QString& story : std::as_const(stories)) {
+        if (!found.contains(story)) {
+            return noStory.arg(in, story);
+        }
+    }
+    document.importRows(read, stories.isEmpty() ? found : stories);
+    return {};
+}
+
 } // namespace
 
 QString runExportCommand(const QString& out, const QString& in, const QLocale& locale, QDate today,
-                         std::optional<int> width)
+                         std::optional<int> width, const QStringList& stories)
 {
     const QString shownIn = QDir::toNativeSeparators(in);
     const QString shownOut = QDir::toNativeSeparators(out);
@@ -58,7 +81,11 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
     rules.face.width = width.value_or(rules.face.width);
     // Run without an event loop, the document never pauses to write a recovery copy.
     SectionDocument document(locale, rules);
-    if (looksLikeSectionFile(bytes)) {
+    if (looksLikeBeamDesignExport(bytes)) {
+        if (QString error = importRows(document, bytes, shownIn, stories); !error.isEmpty()) {
+            return error;
+        }
+    } else if (looksLikeSectionFile(bytes)) {
         const SectionFile read = readSectionFile(bytes, locale);
         if (!read.error.isEmpty()) {
             return notSectionFile.arg(shownIn, read.error);

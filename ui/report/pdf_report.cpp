@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -31,20 +33,44 @@ constexpr double cellPoints = 9.0;
 constexpr double titlePoints = 14.0;
 constexpr double headingPoints = 10.0;
 
-// The report's columns: the row's number, then the table's own.
-constexpr int ColumnCount = SectionTable::ColumnCount + 1;
+// The report's columns: the row's number, then the table's that the rows
+// carry (sectionColumns, columnsFor), their shares of the page's width
+// scaled to fill it.
+class ReportColumns {
+public:
+    explicit ReportColumns(const std::vector<Section>& sections)
+        : m_shown(columnsFor(anyImported(sections)))
+    {
+        for (const int column : m_shown) {
+            m_tableShares += sectionColumns().at(column).reportShare;
+        }
+    }
 
-// The table's column a report column shows; none for the row's number.
-const SectionColumn* tableColumn(int column)
-{
-    return column == 0 ? nullptr : &sectionColumns().at(column - 1);
-}
+    [[nodiscard]] int count() const { return static_cast<int>(m_shown.size()) + 1; }
+    // Whether the columns that say where an imported row lies are among them.
+    [[nodiscard]] bool placed() const
+    {
+        return std::any_of(m_shown.begin(), m_shown.end(),
+                           [](int column) { return sectionColumns().at(column).imported; });
+    }
+    // The table's column a report column shows; none for the row's number.
+    [[nodiscard]] const SectionColumn* tableColumn(int column) const
+    {
+        return column == 0 ? nullptr
+                           : &sectionColumns().at(m_shown.at(static_cast<std::size_t>(column) - 1));
+    }
+    // Each column's share of the page's width, from the right edge.
+    [[nodiscard]] double share(int column) const
+    {
+        return column == 0
+                   ? rowNumberShare
+                   : tableColumn(column)->reportShare * (1.0 - rowNumberShare) / m_tableShares;
+    }
 
-// Each column's share of the page's width, from the right edge.
-double columnShare(int column)
-{
-    return column == 0 ? rowNumberShare : tableColumn(column)->reportShare;
-}
+private:
+    std::vector<int> m_shown;
+    double m_tableShares = 0.0;
+};
 
 double dots(double millimetres)
 {
@@ -60,20 +86,34 @@ QFont face(double points, bool bold = false)
     return font;
 }
 
-std::array<QString, ColumnCount> headerCells()
+// The design codes of the imported rows, each once, in the rows' order.
+QString designCodes(const std::vector<Section>& sections)
 {
-    std::array<QString, ColumnCount> cells{texts::rowNumberHeader};
-    for (int column = 1; column < ColumnCount; ++column) {
-        cells.at(column) = tableColumn(column)->header;
+    QStringList codes;
+    for (const Section& section : sections) {
+        if (!section.place.code.isEmpty() && !codes.contains(section.place.code)) {
+            codes.append(section.place.code);
+        }
+    }
+    return codes.join(texts::codesSeparator);
+}
+
+using Cells = std::vector<QString>;
+
+Cells headerCells(const ReportColumns& columns)
+{
+    Cells cells{texts::rowNumberHeader};
+    for (int column = 1; column < columns.count(); ++column) {
+        cells.push_back(columns.tableColumn(column)->header);
     }
     return cells;
 }
 
-std::array<QString, ColumnCount> rowCells(const Section& section, int row)
+Cells rowCells(const ReportColumns& columns, const Section& section, int row)
 {
-    std::array<QString, ColumnCount> cells{QString::number(row + 1)};
-    for (int column = 1; column < ColumnCount; ++column) {
-        cells.at(column) = tableColumn(column)->text(section);
+    Cells cells{QString::number(row + 1)};
+    for (int column = 1; column < columns.count(); ++column) {
+        cells.push_back(columns.tableColumn(column)->text(section));
     }
     return cells;
 }
@@ -96,33 +136,36 @@ struct LaidOut {
 // How a row is drawn: its height, and each cell's width on one line, or
 // -1 for a cell wrapped within its column.
 struct RowLayout {
-    RowLayout() { widths.fill(-1); }
+    explicit RowLayout(int columns = 0) : widths(static_cast<std::size_t>(columns), -1.0) {}
 
     double height = 0;
     bool cut = false; // taller than a page, and cut at its foot
-    std::array<double, ColumnCount> widths{};
+    std::vector<double> widths;
 };
 
 // Draws the report on a PDF writer: measures every row, splits the rows
 // into pages, then draws page after page.
 class ReportPainter {
 public:
-    ReportPainter(QPdfWriter& writer, const ReportHeading& heading)
-        : m_writer(writer), m_heading(heading)
+    // The heading, with the design codes the rows were designed by, if any.
+    ReportPainter(QPdfWriter& writer, const ReportHeading& heading, QString codes,
+                  const ReportColumns& columns)
+        : m_writer(writer), m_heading(heading), m_codes(std::move(codes)), m_report(columns),
+          m_columns(static_cast<std::size_t>(columns.count()))
     {
         m_painter.begin(&m_writer);
         m_painter.setLayoutDirection(Qt::RightToLeft);
         m_page = QRectF(QPointF(0, 0), QSizeF(m_writer.width(), m_writer.height()));
         double right = m_page.right();
-        for (int column = 0; column < ColumnCount; ++column) {
-            const double width = columnShare(column) * m_page.width();
+        for (int column = 0; column < m_report.count(); ++column) {
+            const double width = m_report.share(column) * m_page.width();
             m_columns.at(column) = {right - width, right};
             right -= width;
         }
         m_padding = dots(paddingMm);
         m_lineHeight = m_cellMetrics.height();
         m_footerHeight = 2 * m_lineHeight;
-        m_headerCells = headerCells();
+        m_headerCells = headerCells(m_report);
         m_headerLayout = layoutRow(m_headerCells, m_headerFont);
     }
 
@@ -136,7 +179,7 @@ public:
                 return {true, {}};
             }
             layouts.push_back(
-                layoutRow(rowCells(sections[row], static_cast<int>(row)), m_cellFont));
+                layoutRow(rowCells(m_report, sections[row], static_cast<int>(row)), m_cellFont));
         }
         const std::vector<std::size_t> pageStarts = paginate(layouts);
         const int pages = static_cast<int>(pageStarts.size());
@@ -155,8 +198,8 @@ public:
                 if (!goesOn(progress, static_cast<int>(sections.size() + row), total)) {
                     return {true, {}};
                 }
-                top = drawRow(rowCells(sections[row], static_cast<int>(row)), top, layouts[row],
-                              m_cellFont, false);
+                top = drawRow(rowCells(m_report, sections[row], static_cast<int>(row)), top,
+                              layouts[row], m_cellFont, false);
             }
             drawColumnLines(tableTop, top);
             if (page + 1 == pages) {
@@ -173,9 +216,9 @@ private:
     // and groups are centred and read left to right, so that "-3.5" and
     // "4 T 12" keep their order. (The faces have no glyphs for the bidi
     // isolates, which would bring in a face of the system's.)
-    [[nodiscard]] static QTextOption cellOption(int column)
+    [[nodiscard]] QTextOption cellOption(int column) const
     {
-        const bool text = column > 0 && !tableColumn(column)->leftToRight;
+        const bool text = column > 0 && !m_report.tableColumn(column)->leftToRight;
         QTextOption option(text ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
                                 : Qt::AlignCenter);
         option.setTextDirection(text ? Qt::RightToLeft : Qt::LeftToRight);
@@ -191,7 +234,10 @@ private:
 
     // Groups and verdicts repeat down the table: each text is laid out
     // once, and drawn from its glyphs after.
-    static bool repeats(int column) { return column > 0 && tableColumn(column)->repeating; }
+    [[nodiscard]] bool repeats(int column) const
+    {
+        return column > 0 && m_report.tableColumn(column)->repeating;
+    }
 
     const LaidOut& laidOut(const QString& text, int column)
     {
@@ -228,13 +274,13 @@ private:
     }
 
     // Each cell on one line where it fits, else wrapped within its column.
-    RowLayout layoutRow(const std::array<QString, ColumnCount>& cells, const QFont& font)
+    RowLayout layoutRow(const Cells& cells, const QFont& font)
     {
         const bool body = &font == &m_cellFont;
         const QFontMetricsF& metrics = metricsOf(font);
-        RowLayout layout;
+        RowLayout layout(m_report.count());
         double height = m_lineHeight;
-        for (int column = 0; column < ColumnCount; ++column) {
+        for (int column = 0; column < m_report.count(); ++column) {
             const QString& text = cells.at(column);
             if (body && repeats(column)) {
                 height = std::max(height, laidOut(text, column).height);
@@ -261,7 +307,8 @@ private:
     {
         const double title = QFontMetricsF(m_titleFont, &m_writer).height();
         const double line = QFontMetricsF(m_headingFont, &m_writer).height();
-        return title + 2 * line + m_lineHeight;
+        const int lines = m_codes.isEmpty() ? 2 : 3;
+        return title + lines * line + m_lineHeight;
     }
 
     [[nodiscard]] double countsHeight() const
@@ -301,6 +348,9 @@ private:
         line(texts::reportTitle, m_titleFont);
         const QString name = m_heading.fileName.isEmpty() ? texts::untitled : m_heading.fileName;
         line(texts::reportFile.arg(name), m_headingFont);
+        if (!m_codes.isEmpty()) {
+            line(texts::reportCodes.arg(m_codes), m_headingFont);
+        }
         // The dates are a left-to-right run beside their label.
         const QString solar =
             m_heading.date.toString(u"yyyy/MM/dd", QCalendar(QCalendar::System::Jalali));
@@ -315,8 +365,8 @@ private:
         return top + m_lineHeight;
     }
 
-    double drawRow(const std::array<QString, ColumnCount>& cells, double top,
-                   const RowLayout& layout, const QFont& font, bool header)
+    double drawRow(const Cells& cells, double top, const RowLayout& layout, const QFont& font,
+                   bool header)
     {
         const double height = layout.height;
         if (header) {
@@ -328,7 +378,7 @@ private:
             m_painter.setClipRect(QRectF(0, top, m_page.width(), height));
         }
         const double baseline = top + (height - m_lineHeight) / 2 + metricsOf(font).ascent();
-        for (int column = 0; column < ColumnCount; ++column) {
+        for (int column = 0; column < m_report.count(); ++column) {
             const auto [left, right] = m_columns.at(column);
             const QString& text = cells.at(column);
             if (!header && repeats(column)) {
@@ -400,9 +450,11 @@ private:
 
     QPdfWriter& m_writer;
     const ReportHeading& m_heading;
+    QString m_codes;
+    const ReportColumns& m_report;
     QPainter m_painter;
     QRectF m_page;
-    std::array<std::pair<double, double>, ColumnCount> m_columns{};
+    std::vector<std::pair<double, double>> m_columns;
     QFont m_cellFont = face(cellPoints);
     QFont m_headerFont = face(cellPoints, true);
     QFont m_titleFont = face(titlePoints, true);
@@ -411,7 +463,7 @@ private:
     double m_padding = 0;
     double m_lineHeight = 0;
     double m_footerHeight = 0;
-    std::array<QString, ColumnCount> m_headerCells;
+    Cells m_headerCells;
     RowLayout m_headerLayout;
     QFontMetricsF m_cellMetrics{m_cellFont, &m_writer};
     QFontMetricsF m_headerMetrics{m_headerFont, &m_writer};
@@ -429,9 +481,12 @@ ExportResult writePdfReport(QIODevice& device, const std::vector<Section>& secti
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm),
                           QPageLayout::Millimeter);
+    const ReportColumns columns(sections);
+    // The columns of imported rows need the page's width.
+    writer.setPageOrientation(columns.placed() ? QPageLayout::Landscape : QPageLayout::Portrait);
     writer.setTitle(texts::reportTitle);
     writer.setCreator(QStringLiteral("Morvalen"));
-    ReportPainter painter(writer, heading);
+    ReportPainter painter(writer, heading, designCodes(sections), columns);
     return painter.draw(sections, progress);
 }
 

@@ -14,6 +14,9 @@ inline const QString reportFile = QStringLiteral("پرونده: %1");
 // Gregorian date in brackets, then %1 the Solar Hijri one, next to the label.
 inline const QString reportDateLabel = QStringLiteral("تاریخ: ");
 inline const QString reportDates = QStringLiteral("(%2) %1");
+// The design codes the analysis program named (%1), parted by "، ".
+inline const QString reportCodes = QStringLiteral("آیین‌نامه طراحی: %1");
+inline const QString codesSeparator = QStringLiteral("، ");
 inline const QString reportPage = QStringLiteral("صفحه %1 از %2");
 inline const QString rowNumberHeader = QStringLiteral("ردیف");
 inline const QString countsTitle = QStringLiteral("شمار ردیف‌ها");

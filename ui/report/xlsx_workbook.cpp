@@ -19,13 +19,13 @@
 #include <clocale>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
 namespace {
 
-// The workbook's columns: the row's number, then the table's own.
-constexpr int ColumnCount = SectionTable::ColumnCount + 1;
 // The longest text a cell holds, in characters.
 constexpr qsizetype longestCellText = 32767;
 // Columns are sized to their texts, within these widths (in characters).
@@ -105,8 +105,12 @@ lxw_format* headerFormat(const XlsxWriterLibrary& xlsx, lxw_workbook* workbook)
 
 class SheetWriter {
 public:
-    SheetWriter(const XlsxWriterLibrary& xlsx, lxw_workbook* workbook, const QLocale& locale)
-        : m_xlsx(xlsx), m_workbook(workbook), m_locale(locale),
+    // The workbook's columns: the row's number, then the table's that the
+    // rows carry.
+    SheetWriter(const XlsxWriterLibrary& xlsx, lxw_workbook* workbook, const QLocale& locale,
+                std::vector<int> columns)
+        : m_xlsx(xlsx), m_workbook(workbook), m_locale(locale), m_columns(std::move(columns)),
+          m_widths(m_columns.size() + 1),
           m_sheet(xlsx.addWorksheet(workbook, texts::sheetName.toUtf8().constData())),
           m_header(headerFormat(xlsx, workbook)), m_centred(xlsx.addFormat(workbook))
     {
@@ -118,8 +122,9 @@ public:
     void writeHeader()
     {
         text(0, 0, texts::rowNumberHeader, m_header);
-        for (int column = 1; column < ColumnCount; ++column) {
-            text(0, column, sectionColumns().at(column - 1).header, m_header);
+        int place = 1;
+        for (const int column : m_columns) {
+            text(0, place++, sectionColumns().at(column).header, m_header);
         }
     }
 
@@ -128,14 +133,16 @@ public:
     {
         const auto line = static_cast<lxw_row_t>(row + 1);
         number(line, 0, row + 1, 0);
-        for (int column = 1; column < ColumnCount; ++column) {
-            const SectionColumn& shown = sectionColumns().at(column - 1);
+        int place = 1;
+        for (const int column : m_columns) {
+            const SectionColumn& shown = sectionColumns().at(column);
             const QString cell = shown.text(section);
             if (const std::optional<double> value = shown.value(section)) {
-                number(line, column, *value, decimalsShown(cell, m_locale));
+                number(line, place, *value, decimalsShown(cell, m_locale));
             } else {
-                text(line, column, cell, shown.leftToRight ? m_centred : nullptr);
+                text(line, place, cell, shown.leftToRight ? m_centred : nullptr);
             }
+            ++place;
         }
     }
 
@@ -143,11 +150,11 @@ public:
     {
         m_xlsx.rightToLeft(m_sheet);
         m_xlsx.freezePanes(m_sheet, 1, 0);
-        check(m_xlsx.autofilter(m_sheet, 0, 0, static_cast<lxw_row_t>(rows), ColumnCount - 1));
-        for (int column = 0; column < ColumnCount; ++column) {
+        const auto last = static_cast<lxw_col_t>(m_columns.size());
+        check(m_xlsx.autofilter(m_sheet, 0, 0, static_cast<lxw_row_t>(rows), last));
+        for (lxw_col_t column = 0; column <= last; ++column) {
             const double width = std::clamp(m_widths.at(column) + 2, narrowestColumn, widestColumn);
-            check(m_xlsx.setColumn(m_sheet, static_cast<lxw_col_t>(column),
-                                   static_cast<lxw_col_t>(column), width, nullptr));
+            check(m_xlsx.setColumn(m_sheet, column, column, width, nullptr));
         }
     }
 
@@ -198,11 +205,12 @@ private:
     const XlsxWriterLibrary& m_xlsx;
     lxw_workbook* m_workbook;
     const QLocale& m_locale;
+    std::vector<int> m_columns;
+    std::vector<double> m_widths;
     lxw_worksheet* m_sheet;
     lxw_format* m_header;
     lxw_format* m_centred;
     std::map<int, lxw_format*> m_numberFormats;
-    std::array<double, ColumnCount> m_widths{};
     lxw_error m_error = LXW_NO_ERROR;
 };
 
@@ -239,7 +247,7 @@ ExportResult writeXlsxWorkbook(QIODevice& device, const std::vector<Section>& se
         if (workbook == nullptr) {
             return {false, reason(xlsx, LXW_ERROR_CREATING_XLSX_FILE)};
         }
-        SheetWriter sheet(xlsx, workbook, locale);
+        SheetWriter sheet(xlsx, workbook, locale, columnsFor(anyImported(sections)));
         sheet.writeHeader();
         const int total = static_cast<int>(sections.size());
         for (int row = 0; row < total; ++row) {

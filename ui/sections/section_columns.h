@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -21,6 +22,11 @@ struct SectionColumn {
     double reportShare = 0.0;
     // Its texts are a few that repeat down the table (groups, verdicts).
     bool repeating = false;
+    // It says where an imported row lies: shown, copied and exported only
+    // when a row was imported.
+    bool imported = false;
+    // The table shows it; the others are for the copy, the report and the workbook.
+    bool inTable = true;
     // The row's text in the column.
     QString (*text)(const Section& section) = nullptr;
     // The cell as a number, where it reads as one: what a spreadsheet gets.
@@ -31,6 +37,11 @@ struct SectionColumn {
 // table, the copy, the report and the workbook read, so that a column added
 // here reaches all of them.
 const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns();
+
+// The columns a copy or an export carries, in order: those that say where
+// an imported row lies only when one of its rows was imported.
+std::vector<int> columnsFor(bool imported);
+bool anyImported(const std::vector<Section>& sections);
 
 // The report's and the workbook's first column, the row's number, and its
 // share of the report page's width.

@@ -65,6 +65,17 @@ SectionTable::Pasted SectionDocument::paste(QStringView text, std::optional<Past
     return pasted;
 }
 
+int SectionDocument::importRows(const BeamDesignExport& read, const QStringList& stories)
+{
+    std::vector<Section> sections = m_table->sectionsOf(read, stories);
+    const int count = static_cast<int>(sections.size());
+    if (count > 0) {
+        m_history.push(new RowsEdit(texts::importEdit, *m_table, {{m_table->rowCount(), count}},
+                                    std::move(sections)));
+    }
+    return count;
+}
+
 void SectionDocument::editCell(int row, int column, const QString& value)
 {
     if (value != m_table->index(row, column).data(Qt::EditRole).toString()) {

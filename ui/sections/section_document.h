@@ -17,6 +17,7 @@
 
 namespace ui {
 
+struct BeamDesignExport;
 struct SectionFile;
 
 // The sections table as a document: its rows (SectionTable), their undo
@@ -58,6 +59,9 @@ public:
     // Appends the sections of pasted text (parsePastedSections).
     SectionTable::Pasted paste(QStringView text,
                                std::optional<PasteColumns> columns = std::nullopt);
+    // Appends the rows of an analysis program's export on the stories given;
+    // returns how many.
+    int importRows(const BeamDesignExport& read, const QStringList& stories);
     // Sets a cell's text; nothing when it is the same.
     void editCell(int row, int column, const QString& value);
     // Empties the cells given as (row, column), those editable and not yet

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace ui {
 
@@ -37,6 +38,17 @@ constexpr QLatin1StringView byHandKey("byHand");
 constexpr QLatin1StringView groupsKey("groups");
 constexpr QLatin1StringView diameterKey("diameter");
 constexpr QLatin1StringView countKey("count");
+constexpr QLatin1StringView storyKey("story");
+constexpr QLatin1StringView faceKey("face");
+constexpr QLatin1StringView locationKey("location");
+constexpr QLatin1StringView sectionKey("section");
+constexpr QLatin1StringView heightKey("height");
+constexpr QLatin1StringView lengthKey("length");
+constexpr QLatin1StringView codeKey("code");
+constexpr QLatin1StringView topFace("top");
+constexpr QLatin1StringView bottomFace("bottom");
+// The versions that first wrote widths, and places on a beam.
+constexpr int widthsVersion = 2;
 
 constexpr int groupCount = 3;
 constexpr qint64 megabyte = qint64{1024} * 1024;
@@ -130,31 +142,57 @@ void appendGroup(QString& out, core::GroupChoice group)
     out += u'}';
 }
 
+void appendNumber(QString& out, QLatin1StringView key, double number)
+{
+    appendKey(out, key);
+    out += QString::number(number, 'g', std::numeric_limits<double>::max_digits10);
+    out += u',';
+}
+
+void appendText(QString& out, QLatin1StringView key, const QString& text)
+{
+    appendKey(out, key);
+    appendString(out, text);
+    out += u',';
+}
+
+// Where an imported row lies, each key only when it has a value.
+void appendPlace(QString& out, const BeamPlace& place)
+{
+    if (!place.imported()) {
+        return;
+    }
+    appendText(out, storyKey, place.story);
+    appendText(out, faceKey, place.face == BeamPlace::Face::Top ? topFace : bottomFace);
+    appendText(out, locationKey, place.location);
+    appendText(out, sectionKey, place.section);
+    if (place.height) {
+        appendNumber(out, heightKey, *place.height);
+    }
+    if (place.length) {
+        appendNumber(out, lengthKey, *place.length);
+    }
+    if (!place.code.isEmpty()) {
+        appendText(out, codeKey, place.code);
+    }
+}
+
 void appendSection(QString& out, const Section& section)
 {
     out += u'{';
-    appendKey(out, nameKey);
-    appendString(out, section.name);
-    out += u',';
-    appendKey(out, areaKey);
-    appendString(out, section.area);
-    out += u',';
+    appendText(out, nameKey, section.name);
+    appendText(out, areaKey, section.area);
     // The numbers beside the texts, as every locale reads them.
     if (section.required) {
-        appendKey(out, areaValueKey);
-        out += QString::number(*section.required, 'g', std::numeric_limits<double>::max_digits10);
-        out += u',';
+        appendNumber(out, areaValueKey, *section.required);
     }
     if (!section.width.isEmpty()) {
-        appendKey(out, widthKey);
-        appendString(out, section.width);
-        out += u',';
+        appendText(out, widthKey, section.width);
         if (section.faceWidth.millimetres) {
-            appendKey(out, widthValueKey);
-            out += QString::number(*section.faceWidth.millimetres);
-            out += u',';
+            appendNumber(out, widthValueKey, *section.faceWidth.millimetres);
         }
     }
+    appendPlace(out, section.place);
     if (section.byHand) {
         appendKey(out, byHandKey);
         out += QLatin1StringView("true");
@@ -216,6 +254,46 @@ std::optional<double> storedNumber(const QJsonObject& object, QLatin1StringView 
     return parseArea(typed, locale);
 }
 
+// Where an imported row lies; a row without a face was not imported.
+std::optional<BeamPlace> readPlace(const QJsonObject& object, QString& error)
+{
+    BeamPlace place;
+    if (!object.contains(faceKey)) {
+        return place;
+    }
+    const QString face = object.value(faceKey).toString();
+    if (face != topFace && face != bottomFace) {
+        error = texts::fileBadField.arg(faceKey);
+        return std::nullopt;
+    }
+    place.face = face == topFace ? BeamPlace::Face::Top : BeamPlace::Face::Bottom;
+    for (const auto& [key, text] :
+         {std::pair{storyKey, &place.story}, std::pair{locationKey, &place.location},
+          std::pair{sectionKey, &place.section}, std::pair{codeKey, &place.code}}) {
+        if (object.contains(key) && !object.value(key).isString()) {
+            error = texts::fileBadField.arg(key);
+            return std::nullopt;
+        }
+        *text = object.value(key).toString();
+    }
+    if (object.contains(heightKey)) {
+        place.height = wholeNumber(object.value(heightKey), 1, std::numeric_limits<int>::max());
+        if (!place.height) {
+            error = texts::fileBadField.arg(heightKey);
+            return std::nullopt;
+        }
+    }
+    if (object.contains(lengthKey)) {
+        const QJsonValue length = object.value(lengthKey);
+        if (!length.isDouble() || !std::isfinite(length.toDouble())) {
+            error = texts::fileBadField.arg(lengthKey);
+            return std::nullopt;
+        }
+        place.length = length.toDouble();
+    }
+    return place;
+}
+
 std::optional<Section> readSection(const QJsonValue& value, const QLocale& locale, QString& error)
 {
     const QJsonObject object = value.toObject();
@@ -242,6 +320,11 @@ std::optional<Section> readSection(const QJsonValue& value, const QLocale& local
             section.faceWidth = widthOf(*width);
         }
     }
+    std::optional<BeamPlace> place = readPlace(object, error);
+    if (!place) {
+        return std::nullopt;
+    }
+    section.place = std::move(*place);
     if (object.value(byHandKey).toBool()) {
         section.byHand = true;
     } else if (const auto place = wholeNumber(object.value(suggestionKey), 1, largestSuggestion)) {
@@ -281,12 +364,15 @@ QByteArray sectionFileBytes(const std::vector<Section>& sections, const QString&
     appendKey(out, formatKey);
     appendString(out, formatName);
     out += u',';
-    // A table without widths stays readable by the programs that knew none.
-    const bool widths = std::any_of(sections.begin(), sections.end(), [](const Section& section) {
-        return !section.width.isEmpty();
-    });
+    // A table stays readable by the programs that knew what it holds: one
+    // without widths by the first, one without imported rows by the second.
+    const auto any = [&sections](bool (*holds)(const Section&)) {
+        return std::any_of(sections.begin(), sections.end(), holds);
+    };
+    const bool imported = any([](const Section& section) { return section.place.imported(); });
+    const bool widths = any([](const Section& section) { return !section.width.isEmpty(); });
     appendKey(out, versionKey);
-    out += QString::number(widths ? sectionFileVersion : 1);
+    out += QString::number(imported ? sectionFileVersion : (widths ? widthsVersion : 1));
     if (!origin.isEmpty()) {
         out += u',';
         appendKey(out, originKey);

@@ -48,14 +48,23 @@ void SectionOrder::setAttentionOnly(bool only)
     }
 }
 
+void SectionOrder::setStory(const QString& story)
+{
+    if (story != m_story) {
+        m_story = story;
+        invalidateRowsFilter();
+    }
+}
+
 bool SectionOrder::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourceParent*/) const
 {
-    if (!m_attentionOnly) {
-        return true;
-    }
     const auto* table = qobject_cast<const SectionTable*>(sourceModel());
     const Section& section = table->section(sourceRow);
-    return !section.outcome || section.outcome->verdict != core::Verdict::Approved;
+    if (!m_story.isEmpty() && section.place.story != m_story) {
+        return false;
+    }
+    return !m_attentionOnly || !section.outcome ||
+           section.outcome->verdict != core::Verdict::Approved;
 }
 
 bool SectionOrder::lessThan(const QModelIndex& left, const QModelIndex& right) const
@@ -64,15 +73,22 @@ bool SectionOrder::lessThan(const QModelIndex& left, const QModelIndex& right) c
     const Section& a = table->section(left.row());
     const Section& b = table->section(right.row());
     const int column = left.column();
-    if (column != SectionTable::Name && a.readable() != b.readable()) {
+    if (column != SectionTable::Name && column != SectionTable::Story &&
+        a.readable() != b.readable()) {
         // Unreadable last whichever way the column sorts: the proxy reverses
         // this comparison for a descending sort.
         return sortOrder() == Qt::AscendingOrder ? a.readable() : b.readable();
     }
     int order = 0;
     switch (column) {
+    case SectionTable::Story:
+        order = m_collator.compare(a.place.story, b.place.story);
+        break;
     case SectionTable::Name:
         order = m_collator.compare(a.name, b.name);
+        break;
+    case SectionTable::Position:
+        order = compared(positionOrder(a.place), positionOrder(b.place));
         break;
     case SectionTable::RequiredArea:
         order = compared(a.required.value_or(0.0), b.required.value_or(0.0));

@@ -6,6 +6,8 @@
 #include "design/design_texts.h"
 #include "design/memory_form.h"
 #include "design/suggest_command.h"
+#include "import/beam_design_export.h"
+#include "import/section_size.h"
 #include "sections/pasted_sections.h"
 #include "sections/section_columns.h"
 #include "sections/section_texts.h"
@@ -38,6 +40,19 @@ QString groupsOf(const MemoryForm& form)
     return groups.join(QStringLiteral(" + "));
 }
 
+// Why a row has no verdict when its area is not a number: an imported row
+// says what the export held there.
+QString noAreaVerdict(const Section& section)
+{
+    if (section.area.trimmed().compare(QLatin1StringView("o/s"), Qt::CaseInsensitive) == 0) {
+        return texts::overstressed;
+    }
+    if (section.place.imported() && section.area.trimmed().isEmpty()) {
+        return texts::noAreaExported;
+    }
+    return texts::enterNumber.trimmed();
+}
+
 // What the design command wrote on the form, as the row shows it: the
 // arrangement, its area and its verdict, or the request for a number.
 void showOutcome(Section& section, const MemoryForm& form,
@@ -49,7 +64,7 @@ void showOutcome(Section& section, const MemoryForm& form,
         section.arrangement = {};
         section.summary.clear();
         section.provided.clear();
-        section.verdict = texts::enterNumber.trimmed();
+        section.verdict = noAreaVerdict(section);
         return;
     }
     section.missing = Section::Missing::Nothing;
@@ -224,8 +239,14 @@ QVariant SectionTable::accessibleText(const Section& section, int column) const
     case Layers:
     case ProvidedArea:
         return texts::noArrangement;
+    case Story:
+        return texts::noStory;
+    case Position:
+        return texts::noPosition;
+    case SectionName:
+        return texts::noSection;
     default:
-        return {};
+        return texts::unknown;
     }
 }
 
@@ -258,6 +279,37 @@ std::vector<Section> SectionTable::sectionsOf(const PastedText& pasted) const
         added.width = given.width;
         readNumbers(added);
         suggest(added);
+    }
+    return sections;
+}
+
+std::vector<Section> SectionTable::sectionsOf(const BeamDesignExport& read,
+                                              const QStringList& stories) const
+{
+    std::vector<Section> sections;
+    for (const ExportedLocation& at : read.locations) {
+        if (!stories.contains(at.story)) {
+            continue;
+        }
+        const std::optional<SectionSize> size = sectionSize(at.section);
+        for (const BeamPlace::Face face : {BeamPlace::Face::Top, BeamPlace::Face::Bottom}) {
+            const ExportedArea& area = face == BeamPlace::Face::Top ? at.top : at.bottom;
+            Section& added = sections.emplace_back();
+            added.name = at.label;
+            added.area =
+                area.squareCentimetres ? formatArea(*area.squareCentimetres, m_locale) : area.text;
+            added.width = size ? QString::number(size->width) : QString();
+            added.place = {at.story,
+                           face,
+                           at.location,
+                           at.section,
+                           size ? std::optional(size->height) : std::nullopt,
+                           at.length,
+                           read.code};
+            readNumbers(added);
+            added.required = area.squareCentimetres;
+            suggest(added);
+        }
     }
     return sections;
 }
@@ -369,19 +421,22 @@ QString SectionTable::copy(QList<int> rows) const
     std::sort(rows.begin(), rows.end());
     rows.resize(std::unique(rows.begin(), rows.end()) - rows.begin());
 
+    const std::vector<int> columns = columnsFor(std::any_of(
+        rows.begin(), rows.end(), [this](int row) { return section(row).place.imported(); }));
     QStringList lines;
     QStringList cells;
-    for (const SectionColumn& column : sectionColumns()) {
-        cells.append(column.header);
+    for (const int column : columns) {
+        cells.append(sectionColumns().at(column).header);
     }
     lines.append(cells.join(u'\t'));
     for (const int row : rows) {
         const Section& copied = section(row);
         cells.clear();
         // Numbers as the spreadsheet reads them, where they are numbers.
-        for (const SectionColumn& column : sectionColumns()) {
-            const std::optional<double> value = column.value(copied);
-            cells.append(value ? formatArea(*value, m_locale) : oneCell(column.text(copied)));
+        for (const int column : columns) {
+            const std::optional<double> value = sectionColumns().at(column).value(copied);
+            cells.append(value ? formatArea(*value, m_locale)
+                               : oneCell(sectionColumns().at(column).text(copied)));
         }
         lines.append(cells.join(u'\t'));
     }

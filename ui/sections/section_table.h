@@ -4,6 +4,7 @@
 #include "core/arrangement_search.h"
 #include "core/design_check.h"
 #include "core/suggester.h"
+#include "sections/beam_place.h"
 #include "sections/pasted_sections.h"
 
 #include <QAbstractTableModel>
@@ -52,6 +53,7 @@ struct Section {
     QString layers;   // how the groups lie in the face, "4 + 2"
     QString provided; // the area they provide, by the locale
     QString verdict;  // the verdict or warning line, or what keeps the row from one
+    BeamPlace place;  // where an imported row lies on its beam
 
     [[nodiscard]] bool readable() const { return outcome.has_value(); }
 };
@@ -98,18 +100,25 @@ QString rowAnnouncement(const Section& section, int number);
 // (SectionDocument) applies changes, through a few operations on whole
 // sections (insert, take, replace) that its undo history replays in either
 // direction. Through the model interface the rows can only be read.
+struct BeamDesignExport;
+
 class SectionTable : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     enum Column {
+        Story,
         Name,
+        Position,
         RequiredArea,
         Width,
         Arrangement,
         Layers,
         ProvidedArea,
         Verdict,
+        SectionName,
+        Height,
+        Length,
         ColumnCount
     };
 
@@ -146,6 +155,11 @@ public:
     // the table; pastedCount tells what they hold.
     [[nodiscard]] std::vector<Section> sectionsOf(const PastedText& pasted) const;
     [[nodiscard]] static Pasted pastedCount(const std::vector<Section>& sections, bool header);
+    // The sections of an analysis program's export on the stories given,
+    // computed, not yet in the table: each location's top, then its bottom,
+    // in the export's order, in a face of its section's width.
+    [[nodiscard]] std::vector<Section> sectionsOf(const BeamDesignExport& read,
+                                                  const QStringList& stories) const;
 
     // The row as an edit of one cell, or F2, would leave it; the table is unchanged.
     [[nodiscard]] Section edited(int row, int column, const QString& value) const;

@@ -14,6 +14,11 @@ inline const QString providedAreaHeader = QStringLiteral("سطح مقطع کل (
 inline const QString verdictHeader = QStringLiteral("نتيجه بررسي");
 inline const QString widthHeader = QStringLiteral("عرض b (mm)");
 inline const QString layersHeader = QStringLiteral("لایه‌ها");
+inline const QString storyHeader = QStringLiteral("طبقه");
+inline const QString positionHeader = QStringLiteral("محل");
+inline const QString sectionHeader = QStringLiteral("مقطع");
+inline const QString heightHeader = QStringLiteral("ارتفاع h (mm)");
+inline const QString lengthHeader = QStringLiteral("طول تیر (m)");
 
 // A row's layers: in one, "4"; in two, "4 + 2" (%1 the first, %2 the
 // second); or the arrangement fits in none.
@@ -24,6 +29,11 @@ inline const QString unreadableWidth =
     QStringLiteral("عرض را به میلی‌متر وارد کنید");
 inline const QString nothingFits =
     QStringLiteral("در این عرض دو میلگرد جا نمی‌شود");
+// The verdict cell of a row whose area the analysis program gave as
+// overstressed ("o/s"), or of an imported row it gave no area.
+inline const QString overstressed = QStringLiteral("مقطع در برنامه تحلیل بیش از ظرفیت است (o/s)");
+inline const QString noAreaExported =
+    QStringLiteral("برنامه تحلیل برای این محل سطح مقطعی نداده است");
 
 // After a paste: %1 rows filled, %2 of them with an unreadable area; and
 // what is added when widths could not be read (%1 those rows).
@@ -44,6 +54,10 @@ inline const QString emptyName = QStringLiteral("بدون نام");
 inline const QString emptyArea = QStringLiteral("سطح مقطع وارد نشده");
 inline const QString settingsWidth = QStringLiteral("عرض تنظیمات مقطع");
 inline const QString noArrangement = QStringLiteral("بدون میلگرد: سطح مقطع خوانده نشد");
+inline const QString noStory = QStringLiteral("بدون طبقه");
+inline const QString noPosition = QStringLiteral("بدون محل");
+inline const QString noSection = QStringLiteral("بدون نام مقطع");
+inline const QString unknown = QStringLiteral("نامعلوم");
 // A row without a name (%1 its number), and a cell's editor: %1 the
 // column, %2 the row.
 inline const QString rowNumber = QStringLiteral("ردیف %1");
@@ -51,11 +65,13 @@ inline const QString cellEditorName = QStringLiteral("%1، %2");
 inline const QString setByHandTip = QStringLiteral("میلگرد در پنجره اصلی تعیین شده است");
 
 // A paste larger than a sections file may be (%1 megabytes); and what a
-// copy or an export adds when the attention filter left only those rows.
+// copy or an export adds when a filter left only some rows: those of a
+// story (%1), those that need attention.
 inline const QString pasteTooLarge = QStringLiteral(
     "متن رونوشت بزرگ‌تر از آن است که جدول مقاطع باشد (%1 مگابایت)؛ چیزی چسبانده نشد");
 inline const QString onlyRowsShown =
     QStringLiteral("، فقط ردیف‌های نیازمند بررسی");
+inline const QString onlyStoryShown = QStringLiteral("، فقط طبقه «%1»");
 
 // The steps of the table's history, as its undo and redo items name them;
 // the first four are also the commands' names.
@@ -66,6 +82,7 @@ inline const QString clearCells = QStringLiteral("پاک کردن خانه‌ه�
 inline const QString mainWindowEdit = QStringLiteral("طراحی در پنجره اصلی");
 inline const QString settingsChanged = QStringLiteral("تنظیمات مقطع");
 inline const QString pasteEdit = QStringLiteral("چسباندن");
+inline const QString importEdit = QStringLiteral("وارد کردن از برنامه تحلیل");
 inline const QString cellEdit = QStringLiteral("ویرایش خانه");
 // The recovery copy could not be written (%1 why).
 inline const QString recoveryNotWritten = QStringLiteral(

@@ -4,6 +4,7 @@
 #include "core/rebar_selection.h"
 #include "design/design_command.h"
 #include "design/suggest_command.h"
+#include "import/beam_design_export.h"
 #include "sections/section_file.h"
 #include "sections/section_recovery.h"
 #include "sections/section_table.h"
@@ -464,9 +465,14 @@ void MainWindow::showSections()
     m_sections->activateWindow();
 }
 
+// An analysis program's export adds its rows to the table; a sections
+// table replaces them.
 bool MainWindow::openSections(const QString& path)
 {
     showSections();
+    if (isBeamDesignExport(path)) {
+        return m_sections->importFile(path);
+    }
     return m_sections->maySave() && m_sections->openFile(path);
 }
 

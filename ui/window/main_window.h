@@ -54,8 +54,9 @@ public:
     // Opens the sections table, made on first use; it keeps its rows while
     // the program runs.
     void showSections();
-    // Opens a sections file in the sections table and shows it; a failure
-    // is reported there and leaves the table as it was.
+    // Opens a sections file in the sections table and shows it, or adds the
+    // rows of an analysis program's export; a failure is reported there and
+    // leaves the table as it was.
     bool openSections(const QString& path);
     // Offers the unsaved rows of sections tables left behind by a program
     // that ended without saving them (a crash, a power loss), one by one.

@@ -14,6 +14,7 @@ namespace {
 
 constexpr QLatin1StringView exportName("export");
 constexpr QLatin1StringView widthName("width");
+constexpr QLatin1StringView storyName("story");
 // Wider than any beam.
 constexpr int widestBeam = 100'000;
 
@@ -36,7 +37,7 @@ bool runsWithoutWindow(std::span<char*> arguments)
         return given == "--help" || given == "-h" || given == "-?" || given == "--help-all" ||
                given == "--version" || given == "-v" || given == "--export" ||
                given.starts_with("--export=") || given == "--width" ||
-               given.starts_with("--width=");
+               given.starts_with("--width=") || given == "--story" || given.starts_with("--story=");
     });
 }
 
@@ -51,20 +52,29 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
                       QStringLiteral("Write the sections of FILE to OUT without opening a "
                                      "window: a PDF report (.pdf), an Excel workbook (.xlsx), "
                                      "tab-separated text (.tsv) or a sections table (.morvalen). "
-                                     "FILE is a sections table or UTF-8 text laid out as a "
-                                     "paste."),
+                                     "FILE is a sections table, an analysis program's beam "
+                                     "design export, or UTF-8 text laid out as a paste."),
                       QStringLiteral("OUT")});
     parser.addOption({QString(widthName),
                       QStringLiteral("With --export: the beam width b in millimetres for the "
                                      "rows that give none (else the settings' width)."),
                       QStringLiteral("MM")});
+    parser.addOption({QString(storyName),
+                      QStringLiteral("With --export of an analysis program's beam design "
+                                     "export: take this story (repeat for more; all when "
+                                     "none is named)."),
+                      QStringLiteral("NAME")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("A sections table (.morvalen) to open."),
+                                 QStringLiteral("A sections table (.morvalen) to open, or an "
+                                                "analysis program's beam design export (.xlsx "
+                                                "or its text form) to import."),
                                  QStringLiteral("[FILE]"));
     parser.process(arguments);
     const QStringList files = parser.positionalArguments();
     ProgramOptions options{files.isEmpty() ? QString() : files.constFirst(),
-                           parser.value(QString(exportName)), std::nullopt};
+                           parser.value(QString(exportName)),
+                           std::nullopt,
+                           {}};
     if (parser.isSet(QString(exportName)) && (options.exportTo.isEmpty() || files.size() != 1)) {
         refuse("morvalen: --export needs an output and one input: morvalen --export OUT FILE\n");
     }
@@ -78,6 +88,12 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
             refuse("morvalen: --width goes with --export\n");
         }
         options.width = width;
+    }
+    if (parser.isSet(QString(storyName))) {
+        if (!parser.isSet(QString(exportName))) {
+            refuse("morvalen: --story goes with --export\n");
+        }
+        options.stories = parser.values(QString(storyName));
     }
     return options;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/section_window.h"
 
+#include "sections/section_columns.h"
 #include "sections/section_document.h"
 #include "sections/section_edits.h"
 #include "sections/section_file.h"
@@ -17,13 +18,16 @@
 #include "window/window_texts.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -39,7 +43,8 @@ SectionWindow::SectionWindow(const QLocale& locale, const core::SuggestionRules&
     : QMainWindow(parent, Qt::Window), m_document(new SectionDocument(locale, rules, this)),
       m_order(new SectionOrder(this)), m_view(new SectionView(this)),
       m_link(new SectionLink(*m_document, this)), m_status(new SectionStatus(*this, *m_document)),
-      m_attention(new QAction(texts::attentionOnly, this))
+      m_attention(new QAction(texts::attentionOnly, this)),
+      m_storyMenu(new QMenu(texts::storyMenu, this)), m_storyChoices(new QActionGroup(this))
 {
     setObjectName(QString::fromLatin1(sectionsWindowName));
     setLayoutDirection(Qt::RightToLeft);
@@ -49,6 +54,7 @@ SectionWindow::SectionWindow(const QLocale& locale, const core::SuggestionRules&
     buildView();
     buildActions();
     buildMenus();
+    showImportedColumns();
 
     connect(m_document, &SectionDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(m_document, &SectionDocument::pathChanged, this, &SectionWindow::showPath);
@@ -125,9 +131,15 @@ void SectionWindow::buildView()
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(QFontMetrics(font()).height() + 8);
     fitColumns(0, -1);
-    connect(
-        m_document->model(), &QAbstractItemModel::rowsInserted, this,
-        [this](const QModelIndex& /*parent*/, int first, int last) { fitColumns(first, last); });
+    connect(m_document->model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& /*parent*/, int first, int last) {
+                fitColumns(first, last);
+                showImportedColumns();
+            });
+    connect(m_document->model(), &QAbstractItemModel::rowsRemoved, this,
+            &SectionWindow::showImportedColumns);
+    connect(m_document->model(), &QAbstractItemModel::modelReset, this,
+            &SectionWindow::showImportedColumns);
     connect(m_order, &QAbstractItemModel::dataChanged, m_view, &SectionView::cellsChanged);
     m_view->installEventFilter(this);
     connect(m_view, &QAbstractItemView::doubleClicked, this, &SectionWindow::chooseCurrent);
@@ -285,11 +297,7 @@ void SectionWindow::copyToClipboard()
         rows = shownRows();
     }
     QGuiApplication::clipboard()->setText(table().copy(rows));
-    QString message = texts::copiedRows.arg(rows.size());
-    if (!selected && m_order->attentionOnly()) {
-        message += texts::onlyRowsShown;
-    }
-    m_status->tell(message);
+    m_status->tell(texts::copiedRows.arg(rows.size()) + (selected ? QString() : filterNote()));
 }
 
 void SectionWindow::cutToClipboard()
@@ -387,6 +395,58 @@ std::optional<int> SectionWindow::linkedWidth() const
 void SectionWindow::takeDesign(const QString& area, const core::Arrangement& arrangement)
 {
     m_link->takeDesign(area, arrangement);
+}
+
+QString SectionWindow::filterNote() const
+{
+    QString note;
+    if (!m_order->story().isEmpty()) {
+        note += texts::onlyStoryShown.arg(m_order->story());
+    }
+    if (m_order->attentionOnly()) {
+        note += texts::onlyRowsShown;
+    }
+    return note;
+}
+
+void SectionWindow::showStory(const QString& story)
+{
+    m_view->commitEditor();
+    m_order->setStory(story);
+    m_status->tell(story.isEmpty() ? texts::allShown.arg(m_order->rowCount())
+                                   : texts::storyShown.arg(story).arg(m_order->rowCount()));
+}
+
+void SectionWindow::fillStoryMenu()
+{
+    m_storyMenu->clear();
+    QStringList stories;
+    for (const Section& section : table().sections()) {
+        if (section.place.imported() && !stories.contains(section.place.story)) {
+            stories.append(section.place.story);
+        }
+    }
+    stories.prepend(QString());
+    for (const QString& story : std::as_const(stories)) {
+        QAction* choice = m_storyMenu->addAction(story.isEmpty() ? texts::allStories : story);
+        choice->setCheckable(true);
+        choice->setChecked(story == m_order->story());
+        m_storyChoices->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, story] { showStory(story); });
+    }
+}
+
+void SectionWindow::showImportedColumns()
+{
+    const bool imported = anyImported(table().sections());
+    for (int column = 0; column < SectionTable::ColumnCount; ++column) {
+        const SectionColumn& shown = sectionColumns().at(column);
+        m_view->setColumnHidden(column, !shown.inTable || (shown.imported && !imported));
+    }
+    m_storyMenu->menuAction()->setVisible(imported);
+    if (!imported && !m_order->story().isEmpty()) {
+        m_order->setStory({});
+    }
 }
 
 void SectionWindow::showAttentionOnly(bool only)

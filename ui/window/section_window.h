@@ -17,6 +17,8 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
+class QMenu;
 class QTableView;
 class QUndoStack;
 
@@ -42,10 +44,11 @@ struct SectionFile;
 //   next suggestion.
 // - Enter or a double click shows the row in the main window, which writes
 //   what is designed there back to it (SectionLink).
-// - A click on a column's header sorts the view; a command shows only the
-//   rows that need attention; the status bar says what a command did and
+// - A click on a column's header sorts the view; commands show only the
+//   rows that need attention, or an imported story's; the status bar says what a command did and
 //   counts the rows by verdict (SectionStatus).
-// - The rows are saved, opened and exported as a PDF report or a workbook.
+// - The rows are saved, opened and exported as a PDF report or a workbook;
+//   an analysis program's beam design export adds a floor's rows.
 // Every command that reads or replaces the rows first commits a cell being
 // edited. Closing only hides the window: its rows stay until the program
 // ends, which asks first (maySave).
@@ -86,6 +89,8 @@ public:
     void suggestNext();
     void chooseCurrent();
     void showAttentionOnly(bool only);
+    // Shows only the rows of an imported story, or all (empty).
+    void showStory(const QString& story);
 
     // Suggests by these rules from now on (SectionDocument::setSuggestionRules).
     void setSuggestionRules(const core::SuggestionRules& rules);
@@ -113,6 +118,12 @@ public:
     bool saveAs();
     bool openFile(const QString& path);
     bool saveTo(const QString& path);
+    // Imports an analysis program's beam design export: a file dialog, then
+    // importFile, which shows what the export holds and adds the stories
+    // chosen as one undoable change; it reports a file it cannot read in a
+    // message box and returns whether rows were added.
+    void importExport();
+    bool importFile(const QString& path);
     // The export commands: a save dialog starting from the file's name, then
     // exportTo, which shows progress when it takes a while, can be cancelled
     // (leaving no file), and reports a failure in a message box; it returns
@@ -181,8 +192,15 @@ private:
     [[nodiscard]] int currentRow() const;
     // The table's rows with a selected cell, each once, in table order.
     [[nodiscard]] std::vector<int> selectedRows() const;
-    // The rows the view shows, in table order: all, or those that need attention.
+    // The rows the view shows, in table order: all, or those of a story or
+    // that need attention; and what a copy or an export of them adds to its
+    // message to say so.
     [[nodiscard]] QList<int> shownRows() const;
+    [[nodiscard]] QString filterNote() const;
+    // The columns of imported rows are shown while the table has some, and
+    // the story menu lists their stories.
+    void showImportedColumns();
+    void fillStoryMenu();
     // The table's rows from first to last as the view shows them, whole.
     [[nodiscard]] QItemSelection viewRows(int first, int last) const;
     void announceRow(int row);
@@ -201,6 +219,9 @@ private:
     // The commands' keys, taken by eventFilter while no cell is being edited.
     KeyCommands m_keys;
     QAction* m_attention;
+    QMenu* m_storyMenu;
+    // The story menu's items, one checked.
+    QActionGroup* m_storyChoices;
     QAction* m_settings = nullptr;
     std::optional<PasteColumns> m_lastColumns;
 };

@@ -104,6 +104,8 @@ void SectionWindow::buildActions()
     addFileCommand(texts::saveFileAs,
                    keysOr(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
                    [this] { saveAs(); });
+    addFileCommand(texts::importCommand, {QKeySequence(Qt::CTRL | Qt::Key_I)},
+                   [this] { importExport(); });
     addFileCommand(texts::exportPdf, {QKeySequence(Qt::CTRL | Qt::Key_E)},
                    [this] { exportAs(ExportFormat::Pdf); });
     addFileCommand(texts::exportExcel, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)},
@@ -137,6 +139,8 @@ void SectionWindow::buildMenus()
     edit->addActions(m_commands);
     edit->addSeparator();
     edit->addAction(m_attention);
+    edit->addMenu(m_storyMenu);
+    connect(m_storyMenu, &QMenu::aboutToShow, this, &SectionWindow::fillStoryMenu);
     edit->addAction(m_settings);
 }
 
@@ -145,6 +149,7 @@ void SectionWindow::contextMenuEvent(QContextMenuEvent* event)
     QMenu menu(this);
     menu.addActions(m_commands);
     menu.addAction(m_attention);
+    menu.addMenu(m_storyMenu);
     menu.addAction(m_settings);
     menu.addSeparator();
     menu.addActions(m_historyCommands);

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sections window's files: the file dialogs, the question before unsaved
-// rows are replaced, and the export's progress. What the file commands do to
+// rows are replaced, the import's preview, and the export's progress. What the file commands do to
 // the rows is the document's; this shows them and what went wrong.
 #include "window/section_window.h"
 
+#include "import/beam_design_export.h"
 #include "report/report_texts.h"
 #include "sections/file_texts.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
 #include "sections/section_order.h"
 #include "sections/section_texts.h"
+#include "window/import_dialog.h"
 #include "window/section_status.h"
 #include "window/section_view.h"
 #include "window/window_texts.h"
@@ -65,6 +67,40 @@ bool SectionWindow::openFile(const QString& path)
     m_status->tell(
         texts::openedFile.arg(QFileInfo(path).fileName()).arg(m_document->table().rowCount()));
     return true;
+}
+
+void SectionWindow::importExport()
+{
+    m_view->commitEditor();
+    const QString path =
+        QFileDialog::getOpenFileName(this, texts::importCommand.chopped(1),
+                                     QFileInfo(m_document->path()).path(), texts::importFilter);
+    if (!path.isEmpty()) {
+        importFile(path);
+    }
+}
+
+bool SectionWindow::importFile(const QString& path)
+{
+    m_view->commitEditor();
+    const BeamDesignExport read = loadBeamDesignExport(path);
+    if (!read.error.isEmpty()) {
+        QMessageBox::warning(this, plainTitle(), read.error);
+        return false;
+    }
+    const QString name = QFileInfo(path).fileName();
+    ImportDialog preview(read, name, this);
+    if (preview.exec() != QDialog::Accepted) {
+        return false;
+    }
+    const int first = table().rowCount();
+    const int added = m_document->importRows(read, preview.stories());
+    if (added > 0) {
+        m_view->selectionModel()->select(viewRows(first, first + added - 1),
+                                         QItemSelectionModel::ClearAndSelect);
+    }
+    m_status->tell(texts::importedRows.arg(added).arg(name));
+    return added > 0;
 }
 
 void SectionWindow::recover(const SectionFile& left)
@@ -148,11 +184,7 @@ bool SectionWindow::exportTo(const QString& path, ExportFormat format)
         QMessageBox::warning(this, plainTitle(), texts::fileNotExported.arg(name, result.error));
         return false;
     }
-    QString message = texts::exportedFile.arg(name);
-    if (m_order->attentionOnly()) {
-        message += texts::onlyRowsShown;
-    }
-    m_status->tell(message);
+    m_status->tell(texts::exportedFile.arg(name) + filterNote());
     return true;
 }
 

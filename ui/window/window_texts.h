@@ -100,6 +100,34 @@ inline const QString pasteNameColumn = QStringLiteral("نام مقطع:");
 inline const QString pasteAreaColumn = QStringLiteral("سطح مقطع مورد نیاز:");
 inline const QString pasteWidthColumn = QStringLiteral("عرض مقطع:");
 
+// The import of an analysis program's beam design export: its command, its
+// file dialog, its preview (%1 the file's name) and what it did.
+inline const QString importCommand = QStringLiteral("وارد کردن از برنامه تحلیل…");
+inline const QString importFilter =
+    QStringLiteral("خروجی طراحی تیرهای برنامه تحلیل (*.xlsx *.txt *.tsv *.csv)");
+inline const QString importTitle = QStringLiteral("وارد کردن «%1»");
+inline const QString importTable = QStringLiteral("جدول:");
+inline const QString importCode = QStringLiteral("آیین‌نامه طراحی:");
+inline const QString importNoCode = QStringLiteral("نام برده نشده");
+inline const QString importUnits = QStringLiteral("واحد سطح مقطع:");
+inline const QString importUnitsRead =
+    QStringLiteral("%1، به cm2 برگردانده می‌شود");
+inline const QString importStories = QStringLiteral("طبقه‌ها:");
+// A story (%1) and its beams (%2).
+inline const QString importStory = QStringLiteral("%1، %2 تیر");
+// %1 area cells without a number, %2 section names without a size.
+inline const QString importUnreadable = QStringLiteral(
+    "سطح مقطع %1 ردیف خوانده نمی‌شود (o/s یا خالی) و بی‌نتیجه می‌ماند؛ "
+    "اندازه %2 مقطع از نامش خوانده نمی‌شود و عرض تنظیمات مقطع را می‌گیرد.");
+inline const QString importButton = QStringLiteral("وارد کردن");
+// %1 rows from the file %2.
+inline const QString importedRows = QStringLiteral("%1 ردیف از «%2» وارد شد");
+// The story filter: its menu, its item for every story, and what it shows
+// (%1 the story, %2 its rows).
+inline const QString storyMenu = QStringLiteral("طبقه");
+inline const QString allStories = QStringLiteral("همه طبقه‌ها");
+inline const QString storyShown = QStringLiteral("طبقه «%1»، %2 ردیف");
+
 // Names a screen reader gives the controls; %1 is the group number.
 inline const QString diameterListName = QStringLiteral("قطر ميلگرد، گروه %1");
 inline const QString countListName = QStringLiteral("تعداد ميلگرد، گروه %1");

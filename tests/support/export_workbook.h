@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "report/xlsxwriter_library.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <xlsxwriter.h>
+
+#include <utility>
+#include <vector>
+
+// An analysis program's export as the tests and benchmarks make it: sheets
+// of rows, each cell a text, a number (a double) or empty.
+namespace exported {
+
+using Row = QVariantList;
+
+struct Sheet {
+    QString name;
+    std::vector<Row> rows;
+};
+
+// A flexure table's title, headers and units: version 21's columns, and the
+// areas' unit.
+inline Row flexureTitle(const QString& code = QStringLiteral("ACI 318-19"))
+{
+    return {QStringLiteral("TABLE:  Concrete Beam Flexure Envelope - ") + code};
+}
+
+inline Row flexureHeaders()
+{
+    return {QStringLiteral("Story"),
+            QStringLiteral("Label"),
+            QStringLiteral("UniqueName"),
+            QStringLiteral("Section"),
+            QStringLiteral("Location"),
+            QStringLiteral("-ve Moment Combo"),
+            QStringLiteral("-ve Moment"),
+            QStringLiteral("As Top"),
+            QStringLiteral("+ve Moment Combo"),
+            QStringLiteral("+ve Moment"),
+            QStringLiteral("As Bot")};
+}
+
+inline Row flexureUnits(const QString& area = QStringLiteral("mm²"))
+{
+    return {QVariant(),
+            QVariant(),
+            QVariant(),
+            QVariant(),
+            QVariant(),
+            QVariant(),
+            QStringLiteral("kN-m"),
+            area,
+            QVariant(),
+            QStringLiteral("kN-m"),
+            area};
+}
+
+// A location's row in version 21's columns.
+inline Row location(const QString& story, const QString& label, const QString& unique,
+                    const QString& section, const QString& at, const QVariant& top,
+                    const QVariant& bottom)
+{
+    return {story,   label, unique,
+            section, at,    QStringLiteral("DCon2"),
+            -120.5,  top,   QStringLiteral("DCon3"),
+            80.25,   bottom};
+}
+
+// The beams' lengths: B1 of Story2 by its unique name, B1 of Story1 by
+// story and label.
+inline Sheet frameAssignments()
+{
+    return {QStringLiteral("Frame Assigns - Summary"),
+            {{QStringLiteral("TABLE:  Frame Assignments - Summary")},
+             {QStringLiteral("Story"), QStringLiteral("Label"), QStringLiteral("UniqueName"),
+              QStringLiteral("Design Type"), QStringLiteral("Length")},
+             {QVariant(), QVariant(), QVariant(), QVariant(), QStringLiteral("m")},
+             {QStringLiteral("Story2"), QStringLiteral("B1"), QStringLiteral("101"),
+              QStringLiteral("Beam"), 6.5},
+             {QStringLiteral("Story1"), QStringLiteral("B1"), QString(), QStringLiteral("Beam"),
+              4.25}}};
+}
+
+// The design code, with an empty units row (a row a workbook leaves out).
+inline Sheet programControl()
+{
+    return {
+        QStringLiteral("Program Control"),
+        {{QStringLiteral("TABLE:  Program Control")},
+         {QStringLiteral("ProgramName"), QStringLiteral("Version"), QStringLiteral("ConcFrmCode")},
+         {},
+         {QStringLiteral("Analysis"), QStringLiteral("21.0.0"), QStringLiteral("ACI 318-19")}}};
+}
+
+// A floor of two stories: beam B1 of Story2 at its three locations, B2 of
+// Story2 overstressed, and B1 of Story1 with an empty bottom area.
+inline std::vector<Row> floorRows(const QVariant& firstTop = 786.0)
+{
+    const QString section = QStringLiteral("B400X600-C45/55");
+    return {
+        location(QStringLiteral("Story2"), QStringLiteral("B1"), QStringLiteral("101"), section,
+                 QStringLiteral("End-I"), firstTop, 402.0),
+        location(QStringLiteral("Story2"), QStringLiteral("B1"), QStringLiteral("101"), section,
+                 QStringLiteral("Middle"), 250.0, 911.5),
+        location(QStringLiteral("Story2"), QStringLiteral("B1"), QStringLiteral("101"), section,
+                 QStringLiteral("End-J"), 800.0, 402.0),
+        location(QStringLiteral("Story2"), QStringLiteral("B2"), QStringLiteral("102"), section,
+                 QStringLiteral("End-I"), QStringLiteral("o/s"), QStringLiteral("O/S")),
+        location(QStringLiteral("Story1"), QStringLiteral("B1"), QString(),
+                 QStringLiteral("B40X60"), QStringLiteral("Middle"), 310.0, QVariant()),
+    };
+}
+
+// The floor's whole export: the program control, the frame assignments and
+// the flexure table, its areas in the unit.
+inline std::vector<Sheet> floor(const QString& unit = QStringLiteral("mm²"),
+                                const QVariant& firstTop = 786.0)
+{
+    std::vector<Row> rows{flexureTitle(), flexureHeaders(), flexureUnits(unit)};
+    for (Row& row : floorRows(firstTop)) {
+        rows.push_back(std::move(row));
+    }
+    return {programControl(),
+            frameAssignments(),
+            {QStringLiteral("Conc Bm Flx Env - ACI 318-19"), rows}};
+}
+
+// The workbook's bytes; with inline strings (libxlsxwriter's constant-memory
+// mode) rather than shared ones.
+inline QByteArray workbook(const std::vector<Sheet>& sheets, bool inlineStrings = false)
+{
+    const ui::XlsxWriterLibrary& xlsx = *ui::xlsxWriterLibrary().functions;
+    const QTemporaryDir folder;
+    const QByteArray path = folder.filePath(QStringLiteral("export.xlsx")).toLocal8Bit();
+    QByteArray temporary = folder.path().toLocal8Bit();
+    lxw_workbook_options options{};
+    options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
+    options.tmpdir = temporary.data();
+    lxw_workbook* book = xlsx.workbookNew(path.constData(), &options);
+    for (const Sheet& sheet : sheets) {
+        lxw_worksheet* written = xlsx.addWorksheet(book, sheet.name.toUtf8().constData());
+        for (std::size_t row = 0; row < sheet.rows.size(); ++row) {
+            const Row& cells = sheet.rows.at(row);
+            for (int column = 0; column < cells.size(); ++column) {
+                const QVariant& cell = cells.at(column);
+                const auto r = static_cast<lxw_row_t>(row);
+                const auto c = static_cast<lxw_col_t>(column);
+                if (cell.typeId() == QMetaType::Double || cell.typeId() == QMetaType::Int) {
+                    xlsx.writeNumber(written, r, c, cell.toDouble(), nullptr);
+                } else if (cell.isValid()) {
+                    xlsx.writeString(written, r, c, cell.toString().toUtf8().constData(), nullptr);
+                }
+            }
+        }
+    }
+    xlsx.close(book);
+    QFile file(QString::fromLocal8Bit(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The same sheets as the export's text form: cells parted by the separator,
+// tables one after another.
+inline QByteArray text(const std::vector<Sheet>& sheets, QChar separator = u'\t')
+{
+    QStringList lines;
+    for (const Sheet& sheet : sheets) {
+        for (const Row& cells : sheet.rows) {
+            QStringList texts;
+            for (const QVariant& cell : cells) {
+                texts.append(cell.toString());
+            }
+            lines.append(texts.join(separator));
+        }
+    }
+    return (lines.join(u'\n') + u'\n').toUtf8();
+}
+
+} // namespace exported

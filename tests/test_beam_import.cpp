@@ -1,0 +1,431 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An analysis program's beam design export read without a window: workbooks
+// made here with libxlsxwriter (shared and inline strings) and the text
+// form; the rows they give; the errors; hostile archives; the rows through
+// the document's history and its file.
+#include "import/beam_design_export.h"
+#include "import/import_texts.h"
+#include "import/section_size.h"
+#include "import/zip_archive.h"
+#include "sections/section_document.h"
+#include "sections/section_file.h"
+#include "sections/section_table.h"
+#include "sections/section_texts.h"
+#include "support/export_workbook.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <zlib.h>
+
+#include <functional>
+
+using exported::Row;
+using exported::Sheet;
+using ui::BeamDesignExport;
+using ui::BeamPlace;
+using ui::Section;
+
+namespace {
+
+// The flexure sheet's rows, changed by `change`.
+std::vector<Sheet> changedExport(const std::function<void(std::vector<Row>&)>& change)
+{
+    std::vector<Sheet> sheets = exported::floor();
+    change(sheets.back().rows);
+    return sheets;
+}
+
+// A zip archive of stored entries, written here so that its directory can
+// lie: each entry's name, bytes, and the size its directory declares
+// (-1: the true one).
+struct ZipEntry {
+    QByteArray name;
+    QByteArray bytes;
+    qint64 declaredSize = -1;
+};
+
+void put16(QByteArray& out, quint32 value)
+{
+    out.append(static_cast<char>(value & 0xffU));
+    out.append(static_cast<char>((value >> 8U) & 0xffU));
+}
+
+void put32(QByteArray& out, quint32 value)
+{
+    put16(out, value & 0xffffU);
+    put16(out, value >> 16U);
+}
+
+QByteArray storedZip(const std::vector<ZipEntry>& entries)
+{
+    QByteArray out;
+    QByteArray directory;
+    for (const ZipEntry& entry : entries) {
+        const auto crc = static_cast<quint32>(
+            crc32(0, static_cast<const Bytef*>(static_cast<const void*>(entry.bytes.constData())),
+                  static_cast<uInt>(entry.bytes.size())));
+        const auto size = static_cast<quint32>(entry.bytes.size());
+        const auto declared =
+            static_cast<quint32>(entry.declaredSize < 0 ? entry.bytes.size() : entry.declaredSize);
+        const auto offset = static_cast<quint32>(out.size());
+        put32(out, 0x04034b50);
+        for (const quint32 field : {20U, 0U, 0U, 0U, 0U}) {
+            put16(out, field);
+        }
+        put32(out, crc);
+        put32(out, size);
+        put32(out, declared);
+        put16(out, static_cast<quint32>(entry.name.size()));
+        put16(out, 0);
+        out += entry.name + entry.bytes;
+
+        put32(directory, 0x02014b50);
+        for (const quint32 field : {20U, 20U, 0U, 0U, 0U, 0U}) {
+            put16(directory, field);
+        }
+        put32(directory, crc);
+        put32(directory, size);
+        put32(directory, declared);
+        put16(directory, static_cast<quint32>(entry.name.size()));
+        for (const quint32 field : {0U, 0U, 0U, 0U}) {
+            put16(directory, field);
+        }
+        put32(directory, 0);
+        put32(directory, offset);
+        directory += entry.name;
+    }
+    const auto directoryAt = static_cast<quint32>(out.size());
+    out += directory;
+    put32(out, 0x06054b50);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, static_cast<quint32>(entries.size()));
+    put16(out, static_cast<quint32>(entries.size()));
+    put32(out, static_cast<quint32>(directory.size()));
+    put32(out, directoryAt);
+    put16(out, 0);
+    return out;
+}
+
+// A workbook of one sheet, its part named by the relationship's target.
+QByteArray handmadeWorkbook(const QByteArray& target, const QByteArray& sheet,
+                            qint64 declaredSheetSize = -1)
+{
+    const QByteArray relations =
+        "<?xml version='1.0'?><Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+        "<Relationship Id='rId1' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet' Target='" +
+        target + "'/></Relationships>";
+    const QByteArray workbook =
+        "<?xml version='1.0'?><workbook xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>"
+        "<sheets><sheet name='Flexure' sheetId='1' r:id='rId1'/></sheets></workbook>";
+    return storedZip({{"xl/_rels/workbook.xml.rels", relations},
+                      {"xl/workbook.xml", workbook},
+                      {"xl/worksheets/sheet1.xml", sheet, declaredSheetSize}});
+}
+
+QByteArray sheetXml(const QByteArray& rows)
+{
+    return "<?xml version='1.0'?><worksheet xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main'><sheetData>" +
+           rows + "</sheetData></worksheet>";
+}
+
+QByteArray inlineRow(int number, const QByteArray& text)
+{
+    return "<row r='" + QByteArray::number(number) + "'><c r='A" + QByteArray::number(number) +
+           "' t='inlineStr'><is><t>" + text + "</t></is></c></row>";
+}
+
+} // namespace
+
+class BeamImportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsExports_data();
+    void readsExports();
+    void keepsUnreadableLocations();
+    void readsSectionSizes_data();
+    void readsSectionSizes();
+    void refusesBadExports_data();
+    void refusesBadExports();
+    void refusesHostileArchives_data();
+    void refusesHostileArchives();
+    void makesRowsOfChosenStories();
+    void importsAsOneStepAndKeepsInFile();
+};
+
+void BeamImportTest::readsExports_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("firstTop"); // cm²
+
+    QTest::newRow("workbook, shared strings, mm²")
+        << exported::workbook(exported::floor()) << u"ACI 318-19"_qs << u"mm²"_qs << 7.86;
+    QTest::newRow("workbook, inline strings")
+        << exported::workbook(exported::floor(), true) << u"ACI 318-19"_qs << u"mm²"_qs << 7.86;
+    QTest::newRow("cm²") << exported::workbook(exported::floor(u"cm²"_qs, 7.86)) << u"ACI 318-19"_qs
+                         << u"cm²"_qs << 7.86;
+    QTest::newRow("in²") << exported::workbook(exported::floor(u"in2"_qs, 1.5)) << u"ACI 318-19"_qs
+                         << u"in2"_qs << 9.6774;
+    QTest::newRow("area written as a label")
+        << exported::workbook(exported::floor(u"mm²"_qs, u"786"_qs)) << u"ACI 318-19"_qs
+        << u"mm²"_qs << 7.86;
+    // Version 22 adds a Status column; columns are found by their headers.
+    QTest::newRow("version 22 Status column")
+        << exported::workbook(changedExport([](std::vector<Row>& rows) {
+               for (std::size_t row = 1; row < rows.size(); ++row) {
+                   rows.at(row).insert(2, row == 1 ? QVariant(u"Status"_qs)
+                                                   : (row == 2 ? QVariant() : QVariant(u"OK"_qs)));
+               }
+           }))
+        << u"ACI 318-19"_qs << u"mm²"_qs << 7.86;
+    // Without the program control, the title names the code.
+    QTest::newRow("other code, double blanks") <<
+        [] {
+            std::vector<Sheet> sheets = exported::floor();
+            sheets.erase(sheets.begin());
+            sheets.back().rows.front() = {
+                u"TABLE:  Concrete Beam Flexure Envelope -  TS 500-2000(R2018)"_qs};
+            return exported::workbook(sheets);
+        }() << u"TS 500-2000(R2018)"_qs << u"mm²"_qs
+                                               << 7.86;
+    QTest::newRow("text, tabs") << exported::text(exported::floor()) << u"ACI 318-19"_qs
+                                << u"mm²"_qs << 7.86;
+    QTest::newRow("text, commas") << exported::text(exported::floor(), u',') << u"ACI 318-19"_qs
+                                  << u"mm²"_qs << 7.86;
+}
+
+void BeamImportTest::readsExports()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, code);
+    QFETCH(QString, unit);
+    QFETCH(double, firstTop);
+
+    const BeamDesignExport read = ui::readBeamDesignExport(bytes);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QVERIFY(read.table.startsWith(u"Concrete Beam Flexure Envelope - "_qs));
+    QCOMPARE(read.code, code);
+    QCOMPARE(read.areaUnit, unit);
+    QCOMPARE(read.locations.size(), std::size_t{5});
+    const ui::ExportedLocation& first = read.locations.front();
+    QCOMPARE(first.story, u"Story2"_qs);
+    QCOMPARE(first.label, u"B1"_qs);
+    QCOMPARE(first.location, u"End-I"_qs);
+    QCOMPARE(first.section, u"B400X600-C45/55"_qs);
+    QCOMPARE(first.top.squareCentimetres, std::optional(firstTop));
+    // Lengths joined by unique name, and by story and label without one.
+    QCOMPARE(first.length, std::optional(6.5));
+    QCOMPARE(read.locations.back().length, std::optional(4.25));
+    QCOMPARE(read.locations.at(2).location, u"End-J"_qs);
+
+    const std::vector<ui::ExportedStory> stories = read.stories();
+    QCOMPARE(stories.size(), std::size_t{2});
+    QCOMPARE(stories.front().name, u"Story2"_qs);
+    QCOMPARE(stories.front().beams, 2);
+    QCOMPARE(stories.back().beams, 1);
+}
+
+void BeamImportTest::keepsUnreadableLocations()
+{
+    const BeamDesignExport read = ui::readBeamDesignExport(exported::workbook(exported::floor()));
+    const ui::ExportedLocation& overstressed = read.locations.at(3);
+    QCOMPARE(overstressed.top.text, u"o/s"_qs);
+    QCOMPARE(overstressed.bottom.text, u"O/S"_qs);
+    QVERIFY(!overstressed.top.squareCentimetres && !overstressed.bottom.squareCentimetres);
+    QCOMPARE(read.locations.back().bottom.text, QString());
+    QCOMPARE(read.unreadableAreas(), 3);
+    QCOMPARE(read.sectionsWithoutSize(), 0);
+}
+
+void BeamImportTest::readsSectionSizes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width"); // 0: no size
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("millimetres, grade") << u"B400X600-C45/55"_qs << 400 << 600;
+    QTest::newRow("small x") << u"B600x1200-C45/55"_qs << 600 << 1200;
+    QTest::newRow("centimetres") << u"B40X60"_qs << 400 << 600;
+    QTest::newRow("one side from 100 up: millimetres") << u"B100X60"_qs << 100 << 60;
+    QTest::newRow("blanks around X") << u"CB 30 x 50"_qs << 300 << 500;
+    QTest::newRow("no size") << u"CONC-BEAM"_qs << 0 << 0;
+    QTest::newRow("zero") << u"B0X600"_qs << 0 << 0;
+}
+
+void BeamImportTest::readsSectionSizes()
+{
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    const std::optional<ui::SectionSize> size = ui::sectionSize(name);
+    QCOMPARE(size.has_value(), width > 0);
+    if (size) {
+        QCOMPARE(*size, (ui::SectionSize{width, height}));
+    }
+}
+
+void BeamImportTest::refusesBadExports_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray workbook = exported::workbook(exported::floor());
+    QTest::newRow("not a zip archive")
+        << QByteArray("\x00\x01\x02garbage", 10) << ui::texts::exportNotZip;
+    QTest::newRow("damaged archive")
+        << workbook.left(workbook.size() / 2) << ui::texts::exportNotZip;
+    QTest::newRow("no flexure table")
+        << exported::workbook({exported::programControl(), exported::frameAssignments()})
+        << ui::texts::exportNoTable;
+    QTest::newRow("text without the table")
+        << exported::text({exported::frameAssignments()}) << ui::texts::exportNoTable;
+    for (const QString& column :
+         {u"Story"_qs, u"Label"_qs, u"Location"_qs, u"As Top"_qs, u"As Bot"_qs}) {
+        QTest::addRow("no %s column", qPrintable(column))
+            << exported::workbook(changedExport([&column](std::vector<Row>& rows) {
+                   const qsizetype at = rows.at(1).indexOf(column);
+                   rows.at(1)[at] = u"Other"_qs;
+               }))
+            << ui::texts::exportNoColumn.arg(u"Concrete Beam Flexure Envelope - ACI 318-19"_qs,
+                                             column);
+    }
+    QTest::newRow("units not read")
+        << exported::workbook(
+               changedExport([](std::vector<Row>& rows) { rows.at(2)[10] = u"kip"_qs; }))
+        << ui::texts::exportBadUnits.arg(u"kip"_qs,
+                                         u"Concrete Beam Flexure Envelope - ACI 318-19"_qs);
+}
+
+void BeamImportTest::refusesBadExports()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    const BeamDesignExport read = ui::readBeamDesignExport(bytes);
+    QCOMPARE(read.error, message);
+    QVERIFY(read.locations.empty());
+}
+
+void BeamImportTest::refusesHostileArchives_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray title = inlineRow(1, "TABLE:  Concrete Beam Flexure Envelope - ACI 318-19");
+    const QString sheet = u"xl/worksheets/sheet1.xml"_qs;
+    QTest::newRow("readable by hand")
+        << handmadeWorkbook("worksheets/sheet1.xml", sheetXml(title))
+        << ui::texts::exportNoColumn.arg(u"Concrete Beam Flexure Envelope - ACI 318-19"_qs,
+                                         u"Story"_qs);
+    QTest::newRow("part outside the archive")
+        << handmadeWorkbook("../../etc/passwd", sheetXml(title))
+        << ui::texts::exportPartOutside.arg(u"../etc/passwd"_qs);
+    QTest::newRow("larger than 256 MB")
+        << handmadeWorkbook("worksheets/sheet1.xml", sheetXml(title), qint64{300} * 1024 * 1024)
+        << ui::texts::exportPartTooLarge.arg(sheet);
+    QTest::newRow("compressed more than 1000 times")
+        << handmadeWorkbook("worksheets/sheet1.xml", sheetXml(title),
+                            1000 * sheetXml(title).size() + 1)
+        << ui::texts::exportPartTooLarge.arg(sheet);
+    QTest::newRow("size not as declared")
+        << handmadeWorkbook("worksheets/sheet1.xml", sheetXml(title), sheetXml(title).size() + 1)
+        << ui::texts::exportDamagedPart.arg(sheet);
+    QTest::newRow("row past the sheet's limit")
+        << handmadeWorkbook("worksheets/sheet1.xml", sheetXml(title + inlineRow(1048577, "x")))
+        << ui::texts::exportTooManyRows.arg(u"Flexure"_qs);
+    QTest::newRow("column past the sheet's limit")
+        << handmadeWorkbook(
+               "worksheets/sheet1.xml",
+               sheetXml("<row r='1'><c r='ZZZZ1' t='inlineStr'><is><t>x</t></is></c></row>"))
+        << ui::texts::exportDamagedPart.arg(sheet);
+    QTest::newRow("shared string that is not there")
+        << handmadeWorkbook("worksheets/sheet1.xml",
+                            sheetXml("<row r='1'><c r='A1' t='s'><v>7</v></c></row>"))
+        << ui::texts::exportDamagedPart.arg(sheet);
+    QTest::newRow("XML error names its part")
+        << handmadeWorkbook("worksheets/sheet1.xml", sheetXml(title + "<row><c>"))
+        << ui::texts::exportBadXml.arg(sheet);
+}
+
+void BeamImportTest::refusesHostileArchives()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    const BeamDesignExport read = ui::readBeamDesignExport(bytes);
+    // An XML error's message goes on with the parser's words and line.
+    QVERIFY2(read.error.startsWith(message.section(u'%', 0, 0)), qPrintable(read.error));
+    QVERIFY(read.locations.empty());
+}
+
+void BeamImportTest::makesRowsOfChosenStories()
+{
+    const BeamDesignExport read = ui::readBeamDesignExport(exported::workbook(exported::floor()));
+    const ui::SectionTable table(QLocale::c());
+    const std::vector<Section> rows = table.sectionsOf(read, {u"Story2"_qs});
+    QCOMPARE(rows.size(), std::size_t{8});
+    // Each location gives its top, then its bottom, in the export's order.
+    const Section& top = rows.at(0);
+    QCOMPARE(top.name, u"B1"_qs);
+    QCOMPARE(top.area, u"7.86"_qs);
+    QCOMPARE(top.required, std::optional(7.86));
+    QCOMPARE(top.width, u"400"_qs);
+    QCOMPARE(top.place, (BeamPlace{u"Story2"_qs, BeamPlace::Face::Top, u"End-I"_qs,
+                                   u"B400X600-C45/55"_qs, 600, 6.5, u"ACI 318-19"_qs}));
+    QCOMPARE(ui::positionText(top.place), u"بالا، ابتدا"_qs);
+    QVERIFY(top.readable());
+    QCOMPARE(rows.at(1).place.face, BeamPlace::Face::Bottom);
+    QCOMPARE(rows.at(1).area, u"4.02"_qs);
+    QCOMPARE(ui::positionText(rows.at(3).place), u"پایین، وسط"_qs);
+    QCOMPARE(ui::positionText(rows.at(5).place), u"پایین، انتها"_qs);
+    // Nothing is dropped: an overstressed location is a row that says so.
+    QCOMPARE(rows.at(6).area, u"o/s"_qs);
+    QVERIFY(!rows.at(6).readable());
+    QCOMPARE(rows.at(6).verdict, ui::texts::overstressed);
+    QCOMPARE(rows.at(7).verdict, ui::texts::overstressed);
+
+    const std::vector<Section> lower = table.sectionsOf(read, {u"Story1"_qs});
+    QCOMPARE(lower.size(), std::size_t{2});
+    QCOMPARE(lower.at(0).width, u"400"_qs);
+    QCOMPARE(lower.at(0).place.height, std::optional(600));
+    QCOMPARE(lower.at(1).area, QString());
+    QCOMPARE(lower.at(1).verdict, ui::texts::noAreaExported);
+}
+
+void BeamImportTest::importsAsOneStepAndKeepsInFile()
+{
+    const QTemporaryDir folder;
+    const BeamDesignExport read = ui::readBeamDesignExport(exported::text(exported::floor()));
+    ui::SectionDocument document(QLocale::c(), {}, nullptr, folder.path());
+    document.paste(u"A1\t3"_qs);
+    QCOMPARE(document.importRows(read, {u"Story2"_qs, u"Story1"_qs}), 10);
+    QCOMPARE(document.table().rowCount(), 11);
+    const std::vector<Section> imported = document.table().sections();
+    document.history().undo();
+    QCOMPARE(document.table().rowCount(), 1);
+    document.history().redo();
+
+    const QString path = folder.filePath(u"floor.morvalen"_qs);
+    QCOMPARE(document.saveTo(path), QString());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("\"version\":3"));
+    ui::SectionDocument reopened(QLocale(QLocale::German), {}, nullptr, folder.path());
+    QCOMPARE(reopened.open(path), QString());
+    const std::vector<Section>& rows = reopened.table().sections();
+    QCOMPARE(rows.size(), imported.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        QCOMPARE(rows.at(row).place, imported.at(row).place);
+        QCOMPARE(rows.at(row).required, imported.at(row).required);
+        QCOMPARE(rows.at(row).arrangement, imported.at(row).arrangement);
+        QCOMPARE(rows.at(row).verdict, imported.at(row).verdict);
+    }
+}
+
+QTEST_GUILESS_MAIN(BeamImportTest)
+#include "test_beam_import.moc"

@@ -1,0 +1,359 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "import/beam_design_export.h"
+
+#include "import/export_tables.h"
+#include "import/import_texts.h"
+#include "import/section_size.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+const QString flexureTable = QStringLiteral("Concrete Beam Flexure Envelope");
+const QString frameAssignments = QStringLiteral("Frame Assignments - Summary");
+const QString programControl = QStringLiteral("Program Control");
+const QString codeColumn = QStringLiteral("ConcFrmCode");
+const QString codeSeparator = QStringLiteral(" - ");
+
+// The rows of a table: headers, units, then data.
+constexpr std::size_t unitsRow = 1;
+constexpr std::size_t firstDataRow = 2;
+// How much of a file tells whether it is an export.
+constexpr qint64 lookedAt = 4096;
+// Areas are kept to 0.0001 cm² (0.01 mm²): the digits a converted area needs.
+constexpr double areaDigits = 10'000.0;
+
+// Headers compared without case and blanks: "As Top", "UniqueName".
+QString headerKey(const QString& header)
+{
+    QString key = header.toLower();
+    key.remove(u' ');
+    return key;
+}
+
+// The columns of a table by their headers.
+class Columns {
+public:
+    explicit Columns(const ExportTable& table)
+    {
+        if (table.rows.empty()) {
+            return;
+        }
+        const SheetRow& headers = table.rows.front();
+        for (std::size_t column = 0; column < headers.size(); ++column) {
+            m_columns.insert(headerKey(headers.at(column).text), static_cast<int>(column));
+        }
+    }
+    // The column's place, or -1.
+    [[nodiscard]] int find(const QString& header) const
+    {
+        return m_columns.value(headerKey(header), -1);
+    }
+
+private:
+    QHash<QString, int> m_columns;
+};
+
+const SheetCell& cellOf(const SheetRow& row, int column)
+{
+    static const SheetCell empty;
+    return column >= 0 && static_cast<std::size_t>(column) < row.size()
+               ? row.at(static_cast<std::size_t>(column))
+               : empty;
+}
+
+QString textOf(const SheetRow& row, int column)
+{
+    return cellOf(row, column).text.trimmed();
+}
+
+// A number as a cell holds it: a number cell, or a label that reads as one.
+std::optional<double> numberOf(const SheetCell& cell)
+{
+    bool read = false;
+    const double number = QLocale::c().toDouble(cell.text.trimmed(), &read);
+    return read && std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+// How many cm² one of the unit is, or nothing for a unit not known.
+std::optional<double> squareCentimetresPer(const QString& unit)
+{
+    QString key = headerKey(unit);
+    key.replace(u'²', u'2');
+    if (key == QLatin1StringView("mm2")) {
+        return 0.01;
+    }
+    if (key == QLatin1StringView("cm2")) {
+        return 1.0;
+    }
+    if (key == QLatin1StringView("in2")) {
+        return 6.4516;
+    }
+    return std::nullopt;
+}
+
+// How many metres one of the unit is, or nothing.
+std::optional<double> metresPer(const QString& unit)
+{
+    const QString key = headerKey(unit);
+    static const QHash<QString, double> units{{QStringLiteral("m"), 1.0},
+                                              {QStringLiteral("cm"), 0.01},
+                                              {QStringLiteral("mm"), 0.001},
+                                              {QStringLiteral("ft"), 0.3048},
+                                              {QStringLiteral("in"), 0.0254}};
+    const auto found = units.constFind(key);
+    return found == units.constEnd() ? std::nullopt : std::optional(*found);
+}
+
+ExportedArea areaOf(const SheetCell& cell, double perUnit)
+{
+    ExportedArea area{cell.text.trimmed(), std::nullopt};
+    if (const std::optional<double> number = numberOf(cell)) {
+        area.squareCentimetres = std::round(*number * perUnit * areaDigits) / areaDigits;
+    }
+    return area;
+}
+
+// The beams' lengths from the frame assignments, by unique name and by
+// story and label.
+struct Lengths {
+    QHash<QString, double> byUniqueName;
+    QHash<QString, double> byStoryAndLabel;
+
+    static QString key(const QString& story, const QString& label) { return story + u'\n' + label; }
+};
+
+Lengths lengthsOf(const ExportTable& table)
+{
+    Lengths lengths;
+    const Columns columns(table);
+    const int story = columns.find(QStringLiteral("Story"));
+    const int label = columns.find(QStringLiteral("Label"));
+    const int unique = columns.find(QStringLiteral("UniqueName"));
+    const int length = columns.find(QStringLiteral("Length"));
+    if (length < 0 || table.rows.size() <= unitsRow) {
+        return lengths;
+    }
+    const std::optional<double> perUnit = metresPer(textOf(table.rows.at(unitsRow), length));
+    if (!perUnit) {
+        return lengths;
+    }
+    for (std::size_t row = firstDataRow; row < table.rows.size(); ++row) {
+        const SheetRow& cells = table.rows.at(row);
+        const std::optional<double> metres = numberOf(cellOf(cells, length));
+        if (!metres) {
+            continue;
+        }
+        if (!textOf(cells, unique).isEmpty()) {
+            lengths.byUniqueName.insert(textOf(cells, unique), *metres * *perUnit);
+        }
+        lengths.byStoryAndLabel.insert(Lengths::key(textOf(cells, story), textOf(cells, label)),
+                                       *metres * *perUnit);
+    }
+    return lengths;
+}
+
+// The design code the program control names, or nothing.
+QString codeOf(const ExportTable& table)
+{
+    const int column = Columns(table).find(codeColumn);
+    for (std::size_t row = firstDataRow; row < table.rows.size(); ++row) {
+        if (!textOf(table.rows.at(row), column).isEmpty()) {
+            return textOf(table.rows.at(row), column);
+        }
+    }
+    return {};
+}
+
+bool isFlexureTable(const QString& name)
+{
+    return name.startsWith(flexureTable, Qt::CaseInsensitive);
+}
+
+BeamDesignExport refused(QString error)
+{
+    BeamDesignExport read;
+    read.error = std::move(error);
+    return read;
+}
+
+bool isBlank(const SheetRow& row)
+{
+    return std::all_of(row.begin(), row.end(),
+                       [](const SheetCell& cell) { return cell.text.trimmed().isEmpty(); });
+}
+
+} // namespace
+
+BeamDesignExport readBeamDesignExport(const QByteArray& bytes)
+{
+    const ExportTables found = readExportTables(bytes, [](const QString& name) {
+        return isFlexureTable(name) || name.compare(frameAssignments, Qt::CaseInsensitive) == 0 ||
+               name.compare(programControl, Qt::CaseInsensitive) == 0;
+    });
+    if (!found.error.isEmpty()) {
+        return refused(found.error);
+    }
+    const auto flexure =
+        std::find_if(found.tables.begin(), found.tables.end(),
+                     [](const ExportTable& table) { return isFlexureTable(table.name); });
+    if (flexure == found.tables.end()) {
+        return refused(texts::exportNoTable);
+    }
+    BeamDesignExport read;
+    read.table = flexure->name;
+    const Columns columns(*flexure);
+    std::array<int, 5> required{};
+    const std::array<QString, 5> names{QStringLiteral("Story"), QStringLiteral("Label"),
+                                       QStringLiteral("Location"), QStringLiteral("As Top"),
+                                       QStringLiteral("As Bot")};
+    for (std::size_t column = 0; column < names.size(); ++column) {
+        required.at(column) = columns.find(names.at(column));
+        if (required.at(column) < 0) {
+            return refused(texts::exportNoColumn.arg(read.table, names.at(column)));
+        }
+    }
+    const auto [story, label, location, top, bottom] = required;
+    const int unique = columns.find(QStringLiteral("UniqueName"));
+    const int section = columns.find(QStringLiteral("Section"));
+
+    const SheetRow units =
+        flexure->rows.size() > unitsRow ? flexure->rows.at(unitsRow) : SheetRow{};
+    const std::optional<double> topUnit = squareCentimetresPer(textOf(units, top));
+    const std::optional<double> bottomUnit = squareCentimetresPer(textOf(units, bottom));
+    if (!topUnit || !bottomUnit) {
+        return refused(
+            texts::exportBadUnits.arg(textOf(units, topUnit ? bottom : top), read.table));
+    }
+    read.areaUnit = textOf(units, top);
+
+    Lengths lengths;
+    for (const ExportTable& table : found.tables) {
+        if (table.name.compare(frameAssignments, Qt::CaseInsensitive) == 0) {
+            lengths = lengthsOf(table);
+        } else if (table.name.compare(programControl, Qt::CaseInsensitive) == 0) {
+            read.code = codeOf(table);
+        }
+    }
+    if (read.code.isEmpty() && read.table.contains(codeSeparator)) {
+        read.code =
+            read.table.mid(read.table.indexOf(codeSeparator) + codeSeparator.size()).trimmed();
+    }
+
+    for (std::size_t row = firstDataRow; row < flexure->rows.size(); ++row) {
+        const SheetRow& cells = flexure->rows.at(row);
+        if (isBlank(cells)) {
+            continue;
+        }
+        ExportedLocation& added = read.locations.emplace_back();
+        added.story = textOf(cells, story);
+        added.label = textOf(cells, label);
+        added.section = textOf(cells, section);
+        added.location = textOf(cells, location);
+        added.top = areaOf(cellOf(cells, top), *topUnit);
+        added.bottom = areaOf(cellOf(cells, bottom), *bottomUnit);
+        const QString uniqueName = textOf(cells, unique);
+        if (lengths.byUniqueName.contains(uniqueName)) {
+            added.length = lengths.byUniqueName.value(uniqueName);
+        } else if (const auto byLabel =
+                       lengths.byStoryAndLabel.constFind(Lengths::key(added.story, added.label));
+                   byLabel != lengths.byStoryAndLabel.constEnd()) {
+            added.length = *byLabel;
+        }
+    }
+    return read;
+}
+
+BeamDesignExport loadBeamDesignExport(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return refused(texts::exportNotOpened.arg(name, file.errorString()));
+    }
+    if (file.size() > largestExportFile) {
+        return refused(texts::exportNotOpened.arg(name, texts::exportTooLarge));
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return refused(texts::exportNotOpened.arg(name, file.errorString()));
+    }
+    BeamDesignExport read = readBeamDesignExport(bytes);
+    if (!read.error.isEmpty()) {
+        read.error = texts::exportNotOpened.arg(name, read.error);
+    }
+    return read;
+}
+
+bool isBeamDesignExport(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && looksLikeBeamDesignExport(file.read(lookedAt));
+}
+
+bool looksLikeBeamDesignExport(const QByteArray& bytes)
+{
+    if (isZipArchive(bytes)) {
+        return true;
+    }
+    const QByteArray start = bytes.left(lookedAt);
+    // The title is the first line of a text export; a byte order mark,
+    // blanks or a quote may come before it.
+    static const QRegularExpression title(QStringLiteral("^\\W*TABLE:"),
+                                          QRegularExpression::MultilineOption |
+                                              QRegularExpression::CaseInsensitiveOption);
+    return title.match(QString::fromUtf8(start)).hasMatch();
+}
+
+std::vector<ExportedStory> BeamDesignExport::stories() const
+{
+    std::vector<ExportedStory> stories;
+    QHash<QString, std::size_t> places;
+    QSet<QString> beams;
+    for (const ExportedLocation& at : locations) {
+        auto place = places.constFind(at.story);
+        if (place == places.constEnd()) {
+            place = places.insert(at.story, stories.size());
+            stories.push_back({at.story, 0});
+        }
+        if (!beams.contains(Lengths::key(at.story, at.label))) {
+            beams.insert(Lengths::key(at.story, at.label));
+            ++stories.at(*place).beams;
+        }
+    }
+    return stories;
+}
+
+int BeamDesignExport::unreadableAreas() const
+{
+    return static_cast<int>(
+        std::count_if(locations.begin(), locations.end(),
+                      [](const ExportedLocation& at) { return !at.top.squareCentimetres; }) +
+        std::count_if(locations.begin(), locations.end(),
+                      [](const ExportedLocation& at) { return !at.bottom.squareCentimetres; }));
+}
+
+int BeamDesignExport::sectionsWithoutSize() const
+{
+    QSet<QString> without;
+    for (const ExportedLocation& at : locations) {
+        if (!sectionSize(at.section)) {
+            without.insert(at.section);
+        }
+    }
+    return static_cast<int>(without.size());
+}
+
+} // namespace ui

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace ui {
+
+// An area cell of the export: its text as the file holds it ("786", "o/s",
+// empty), and the area in cm² when it is a number.
+struct ExportedArea {
+    QString text;
+    std::optional<double> squareCentimetres;
+};
+
+// One location of a beam in the flexure table, with its top and bottom areas.
+struct ExportedLocation {
+    QString story;
+    QString label;
+    QString section;  // the section's name, which may give its size
+    QString location; // as the export names it: "End-I", "Middle", "End-J"
+    ExportedArea top;
+    ExportedArea bottom;
+    std::optional<double> length; // the beam's length in m, from the frame assignments
+};
+
+// A story of the export and how many beams it has.
+struct ExportedStory {
+    QString name;
+    int beams = 0;
+};
+
+// What an analysis program's beam design export holds for the import: its
+// flexure table's locations in the file's order, and what the preview shows.
+struct BeamDesignExport {
+    QString table;    // the flexure table's name ("Concrete Beam Flexure Envelope - ACI 318-19")
+    QString code;     // the design code, as the export names it
+    QString areaUnit; // the unit of the areas as the export writes it ("mm²")
+    std::vector<ExportedLocation> locations;
+    QString error; // why the export could not be read, or nothing
+
+    // The stories in the order they first appear.
+    [[nodiscard]] std::vector<ExportedStory> stories() const;
+    // How many area cells hold no number ("o/s", empty): each is a row
+    // without a verdict.
+    [[nodiscard]] int unreadableAreas() const;
+    // How many sections' names give no size.
+    [[nodiscard]] int sectionsWithoutSize() const;
+};
+
+// Reads the export from a workbook's bytes or from its text form. The
+// flexure table is found by its title on any sheet and its columns by their
+// headers; areas are converted from the units row (mm², cm² or in²) to cm².
+// Without the table, one of its columns Story, Label, Location, As Top and
+// As Bot, or readable units, `error` says what was looked for.
+BeamDesignExport readBeamDesignExport(const QByteArray& bytes);
+
+// Reads the export at path; `error` names the file. A file larger than any
+// export (largestExportFile) is refused unread.
+inline constexpr qint64 largestExportFile = qint64{256} * 1024 * 1024;
+BeamDesignExport loadBeamDesignExport(const QString& path);
+
+// Whether a file is an export rather than a sections table or a paste's
+// text: a zip archive (a workbook), or text whose first lines hold a
+// table's title ("TABLE:"). Only the file's first few kilobytes are read.
+bool looksLikeBeamDesignExport(const QByteArray& bytes);
+bool isBeamDesignExport(const QString& path);
+
+} // namespace ui

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// What the user reads when an analysis program's export cannot be read, and
+// how its rows are placed on a beam.
+namespace ui::texts {
+
+inline const QString exportNotOpened = QStringLiteral("پرونده «%1» وارد نشد: %2");
+inline const QString exportTooLarge = QStringLiteral(
+    "پرونده بزرگ‌تر از آن است که خروجی برنامه تحلیل باشد (256 مگابایت).");
+inline const QString exportNotZip =
+    QStringLiteral("پرونده کارپوشه اکسل (xlsx) نیست یا آسیب دیده است.");
+inline const QString exportDamagedPart = QStringLiteral("بخش «%1» کارپوشه آسیب دیده است.");
+inline const QString exportPartMissing = QStringLiteral("کارپوشه بخش «%1» را ندارد.");
+inline const QString exportPartTooLarge = QStringLiteral(
+    "بخش «%1» کارپوشه بزرگ‌تر یا فشرده‌تر از آن است که خوانده شود.");
+inline const QString exportPartOutside = QStringLiteral(
+    "کارپوشه به بخش «%1» بیرون از خودش اشاره می‌کند.");
+inline const QString exportBadXml = QStringLiteral("بخش «%1» کارپوشه خوانا نیست: %2 (سطر %3).");
+inline const QString exportTooManyRows = QStringLiteral("برگه «%1» بیش از 1048576 سطر دارد.");
+inline const QString exportNoTable = QStringLiteral(
+    "جدول «Concrete Beam Flexure Envelope» (طراحی خمشی تیرهای بتنی) در پرونده پیدا نشد.");
+inline const QString exportNoColumn = QStringLiteral("جدول «%1» ستون «%2» را ندارد.");
+inline const QString exportBadUnits = QStringLiteral(
+    "واحد سطح مقطع «%1» در جدول «%2» خوانده نشد؛ mm²، cm² یا in² پذیرفته می‌شود.");
+
+// Where on its beam a row lies.
+inline const QString topFace = QStringLiteral("بالا");
+inline const QString bottomFace = QStringLiteral("پایین");
+inline const QString startLocation = QStringLiteral("ابتدا");
+inline const QString middleLocation = QStringLiteral("وسط");
+inline const QString endLocation = QStringLiteral("انتها");
+// Face, then location: "بالا، ابتدا".
+inline const QString position = QStringLiteral("%1، %2");
+
+} // namespace ui::texts

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "import/section_size.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+// Sizes from 100 up are taken for millimetres: no beam is a metre wide in
+// centimetres' names, nor 10 cm in millimetres'.
+constexpr double millimetreNames = 100.0;
+constexpr double centimetre = 10.0;
+constexpr double largestSize = 100'000.0;
+
+} // namespace
+
+std::optional<SectionSize> sectionSize(const QString& name)
+{
+    static const QRegularExpression size(
+        QStringLiteral("(\\d+(?:\\.\\d+)?)\\s*[xX]\\s*(\\d+(?:\\.\\d+)?)"));
+    const QRegularExpressionMatch match = size.match(name);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    double width = match.captured(1).toDouble();
+    double height = match.captured(2).toDouble();
+    if (width < millimetreNames && height < millimetreNames) {
+        width *= centimetre;
+        height *= centimetre;
+    }
+    if (!(width >= 1.0 && height >= 1.0 && width <= largestSize && height <= largestSize)) {
+        return std::nullopt;
+    }
+    return SectionSize{static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
+}
+
+} // namespace ui

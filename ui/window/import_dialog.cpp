@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/import_dialog.h"
+
+#include "import/beam_design_export.h"
+#include "window/control_names.h"
+#include "window/window_texts.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+
+// A Latin name or unit stays one left-to-right run inside Persian text.
+QString isolated(const QString& text)
+{
+    return u'\u2068' + text + u'\u2069';
+}
+
+} // namespace
+
+ImportDialog::ImportDialog(const BeamDesignExport& read, const QString& fileName, QWidget* parent)
+    : QDialog(parent), m_stories(new QListWidget(this))
+{
+    setObjectName(QString::fromLatin1(importDialogName));
+    setWindowTitle(texts::importTitle.arg(fileName));
+
+    auto* form = new QFormLayout;
+    form->addRow(texts::importTable, new QLabel(isolated(read.table), this));
+    form->addRow(texts::importCode,
+                 new QLabel(read.code.isEmpty() ? texts::importNoCode : isolated(read.code), this));
+    form->addRow(texts::importUnits,
+                 new QLabel(texts::importUnitsRead.arg(isolated(read.areaUnit)), this));
+
+    m_stories->setObjectName(QString::fromLatin1(importStoriesName));
+    m_stories->setAccessibleName(texts::importStories);
+    for (const ExportedStory& story : read.stories()) {
+        auto* item = new QListWidgetItem(
+            texts::importStory.arg(isolated(story.name)).arg(story.beams), m_stories);
+        item->setData(Qt::UserRole, story.name);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+
+    auto* unread = new QLabel(
+        texts::importUnreadable.arg(read.unreadableAreas()).arg(read.sectionsWithoutSize()), this);
+    unread->setWordWrap(true);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    m_import = buttons->addButton(texts::importButton, QDialogButtonBox::AcceptRole);
+    m_import->setObjectName(QString::fromLatin1(importButtonName));
+    m_import->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_stories, &QListWidget::itemChanged, this,
+            [this] { m_import->setEnabled(!stories().isEmpty()); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    auto* storiesLabel = new QLabel(texts::importStories, this);
+    storiesLabel->setBuddy(m_stories);
+    layout->addWidget(storiesLabel);
+    layout->addWidget(m_stories);
+    layout->addWidget(unread);
+    layout->addWidget(buttons);
+}
+
+QStringList ImportDialog::stories() const
+{
+    QStringList chosen;
+    for (int row = 0; row < m_stories->count(); ++row) {
+        const QListWidgetItem* item = m_stories->item(row);
+        if (item->checkState() == Qt::Checked) {
+            chosen.append(item->data(Qt::UserRole).toString());
+        }
+    }
+    return chosen;
+}
+
+} // namespace ui
