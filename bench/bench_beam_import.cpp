@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A real-sized beam design export imported: 1,053 beams on 46 stories (3,159
+// locations, 6,318 rows), 60 sections, as a workbook with shared strings;
+// read, its rows made and each one suggested in its own width, through the
+// document. And the memory it takes at its peak, beyond the empty table.
+#include "import/beam_design_export.h"
+#include "sections/section_document.h"
+#include "support/export_workbook.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <array>
+#include <cstring>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int stories = 46;
+constexpr int beams = 1053;
+constexpr int sections = 60;
+
+QByteArray realExport()
+{
+    const std::array<QString, 3> locations{QStringLiteral("End-I"), QStringLiteral("Middle"),
+                                           QStringLiteral("End-J")};
+    std::vector<exported::Row> flexure{exported::flexureTitle(), exported::flexureHeaders(),
+                                       exported::flexureUnits()};
+    std::vector<exported::Row> lengths{{QStringLiteral("TABLE:  Frame Assignments - Summary")},
+                                       {QStringLiteral("Story"), QStringLiteral("Label"),
+                                        QStringLiteral("UniqueName"), QStringLiteral("Length")},
+                                       {QVariant(), QVariant(), QVariant(), QStringLiteral("m")}};
+    for (int beam = 0; beam < beams; ++beam) {
+        const QString story = QStringLiteral("Story%1").arg(beam % stories + 1);
+        const QString label = QStringLiteral("B%1").arg(beam / stories + 1);
+        const QString unique = QString::number(10001 + beam);
+        const int width = 250 + beam % sections % 8 * 50;
+        const QString section =
+            QStringLiteral("B%1X%2-C30/37").arg(width).arg(400 + beam % sections / 8 * 50);
+        lengths.push_back({story, label, unique, 3.0 + beam % 7});
+        for (int at = 0; at < 3; ++at) {
+            const int seed = beam * 3 + at;
+            // One location in a hundred is overstressed, one in fifty left empty.
+            const QVariant top = seed % 100 == 7 ? QVariant(QStringLiteral("o/s"))
+                                                 : QVariant(150.0 + seed * 37 % 2900);
+            const QVariant bottom =
+                seed % 50 == 3 ? QVariant() : QVariant(100.0 + seed * 53 % 2100);
+            flexure.push_back(exported::location(story, label, unique, section,
+                                                 locations.at(static_cast<std::size_t>(at)), top,
+                                                 bottom));
+        }
+    }
+    return exported::workbook({exported::programControl(),
+                               {QStringLiteral("Frame Assigns - Summary"), lengths},
+                               {QStringLiteral("Conc Bm Flx Env - ACI 318-19"), flexure}});
+}
+
+QStringList allStories(const ui::BeamDesignExport& read)
+{
+    QStringList names;
+    for (const ui::ExportedStory& story : read.stories()) {
+        names.append(story.name);
+    }
+    return names;
+}
+
+void importExport(benchmark::State& state)
+{
+    const QByteArray bytes = realExport();
+    state.counters["workbook_KB"] = static_cast<double>(bytes.size()) / 1024.0;
+    for (auto _ : state) {
+        ui::SectionDocument document(QLocale::c(), {});
+        const ui::BeamDesignExport read = ui::readBeamDesignExport(bytes);
+        benchmark::DoNotOptimize(document.importRows(read, allStories(read)));
+    }
+}
+BENCHMARK(importExport)->Unit(benchmark::kMillisecond);
+
+void readOnly(benchmark::State& state)
+{
+    const QByteArray bytes = realExport();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ui::readBeamDesignExport(bytes));
+    }
+}
+BENCHMARK(readOnly)->Unit(benchmark::kMillisecond);
+
+// The process's resident memory now, or at its peak since the peak was last
+// reset, in MiB (Linux).
+double residentMiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return 0.0;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field)) {
+            return line.mid(static_cast<qsizetype>(std::strlen(field)))
+                       .trimmed()
+                       .split(' ')
+                       .front()
+                       .toDouble() /
+                   1024.0;
+        }
+    }
+    return 0.0;
+}
+
+// The peak beyond the empty table: the file's bytes, the workbook read, the
+// rows made and in the document's history.
+void peakMemory(benchmark::State& state)
+{
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    for (auto _ : state) {
+        ui::SectionDocument document(QLocale::c(), {});
+        const QByteArray bytes = realExport();
+        if (reset.open(QIODevice::WriteOnly)) {
+            reset.write("5");
+            reset.close();
+        }
+        const double before = residentMiB("VmRSS:");
+        const ui::BeamDesignExport read = ui::readBeamDesignExport(bytes);
+        document.importRows(read, allStories(read));
+        state.counters["rows"] = document.table().rowCount();
+        state.counters["peak_above_MiB"] = residentMiB("VmHWM:") - before;
+    }
+}
+BENCHMARK(peakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
