@@ -39,20 +39,17 @@ constexpr double headingPoints = 10.0;
 class ReportColumns {
 public:
     explicit ReportColumns(const std::vector<Section>& sections)
-        : m_shown(columnsFor(anyImported(sections)))
+        : m_placed(anyImported(sections)), m_shown(columnsFor(m_placed))
     {
         for (const int column : m_shown) {
-            m_tableShares += sectionColumns().at(column).reportShare;
+            m_tableShares += tableShare(sectionColumns().at(column));
         }
     }
 
     [[nodiscard]] int count() const { return static_cast<int>(m_shown.size()) + 1; }
-    // Whether the columns that say where an imported row lies are among them.
-    [[nodiscard]] bool placed() const
-    {
-        return std::any_of(m_shown.begin(), m_shown.end(),
-                           [](int column) { return sectionColumns().at(column).imported; });
-    }
+    // Whether the columns that say where an imported row lies are among
+    // them, on a landscape page.
+    [[nodiscard]] bool placed() const { return m_placed; }
     // The table's column a report column shows; none for the row's number.
     [[nodiscard]] const SectionColumn* tableColumn(int column) const
     {
@@ -62,12 +59,18 @@ public:
     // Each column's share of the page's width, from the right edge.
     [[nodiscard]] double share(int column) const
     {
-        return column == 0
-                   ? rowNumberShare
-                   : tableColumn(column)->reportShare * (1.0 - rowNumberShare) / m_tableShares;
+        const double rowNumber = m_placed ? placedRowNumberShare : rowNumberShare;
+        return column == 0 ? rowNumber
+                           : tableShare(*tableColumn(column)) * (1.0 - rowNumber) / m_tableShares;
     }
 
 private:
+    [[nodiscard]] double tableShare(const SectionColumn& column) const
+    {
+        return m_placed ? column.placedShare : column.reportShare;
+    }
+
+    bool m_placed;
     std::vector<int> m_shown;
     double m_tableShares = 0.0;
 };

@@ -19,36 +19,36 @@ std::optional<double> noValue(const Section& /*section*/)
 const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns()
 {
     static const std::array<SectionColumn, SectionTable::ColumnCount> columns{{
-        {texts::storyHeader, false, false, 0.07, true, true, true,
+        {texts::storyHeader, false, false, 0.0, 0.055, true, true, true,
          [](const Section& section) { return section.place.story; }, noValue},
-        {texts::sectionNameHeader, true, false, 0.19, false, false, true,
+        {texts::sectionNameHeader, true, false, 0.19, 0.06, false, false, true,
          [](const Section& section) { return section.name; }, noValue},
-        {texts::positionHeader, false, false, 0.09, true, true, true,
+        {texts::positionHeader, false, false, 0.0, 0.08, true, true, true,
          [](const Section& section) { return positionText(section.place); }, noValue},
-        {texts::requiredAreaHeader, true, true, 0.10, false, false, true,
+        {texts::requiredAreaHeader, true, true, 0.10, 0.065, false, false, true,
          [](const Section& section) { return section.area; },
          [](const Section& section) { return section.required; }},
-        {texts::widthHeader, true, true, 0.07, false, false, true,
+        {texts::widthHeader, true, true, 0.07, 0.05, false, false, true,
          [](const Section& section) { return section.width; },
          [](const Section& section) {
              return section.faceWidth.millimetres
                         ? std::optional<double>(*section.faceWidth.millimetres)
                         : std::nullopt;
          }},
-        {texts::arrangementHeader, false, true, 0.14, true, false, true,
+        {texts::arrangementHeader, false, true, 0.14, 0.11, true, false, true,
          [](const Section& section) { return section.summary; }, noValue},
-        {texts::layersHeader, false, true, 0.09, true, false, true,
+        {texts::layersHeader, false, true, 0.09, 0.075, true, false, true,
          [](const Section& section) { return section.layers; }, noValue},
-        {texts::providedAreaHeader, false, true, 0.09, false, false, true,
+        {texts::providedAreaHeader, false, true, 0.09, 0.065, false, false, true,
          [](const Section& section) { return section.provided; },
          [](const Section& section) {
              return section.outcome ? std::optional(section.outcome->provided.total) : std::nullopt;
          }},
-        {texts::verdictHeader, false, false, 0.26, true, false, true,
+        {texts::verdictHeader, false, false, 0.26, 0.18, true, false, true,
          [](const Section& section) { return section.verdict; }, noValue},
-        {texts::sectionHeader, false, true, 0.10, true, true, false,
+        {texts::sectionHeader, false, true, 0.0, 0.125, true, true, false,
          [](const Section& section) { return section.place.section; }, noValue},
-        {texts::heightHeader, false, true, 0.06, true, true, false,
+        {texts::heightHeader, false, true, 0.0, 0.045, true, true, false,
          [](const Section& section) {
              return section.place.height ? QString::number(*section.place.height) : QString();
          },
@@ -56,7 +56,7 @@ const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns()
              return section.place.height ? std::optional<double>(*section.place.height)
                                          : std::nullopt;
          }},
-        {texts::lengthHeader, false, true, 0.06, false, true, false,
+        {texts::lengthHeader, false, true, 0.0, 0.045, false, true, false,
          [](const Section& section) {
              return section.place.length ? QString::number(*section.place.length) : QString();
          },

@@ -18,8 +18,11 @@ struct SectionColumn {
     bool editable = false; // typed in the table
     // A number or the groups: a left-to-right run of its own, centred.
     bool leftToRight = false;
-    // Its share of the report page's width, beside the row number's.
+    // Its share of the report page's width, beside the row number's: on a
+    // portrait page, and on the landscape page of a report with imported
+    // rows, which carries the columns that say where they lie.
     double reportShare = 0.0;
+    double placedShare = 0.0;
     // Its texts are a few that repeat down the table (groups, verdicts).
     bool repeating = false;
     // It says where an imported row lies: shown, copied and exported only
@@ -44,7 +47,8 @@ std::vector<int> columnsFor(bool imported);
 bool anyImported(const std::vector<Section>& sections);
 
 // The report's and the workbook's first column, the row's number, and its
-// share of the report page's width.
+// share of the report page's width, portrait and landscape.
 inline constexpr double rowNumberShare = 0.06;
+inline constexpr double placedRowNumberShare = 0.04;
 
 } // namespace ui

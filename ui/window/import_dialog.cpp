@@ -47,8 +47,15 @@ ImportDialog::ImportDialog(const BeamDesignExport& read, const QString& fileName
         item->setCheckState(Qt::Checked);
     }
 
-    auto* unread = new QLabel(
-        texts::importUnreadable.arg(read.unreadableAreas()).arg(read.sectionsWithoutSize()), this);
+    QStringList unreadable;
+    if (read.unreadableAreas() > 0) {
+        unreadable.append(texts::importUnreadableAreas.arg(read.unreadableAreas()));
+    }
+    if (read.sectionsWithoutSize() > 0) {
+        unreadable.append(texts::importSectionsWithoutSize.arg(read.sectionsWithoutSize()));
+    }
+    auto* unread = new QLabel(unreadable.isEmpty() ? texts::importAllRead : unreadable.join(u' '),
+                              this);
     unread->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);

@@ -441,7 +441,13 @@ void SectionWindow::showImportedColumns()
     const bool imported = anyImported(table().sections());
     for (int column = 0; column < SectionTable::ColumnCount; ++column) {
         const SectionColumn& shown = sectionColumns().at(column);
-        m_view->setColumnHidden(column, !shown.inTable || (shown.imported && !imported));
+        const bool hidden = !shown.inTable || (shown.imported && !imported);
+        // A column's width is not kept while it is hidden.
+        if (!hidden && m_view->isColumnHidden(column)) {
+            m_view->setColumnHidden(column, false);
+            fitHeader(column);
+        }
+        m_view->setColumnHidden(column, hidden);
     }
     m_storyMenu->menuAction()->setVisible(imported);
     if (!imported && !m_order->story().isEmpty()) {

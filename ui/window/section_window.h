@@ -179,6 +179,7 @@ private:
 
     // section_window_layout.cpp
     void fitColumns(int first, int last);
+    void fitHeader(int column);
     [[nodiscard]] QSize defaultSize() const;
 
     // section_window_files.cpp

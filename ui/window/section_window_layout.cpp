@@ -67,6 +67,15 @@ int widest(std::vector<QString> texts, const QFontMetrics& metrics)
 
 } // namespace
 
+// Headers wrap onto two lines, so that a long title does not widen a column
+// of short numbers.
+void SectionWindow::fitHeader(int column)
+{
+    const QFontMetrics headerMetrics(m_view->horizontalHeader()->font());
+    const QString title = table().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    m_view->setColumnWidth(column, twoLineWidth(title, headerMetrics) + headerPadding);
+}
+
 // The columns' first widths fit their headers and the texts they usually
 // hold; a paste widens the name and arrangement columns to what it adds,
 // up to a limit, past which a cell elides and shows its whole text as a tip.
@@ -74,17 +83,12 @@ int widest(std::vector<QString> texts, const QFontMetrics& metrics)
 void SectionWindow::fitColumns(int first, int last)
 {
     const QFontMetrics metrics(m_view->font());
-    const QFontMetrics headerMetrics(m_view->horizontalHeader()->font());
     const int nameLimit = metrics.averageCharWidth() * nameLimitChars + cellPadding;
     const int groupsLimit =
         metrics.horizontalAdvance(QStringLiteral("10 T 32 + 10 T 32 + 10 T 32")) + cellPadding;
     if (last < first) {
-        // Headers wrap onto two lines, so that a long title does not widen
-        // a column of short numbers.
         for (int column = 0; column < SectionTable::Verdict; ++column) {
-            const QString title =
-                table().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-            m_view->setColumnWidth(column, twoLineWidth(title, headerMetrics) + headerPadding);
+            fitHeader(column);
         }
         m_view->setColumnWidth(
             SectionTable::Arrangement,

@@ -115,10 +115,14 @@ inline const QString importUnitsRead =
 inline const QString importStories = QStringLiteral("طبقه‌ها:");
 // A story (%1) and its beams (%2).
 inline const QString importStory = QStringLiteral("%1، %2 تیر");
-// %1 area cells without a number, %2 section names without a size.
-inline const QString importUnreadable = QStringLiteral(
-    "سطح مقطع %1 ردیف خوانده نمی‌شود (o/s یا خالی) و بی‌نتیجه می‌ماند؛ "
-    "اندازه %2 مقطع از نامش خوانده نمی‌شود و عرض تنظیمات مقطع را می‌گیرد.");
+// What cannot be read: %1 area cells without a number, %1 section names
+// without a size; or all was read.
+inline const QString importUnreadableAreas = QStringLiteral(
+    "سطح مقطع %1 ردیف خوانده نمی‌شود (o/s یا خالی) و بی‌نتیجه می‌ماند.");
+inline const QString importSectionsWithoutSize = QStringLiteral(
+    "اندازه %1 مقطع از نامش خوانده نمی‌شود و عرض تنظیمات مقطع را می‌گیرد.");
+inline const QString importAllRead =
+    QStringLiteral("همه سطح مقطع‌ها و اندازه مقطع‌ها خوانده می‌شود.");
 inline const QString importButton = QStringLiteral("وارد کردن");
 // %1 rows from the file %2.
 inline const QString importedRows = QStringLiteral("%1 ردیف از «%2» وارد شد");
