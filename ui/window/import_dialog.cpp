@@ -54,8 +54,8 @@ ImportDialog::ImportDialog(const BeamDesignExport& read, const QString& fileName
     if (read.sectionsWithoutSize() > 0) {
         unreadable.append(texts::importSectionsWithoutSize.arg(read.sectionsWithoutSize()));
     }
-    auto* unread = new QLabel(unreadable.isEmpty() ? texts::importAllRead : unreadable.join(u' '),
-                              this);
+    auto* unread =
+        new QLabel(unreadable.isEmpty() ? texts::importAllRead : unreadable.join(u' '), this);
     unread->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);

@@ -121,8 +121,8 @@ inline const QString importUnreadableAreas = QStringLiteral(
     "سطح مقطع %1 ردیف خوانده نمی‌شود (o/s یا خالی) و بی‌نتیجه می‌ماند.");
 inline const QString importSectionsWithoutSize = QStringLiteral(
     "اندازه %1 مقطع از نامش خوانده نمی‌شود و عرض تنظیمات مقطع را می‌گیرد.");
-inline const QString importAllRead =
-    QStringLiteral("همه سطح مقطع‌ها و اندازه مقطع‌ها خوانده می‌شود.");
+inline const QString importAllRead = QStringLiteral(
+    "همه سطح مقطع‌ها و اندازه مقطع‌ها خوانده می‌شود.");
 inline const QString importButton = QStringLiteral("وارد کردن");
 // %1 rows from the file %2.
 inline const QString importedRows = QStringLiteral("%1 ردیف از «%2» وارد شد");
