@@ -151,6 +151,7 @@ private slots:
     void refusesBadExports();
     void refusesHostileArchives_data();
     void refusesHostileArchives();
+    void readsCellsWithoutReferences();
     void makesRowsOfChosenStories();
     void importsAsOneStepAndKeepsInFile();
 };
@@ -361,6 +362,30 @@ void BeamImportTest::refusesHostileArchives()
     // An XML error's message goes on with the parser's words and line.
     QVERIFY2(read.error.startsWith(message.section(u'%', 0, 0)), qPrintable(read.error));
     QVERIFY(read.locations.empty());
+}
+
+// A writer may leave out the rows' and cells' references: they follow on.
+void BeamImportTest::readsCellsWithoutReferences()
+{
+    QByteArray rows;
+    for (const QList<QByteArray>& cells :
+         QList<QList<QByteArray>>{{"TABLE:  Concrete Beam Flexure Envelope - ACI 318-19"},
+                                  {"Story", "Label", "Location", "As Top", "As Bot"},
+                                  {"", "", "", "mm2", "mm2"},
+                                  {"Story1", "B7", "Middle", "1234.5", "o/s"}}) {
+        rows += "<row>";
+        for (const QByteArray& cell : cells) {
+            rows += "<c t='inlineStr'><is><t>" + cell + "</t></is></c>";
+        }
+        rows += "</row>";
+    }
+    const BeamDesignExport read =
+        ui::readBeamDesignExport(handmadeWorkbook("worksheets/sheet1.xml", sheetXml(rows)));
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(read.locations.size(), std::size_t{1});
+    QCOMPARE(read.locations.front().label, u"B7"_qs);
+    QCOMPARE(read.locations.front().top.squareCentimetres, std::optional(12.345));
+    QCOMPARE(read.locations.front().bottom.text, u"o/s"_qs);
 }
 
 void BeamImportTest::makesRowsOfChosenStories()

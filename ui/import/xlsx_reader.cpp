@@ -188,7 +188,7 @@ QString XlsxReader::readSheet(int sheet, const RowReceiver& receive) const
                 }
             }
             row.clear();
-            column = 0;
+            column = -1;
         } else if (isElement(xml, QLatin1StringView("c"))) {
             const QString reference = attribute(xml, QLatin1StringView("r"));
             column = reference.isEmpty() ? column + 1 : columnOf(reference);
