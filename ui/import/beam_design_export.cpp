@@ -21,11 +21,11 @@ namespace ui {
 
 namespace {
 
-const QString flexureTable = QStringLiteral("Concrete Beam Flexure Envelope");
-const QString frameAssignments = QStringLiteral("Frame Assignments - Summary");
-const QString programControl = QStringLiteral("Program Control");
-const QString codeColumn = QStringLiteral("ConcFrmCode");
-const QString codeSeparator = QStringLiteral(" - ");
+constexpr QLatin1StringView flexureTable("Concrete Beam Flexure Envelope");
+constexpr QLatin1StringView frameAssignments("Frame Assignments - Summary");
+constexpr QLatin1StringView programControl("Program Control");
+constexpr QLatin1StringView codeColumn("ConcFrmCode");
+constexpr QLatin1StringView codeSeparator(" - ");
 
 // The rows of a table: headers, units, then data.
 constexpr std::size_t unitsRow = 1;
@@ -168,7 +168,7 @@ Lengths lengthsOf(const ExportTable& table)
 // The design code the program control names, or nothing.
 QString codeOf(const ExportTable& table)
 {
-    const int column = Columns(table).find(codeColumn);
+    const int column = Columns(table).find(QString(codeColumn));
     for (std::size_t row = firstDataRow; row < table.rows.size(); ++row) {
         if (!textOf(table.rows.at(row), column).isEmpty()) {
             return textOf(table.rows.at(row), column);
@@ -323,14 +323,16 @@ std::vector<ExportedStory> BeamDesignExport::stories() const
     QHash<QString, std::size_t> places;
     QSet<QString> beams;
     for (const ExportedLocation& at : locations) {
-        auto place = places.constFind(at.story);
-        if (place == places.constEnd()) {
-            place = places.insert(at.story, stories.size());
+        std::size_t place = stories.size();
+        if (const auto found = places.constFind(at.story); found != places.constEnd()) {
+            place = *found;
+        } else {
+            places.insert(at.story, place);
             stories.push_back({at.story, 0});
         }
         if (!beams.contains(Lengths::key(at.story, at.label))) {
             beams.insert(Lengths::key(at.story, at.label));
-            ++stories.at(*place).beams;
+            ++stories.at(place).beams;
         }
     }
     return stories;

@@ -15,7 +15,7 @@ namespace ui {
 
 namespace {
 
-const QString titleMark = QStringLiteral("TABLE:");
+constexpr QLatin1StringView titleMark("TABLE:");
 
 // Gathers the wanted tables from rows as they are read.
 class TableCollector {

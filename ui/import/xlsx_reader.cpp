@@ -13,8 +13,8 @@ namespace ui {
 
 namespace {
 
-const QString workbookPart = QStringLiteral("xl/workbook.xml");
-const QString workbookRelations = QStringLiteral("xl/_rels/workbook.xml.rels");
+constexpr QLatin1StringView workbookPart("xl/workbook.xml");
+constexpr QLatin1StringView workbookRelations("xl/_rels/workbook.xml.rels");
 
 bool isElement(const QXmlStreamReader& xml, QLatin1StringView name)
 {
@@ -97,9 +97,9 @@ XlsxReader::XlsxReader(QByteArray bytes) : m_archive(std::move(bytes)), m_error(
 
 void XlsxReader::readSheetList()
 {
-    const std::optional<QByteArray> relations = m_archive.read(workbookRelations, m_error);
+    const std::optional<QByteArray> relations = m_archive.read(QString(workbookRelations), m_error);
     const std::optional<QByteArray> workbook =
-        relations ? m_archive.read(workbookPart, m_error) : std::nullopt;
+        relations ? m_archive.read(QString(workbookPart), m_error) : std::nullopt;
     if (!workbook) {
         return;
     }
@@ -118,7 +118,7 @@ void XlsxReader::readSheetList()
         }
     }
     if (xml.hasError()) {
-        m_error = xmlError(workbookRelations, xml);
+        m_error = xmlError(QString(workbookRelations), xml);
         return;
     }
     xml.clear();
@@ -131,7 +131,7 @@ void XlsxReader::readSheetList()
         }
     }
     if (xml.hasError()) {
-        m_error = xmlError(workbookPart, xml);
+        m_error = xmlError(QString(workbookPart), xml);
         return;
     }
     if (!sharedStrings.isEmpty()) {
