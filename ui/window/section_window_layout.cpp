@@ -37,7 +37,10 @@ constexpr int narrowestTable = 400;
 // Of the names and groups a paste adds, only the longest are measured.
 constexpr std::size_t measuredTexts = 64;
 constexpr QLatin1StringView geometryKey("sections/geometry");
-constexpr QLatin1StringView columnsKey("sections/columns");
+// The widths of the columns before the verdicts, in the table's order: a
+// new name whenever that order changes, so that no width lands on another
+// column.
+constexpr QLatin1StringView columnsKey("sections/columnWidths");
 
 // The width a text needs on at most two lines, broken at a blank.
 int twoLineWidth(const QString& text, const QFontMetrics& metrics)
