@@ -118,11 +118,6 @@ const ZipArchive::Entry* ZipArchive::find(const QString& name) const
     return found == m_entries.end() ? nullptr : &*found;
 }
 
-bool ZipArchive::contains(const QString& name) const
-{
-    return find(name) != nullptr;
-}
-
 bool ZipArchive::isInside(const QString& name)
 {
     if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || name.contains(u':')) {

@@ -27,7 +27,6 @@ public:
     explicit ZipArchive(QByteArray bytes);
 
     [[nodiscard]] const QString& error() const { return m_error; }
-    [[nodiscard]] bool contains(const QString& name) const;
     // The entry's bytes, or nothing with why in `error`.
     [[nodiscard]] std::optional<QByteArray> read(const QString& name, QString& error) const;
 
