@@ -368,18 +368,18 @@ void MainWindowTest::namesControlsForScreenReaders_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
 
-    QTest::newRow("List1") << "List1" << QStringLiteral("قطر ميلگرد، گروه 1");
-    QTest::newRow("List2") << "List2" << QStringLiteral("قطر ميلگرد، گروه 2");
-    QTest::newRow("List6") << "List6" << QStringLiteral("قطر ميلگرد، گروه 3");
-    QTest::newRow("List3") << "List3" << QStringLiteral("تعداد ميلگرد، گروه 1");
-    QTest::newRow("List4") << "List4" << QStringLiteral("تعداد ميلگرد، گروه 2");
-    QTest::newRow("List5") << "List5" << QStringLiteral("تعداد ميلگرد، گروه 3");
-    QTest::newRow("Text10") << "Text10" << QStringLiteral("سطح مقطع آرماتور مورد نياز (cm2)");
-    QTest::newRow("Command1") << "Command1" << QStringLiteral("طراحي تعداد و قطر ميلگرد");
-    QTest::newRow("Text2") << "Text2" << QStringLiteral("خلاصه ميلگردهاي انتخابي");
+    QTest::newRow("List1") << "List1" << QStringLiteral("قطر میلگرد، گروه 1");
+    QTest::newRow("List2") << "List2" << QStringLiteral("قطر میلگرد، گروه 2");
+    QTest::newRow("List6") << "List6" << QStringLiteral("قطر میلگرد، گروه 3");
+    QTest::newRow("List3") << "List3" << QStringLiteral("تعداد میلگرد، گروه 1");
+    QTest::newRow("List4") << "List4" << QStringLiteral("تعداد میلگرد، گروه 2");
+    QTest::newRow("List5") << "List5" << QStringLiteral("تعداد میلگرد، گروه 3");
+    QTest::newRow("Text10") << "Text10" << QStringLiteral("سطح مقطع آرماتور مورد نیاز (cm2)");
+    QTest::newRow("Command1") << "Command1" << QStringLiteral("طراحی تعداد و قطر میلگرد");
+    QTest::newRow("Text2") << "Text2" << QStringLiteral("خلاصه میلگردهای انتخابی");
     QTest::newRow("Text1") << "Text1" << QStringLiteral("سطح مقطع کل");
     QTest::newRow("Text11") << "Text11" << QStringLiteral("هشدار");
-    QTest::newRow("Text12") << "Text12" << QStringLiteral("نتيجه بررسي");
+    QTest::newRow("Text12") << "Text12" << QStringLiteral("نتیجه بررسی");
     QTest::newRow("Label1(0)") << "Label1(0)"
                                << QStringLiteral("لطفا قطر و تعداد ميلگردها را انتخاب کنيد");
 }

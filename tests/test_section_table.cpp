@@ -12,6 +12,7 @@
 #include "support/section_rows.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -58,6 +59,8 @@ private slots:
     void showsSuggestionPerRow_data();
     void showsSuggestionPerRow();
     void keepsUnreadableRowsApart();
+    void marksVerdictsAtAGlance_data();
+    void marksVerdictsAtAGlance();
     void editsAndSuggestsNext();
     void addsAndRemovesRows();
     void copiesForSpreadsheet();
@@ -250,6 +253,54 @@ void SectionTableTest::keepsUnreadableRowsApart()
     QCOMPARE(shown(table, 2, SectionTable::ProvidedArea), QStringLiteral("10.77"));
     QCOMPARE(shown(table, 3, SectionTable::Name), QStringLiteral("B9"));
     QCOMPARE(shown(table, 3, SectionTable::Verdict), enterNumber);
+}
+
+void SectionTableTest::marksVerdictsAtAGlance_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("verdict");
+
+    // 4 T 12 give 4.524 cm2.
+    QTest::newRow("approved") << u"4.5"_qs << QString() << u"تأیید"_qs << QColor(0x00, 0xFF, 0x00)
+                              << approved;
+    QTest::newRow("uneconomical") << u"3"_qs << QString() << u"غیراقتصادی"_qs
+                                  << QColor(0xFF, 0xFF, 0x00) << ui::texts::uneconomical.trimmed();
+    QTest::newRow("too little") << u"10"_qs << QString() << u"کم"_qs << QColor(0xFF, 0x00, 0x00)
+                                << ui::texts::chooseLarger.trimmed();
+    QTest::newRow("area unread") << u"x"_qs << QString() << u"؟"_qs << QColor() << enterNumber;
+    QTest::newRow("width unread") << u"4.5"_qs << u"wide"_qs << u"؟"_qs << QColor()
+                                  << ui::texts::unreadableWidth;
+}
+
+// The table shows a verdict as a short word on its colour; its tip, a
+// screen reader's description, the copy and the file keep the whole text.
+void SectionTableTest::marksVerdictsAtAGlance()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, width);
+    QFETCH(QString, mark);
+    QFETCH(QColor, colour);
+    QFETCH(QString, verdict);
+
+    ui::SectionDocument document(QLocale::c(), everyArrangement);
+    const SectionTable& table = document.table();
+    document.paste(u"Beam\tAs\nB1\t"_qs + area);
+    if (width.isEmpty()) {
+        document.takeDesign(0, area, {{{4, 4}, {0, 0}, {0, 0}}});
+    } else {
+        document.editCell(0, SectionTable::Width, width);
+    }
+    const QModelIndex cell = table.index(0, SectionTable::Verdict);
+    QCOMPARE(cell.data(Qt::DisplayRole).toString(), mark);
+    QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), mark);
+    QCOMPARE(cell.data(Qt::BackgroundRole).value<QColor>(), colour);
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), verdict);
+    QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), verdict);
+    QCOMPARE(cell.data(Qt::EditRole).toString().trimmed(), verdict);
+    QVERIFY(table.copy({0}).endsWith(verdict + u'\n'));
 }
 
 void SectionTableTest::editsAndSuggestsNext()

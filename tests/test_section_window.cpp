@@ -30,12 +30,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
@@ -95,6 +97,8 @@ private slots:
     void opensFileFromCommandLine();
     void suggestsNextOnRow();
     void showsRowInMainWindow();
+    void editsOnDoubleClick();
+    void tipGoesWithRows();
     void copiesRows();
     void agreesWithMainWindow_data();
     void agreesWithMainWindow();
@@ -521,6 +525,58 @@ void SectionWindowTest::showsRowInMainWindow()
     QCOMPARE(listsShown(), next);
 }
 
+// A double click on a cell that can be edited opens it with its text in
+// place, the caret at the end; on any other cell it shows the row in the
+// main window, as Enter does.
+void SectionWindowTest::editsOnDoubleClick()
+{
+    ui::SectionWindow* sections = openSections();
+    paste(sections, QStringLiteral("B1\t12.5\nB2\t4.5"));
+    QWidget* cells = sections->view().viewport();
+    // A double click is a click, then a second press that the platform
+    // sends as a double click.
+    const auto doubleClick = [sections, cells](int row, int column) {
+        const QPoint at = sections->view().visualRect(sections->viewIndex(row, column)).center();
+        QTest::mouseClick(cells, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(cells, Qt::LeftButton, {}, at);
+    };
+
+    doubleClick(0, SectionTable::RequiredArea);
+    auto* editor = qobject_cast<QLineEdit*>(
+        sections->view().indexWidget(sections->viewIndex(0, SectionTable::RequiredArea)));
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->text(), QStringLiteral("12.5"));
+    QCOMPARE(editor->cursorPosition(), 4);
+    QVERIFY(!editor->hasSelectedText());
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, QStringLiteral("7"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(shown(sections, 0, SectionTable::RequiredArea), QStringLiteral("12.7"));
+    QCOMPARE(window().windowTitle(), QStringLiteral("Morvalen"));
+
+    doubleClick(1, SectionTable::Verdict);
+    QCOMPARE(window().windowTitle(), u"B2 - Morvalen"_qs);
+}
+
+// A row's tip goes when the rows go.
+void SectionWindowTest::tipGoesWithRows()
+{
+    ui::SectionWindow* sections = openSections();
+    paste(sections, QStringLiteral("B1\t4.5"));
+    QWidget* cells = sections->view().viewport();
+    const QRect verdict =
+        sections->view().visualRect(sections->viewIndex(0, SectionTable::Verdict));
+    QHelpEvent tip(QEvent::ToolTip, verdict.center(), cells->mapToGlobal(verdict.center()));
+    QCoreApplication::sendEvent(cells, &tip);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), sections->table().section(0).verdict.trimmed());
+
+    answerMessage(QMessageBox::Discard);
+    QTest::keySequence(sections, QKeySequence::New);
+    QCOMPARE(sections->table().rowCount(), 0);
+    QVERIFY(!QToolTip::isVisible());
+}
+
 void SectionWindowTest::copiesRows()
 {
     ui::SectionWindow* sections = openSections();
@@ -898,13 +954,13 @@ void SectionWindowTest::countsRowsByVerdict()
     ui::SectionWindow* sections = openSections();
     auto* counts = sections->findChild<QLabel*>(QString::fromLatin1(ui::sectionCountsName));
     QVERIFY(counts != nullptr);
-    QCOMPARE(counts->text(), u"مورد تأیید: 0، غیراقتصادی: 0، میلگرد کم: 0، "
+    QCOMPARE(counts->text(), u"مورد تاييد: 0، غير اقتصادي: 0، میلگرد کم: 0، "
                              u"سطح مقطع خوانده نشد: 0، عرض خوانده نشد: 0، همه: 0"_qs);
     // A row is counted by the cell that keeps it from a verdict: B5's area
     // reads, its width does not.
     whenDialogShows([](QDialog* dialog) { dialog->accept(); });
     paste(sections, u"Beam\tAs\tb\nB1\t4.5\t\nB2\tx\t\nB3\t10.2\t\nB4\t-1\t\nB5\t3\twide"_qs);
-    QTRY_COMPARE(counts->text(), u"مورد تأیید: 2، غیراقتصادی: 1، میلگرد کم: 0، "
+    QTRY_COMPARE(counts->text(), u"مورد تاييد: 2، غير اقتصادي: 1، میلگرد کم: 0، "
                                  u"سطح مقطع خوانده نشد: 1، عرض خوانده نشد: 1، همه: 5"_qs);
     QCOMPARE(sections->statusBar()->currentMessage(),
              u"5 رديف پر شد، 1 رديف خوانده نشد، عرض 1 ردیف خوانده نشد، سطر اول عنوان بود"_qs);
@@ -1004,7 +1060,7 @@ void SectionWindowTest::tellsScreenReaders()
     // a committed one says what became of the row.
     sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::RequiredArea));
     QTest::keyClick(&sections->view(), Qt::Key_7);
-    QCOMPARE(QApplication::focusWidget()->accessibleName(), u"سطح مقطع مورد نياز (cm2)، B1"_qs);
+    QCOMPARE(QApplication::focusWidget()->accessibleName(), u"سطح مقطع مورد نیاز (cm2)، B1"_qs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QCOMPARE(Announcements::messages().constLast(), u"ویرایش لغو شد"_qs);
     QTest::keyClick(&sections->view(), Qt::Key_7);

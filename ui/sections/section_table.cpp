@@ -136,6 +136,22 @@ VerdictCounts verdictCounts(const std::vector<Section>& sections)
     return counts;
 }
 
+VerdictMark verdictMark(const Section& section)
+{
+    if (!section.outcome) {
+        return {texts::shortUnknown, {}};
+    }
+    switch (section.outcome->verdict) {
+    case core::Verdict::Approved:
+        return {texts::shortApproved, QColor(0x00, 0xFF, 0x00)};
+    case core::Verdict::Uneconomical:
+        return {texts::shortUneconomical, QColor(0xFF, 0xFF, 0x00)};
+    case core::Verdict::Insufficient:
+        break;
+    }
+    return {texts::shortInsufficient, QColor(0xFF, 0x00, 0x00)};
+}
+
 QStringList verdictCountTexts(const VerdictCounts& counts)
 {
     return {texts::countApproved.arg(counts.approved),
@@ -195,6 +211,9 @@ QVariant SectionTable::data(const QModelIndex& index, int role) const
     }
     switch (role) {
     case Qt::DisplayRole:
+        if (index.column() == Verdict) {
+            return verdictMark(section(index.row())).text;
+        }
         // "9 T 8" would read "T 8 9" and "-3.5" "3.5-" in a right-to-left
         // table: the groups and the numbers are left-to-right runs of their own.
         if (!sectionColumns().at(index.column()).leftToRight) {
@@ -204,11 +223,23 @@ QVariant SectionTable::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         return cell(section(index.row()), index.column());
     case Qt::AccessibleTextRole:
+        if (index.column() == Verdict) {
+            return verdictMark(section(index.row())).text;
+        }
         return accessibleText(section(index.row()), index.column());
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
-        return index.column() == Arrangement && section(index.row()).byHand
-                   ? QVariant(texts::setByHandTip)
+        return tip(section(index.row()), index.column());
+    case Qt::BackgroundRole:
+        if (index.column() == Verdict) {
+            const QColor colour = verdictMark(section(index.row())).colour;
+            return colour.isValid() ? QVariant(colour) : QVariant();
+        }
+        return {};
+    case Qt::ForegroundRole:
+        // Black reads on every verdict colour, whatever the desktop's theme.
+        return index.column() == Verdict && section(index.row()).outcome
+                   ? QVariant(QColor(Qt::black))
                    : QVariant();
     case Qt::TextAlignmentRole:
         // Numbers and the groups read best centred; names and verdicts run
@@ -218,6 +249,15 @@ QVariant SectionTable::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+// The whole verdict behind its short form, and where an arrangement came from.
+QVariant SectionTable::tip(const Section& section, int column)
+{
+    if (column == Verdict) {
+        return section.verdict.trimmed();
+    }
+    return column == Arrangement && section.byHand ? QVariant(texts::setByHandTip) : QVariant();
 }
 
 // Every cell says something to a screen reader, so that every row reads as

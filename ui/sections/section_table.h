@@ -8,6 +8,7 @@
 #include "sections/pasted_sections.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -80,6 +81,15 @@ struct VerdictCounts {
 VerdictCounts verdictCounts(const std::vector<Section>& sections);
 // The counts as the status bar and the report write them, one text each.
 QStringList verdictCountTexts(const VerdictCounts& counts);
+
+// A row's verdict at a glance: a short word and a colour, the main window's
+// own (its button's green, its lines' yellow, its strips' red); a row
+// without a verdict has the question mark and no colour.
+struct VerdictMark {
+    QString text;
+    QColor colour;
+};
+VerdictMark verdictMark(const Section& section);
 
 // How a row is named to the user: by its name, or by its number (from 1)
 // when it has none.
@@ -208,6 +218,7 @@ private:
     void showLayers(Section& section, std::optional<int> width) const;
     [[nodiscard]] QString cell(const Section& section, int column) const;
     [[nodiscard]] QVariant accessibleText(const Section& section, int column) const;
+    [[nodiscard]] static QVariant tip(const Section& section, int column);
 
     QLocale m_locale;
     core::Suggester m_suggester;

@@ -8,10 +8,10 @@
 namespace ui::texts {
 
 inline const QString sectionNameHeader = QStringLiteral("نام مقطع");
-inline const QString requiredAreaHeader = QStringLiteral("سطح مقطع مورد نياز (cm2)");
-inline const QString arrangementHeader = QStringLiteral("ميلگرد پيشنهادي");
+inline const QString requiredAreaHeader = QStringLiteral("سطح مقطع مورد نیاز (cm2)");
+inline const QString arrangementHeader = QStringLiteral("میلگرد پیشنهادی");
 inline const QString providedAreaHeader = QStringLiteral("سطح مقطع کل (cm2)");
-inline const QString verdictHeader = QStringLiteral("نتيجه بررسي");
+inline const QString verdictHeader = QStringLiteral("نتیجه بررسی");
 inline const QString widthHeader = QStringLiteral("عرض b (mm)");
 inline const QString layersHeader = QStringLiteral("لایه‌ها");
 inline const QString storyHeader = QStringLiteral("طبقه");
@@ -41,12 +41,20 @@ inline const QString pastedRows = QStringLiteral("%1 رديف پر شد، %2 ر�
 inline const QString pastedWidthsUnread = QStringLiteral("، عرض %1 ردیف خوانده نشد");
 // The rows counted by verdict, and those without one by the cell that keeps
 // them from it, in the status bar and the report.
-inline const QString countApproved = QStringLiteral("مورد تأیید: %1");
-inline const QString countUneconomical = QStringLiteral("غیراقتصادی: %1");
+// The verdicts are named in their own spelling, so that a search finds both.
+inline const QString countApproved = QStringLiteral("مورد تاييد: %1");
+inline const QString countUneconomical = QStringLiteral("غير اقتصادي: %1");
 inline const QString countInsufficient = QStringLiteral("میلگرد کم: %1");
 inline const QString countUnreadableArea = QStringLiteral("سطح مقطع خوانده نشد: %1");
 inline const QString countUnreadableWidth = QStringLiteral("عرض خوانده نشد: %1");
 inline const QString countAll = QStringLiteral("همه: %1");
+
+// A verdict as the table's cell shows it; the whole verdict is its tip. A
+// row without a verdict shows the question mark.
+inline const QString shortApproved = QStringLiteral("تأیید");
+inline const QString shortUneconomical = QStringLiteral("غیراقتصادی");
+inline const QString shortInsufficient = QStringLiteral("کم");
+inline const QString shortUnknown = QStringLiteral("؟");
 
 // What a screen reader hears for an empty cell, and the tip of an
 // arrangement set by hand in the main window.
@@ -75,8 +83,8 @@ inline const QString onlyStoryShown = QStringLiteral("، فقط طبقه «%1»"
 
 // The steps of the table's history, as its undo and redo items name them;
 // the first four are also the commands' names.
-inline const QString insertSection = QStringLiteral("افزودن رديف");
-inline const QString removeSections = QStringLiteral("حذف رديفها");
+inline const QString insertSection = QStringLiteral("افزودن ردیف");
+inline const QString removeSections = QStringLiteral("حذف ردیف‌ها");
 inline const QString nextSuggestion = QStringLiteral("پیشنهاد بعدی");
 inline const QString clearCells = QStringLiteral("پاک کردن خانه‌ها");
 inline const QString mainWindowEdit = QStringLiteral("طراحی در پنجره اصلی");

@@ -87,6 +87,19 @@ QModelIndex SectionView::nextEditable(const QModelIndex& from, bool forward) con
     return model()->index(row, editable.at(static_cast<std::size_t>(place)));
 }
 
+bool SectionView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!QTableView::edit(index, trigger, event)) {
+        return false;
+    }
+    if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(index));
+        editor != nullptr && trigger == DoubleClicked) {
+        editor->deselect();
+        editor->end(false);
+    }
+    return true;
+}
+
 QModelIndex SectionView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
     if (cursorAction == MoveNext || cursorAction == MovePrevious) {
@@ -108,6 +121,18 @@ void SectionView::currentChanged(const QModelIndex& current, const QModelIndex& 
     QTableView::currentChanged(current, previous);
     // The tint of the current row moves with it.
     viewport()->update();
+}
+
+void SectionView::reset()
+{
+    QToolTip::hideText();
+    QTableView::reset();
+}
+
+void SectionView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    QToolTip::hideText();
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void SectionView::focusCurrentCell()
@@ -175,12 +200,22 @@ void SectionDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
 {
     const QModelIndex current = m_view->currentIndex();
     const bool currentRow = current.isValid() && current.row() == index.row();
-    if (currentRow && !option.state.testFlag(QStyle::State_Selected)) {
-        QColor tint = option.palette.color(QPalette::Highlight);
-        tint.setAlpha(48);
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    // A coloured cell keeps its colour when selected or current, under a
+    // stronger tint, so that a selected floor still reads at a glance.
+    const bool coloured = index.data(Qt::BackgroundRole).isValid();
+    QColor tint = option.palette.color(QPalette::Highlight);
+    tint.setAlpha(coloured && selected ? 96 : 48);
+    const bool tinted = currentRow || (coloured && selected);
+    if (tinted && !coloured && !selected) {
         painter->fillRect(option.rect, tint);
     }
-    QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem cell = option;
+    cell.state.setFlag(QStyle::State_Selected, selected && !coloured);
+    QStyledItemDelegate::paint(painter, cell, index);
+    if (tinted && coloured) {
+        painter->fillRect(option.rect, tint);
+    }
     if (index == current) {
         painter->save();
         painter->setPen(QPen(option.palette.color(QPalette::Text), 2));
@@ -199,7 +234,7 @@ bool SectionDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         const QString text = index.data(Qt::EditRole).toString();
         const QString tip = index.data(Qt::ToolTipRole).toString();
         const int room = option.rect.width() - 12;
-        const bool cut = cell.fontMetrics.horizontalAdvance(text) > room;
+        const bool cut = cell.fontMetrics.horizontalAdvance(cell.text) > room && text != tip;
         if (cut || !tip.isEmpty()) {
             const QString shown = cut && !tip.isEmpty() ? text + u'\n' + tip : (cut ? text : tip);
             QToolTip::showText(event->globalPos(), shown, view, option.rect);

@@ -19,6 +19,7 @@ class SectionView : public QTableView {
 
 public:
     explicit SectionView(QWidget* parent = nullptr);
+    using QTableView::edit;
 
     [[nodiscard]] bool editing() const { return state() == EditingState; }
     // Commits and closes the current cell's editor, if one is open.
@@ -30,9 +31,15 @@ public:
     void cellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
 protected:
+    // A double click opens the cell's editor with its text in place and the
+    // caret at its end, to mend a character rather than type it all again.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void focusInEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // A row's tip goes with its row.
+    void reset() override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
     [[nodiscard]] QModelIndex nextEditable(const QModelIndex& from, bool forward) const;

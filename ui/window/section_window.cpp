@@ -110,14 +110,21 @@ void SectionWindow::buildView()
             });
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Typing edits a cell; F2, Enter and a double click are the table's own
-    // commands, not the view's ways into editing.
-    m_view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    // Typing or a double click edits a cell, as in a spreadsheet; F2 and
+    // Enter are the table's own commands, not the view's ways into editing.
+    m_view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::DoubleClicked);
     m_view->setWordWrap(false);
     m_view->setTextElideMode(Qt::ElideRight);
     QHeaderView* header = m_view->horizontalHeader();
     header->setFont(look::font(9.75, true));
     header->setStretchLastSection(true);
+    // Scrolled by column, a table whose columns fill it exactly still gets a
+    // sideways scroll bar.
+    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Qt's least width is the font's widest glyph, which a Persian face
+    // makes a hundred pixels: every short column would be that wide.
+    header->setMinimumSectionSize(header->fontMetrics().averageCharWidth() * 2);
     header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
     header->setMinimumHeight(2 * header->fontMetrics().height() + 8);
     // Ascending, descending, then the table's own order again.
@@ -133,8 +140,8 @@ void SectionWindow::buildView()
     fitColumns(0, -1);
     connect(m_document->model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex& /*parent*/, int first, int last) {
-                fitColumns(first, last);
                 showImportedColumns();
+                fitColumns(first, last);
             });
     connect(m_document->model(), &QAbstractItemModel::rowsRemoved, this,
             &SectionWindow::showImportedColumns);
@@ -142,7 +149,13 @@ void SectionWindow::buildView()
             &SectionWindow::showImportedColumns);
     connect(m_order, &QAbstractItemModel::dataChanged, m_view, &SectionView::cellsChanged);
     m_view->installEventFilter(this);
-    connect(m_view, &QAbstractItemView::doubleClicked, this, &SectionWindow::chooseCurrent);
+    // A double click on a cell that cannot be edited shows its row in the
+    // main window, as Enter does.
+    connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!index.flags().testFlag(Qt::ItemIsEditable)) {
+            chooseCurrent();
+        }
+    });
     setCentralWidget(m_view);
 }
 
@@ -445,7 +458,7 @@ void SectionWindow::showImportedColumns()
         // A column's width is not kept while it is hidden.
         if (!hidden && m_view->isColumnHidden(column)) {
             m_view->setColumnHidden(column, false);
-            fitHeader(column);
+            m_view->setColumnWidth(column, firstWidth(column));
         }
         m_view->setColumnHidden(column, hidden);
     }

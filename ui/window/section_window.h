@@ -179,7 +179,8 @@ private:
 
     // section_window_layout.cpp
     void fitColumns(int first, int last);
-    void fitHeader(int column);
+    [[nodiscard]] int headerWidth(int column) const;
+    [[nodiscard]] int firstWidth(int column) const;
     [[nodiscard]] QSize defaultSize() const;
 
     // section_window_files.cpp

@@ -39,6 +39,11 @@ QAction* SectionWindow::addCommand(const QString& name, const KeyBinding& keys,
 {
     auto* action = new QAction(name, this);
     action->setShortcuts(keys.sequences());
+    // Qt's Persian name of the Return key reads "back": the menu says Enter,
+    // as the key's cap does.
+    if (keys.sequences().value(0) == QKeySequence(Qt::Key_Return)) {
+        action->setText(name + QStringLiteral("\tEnter"));
+    }
     action->setShortcutContext(Qt::WidgetShortcut);
     action->setShortcutVisibleInContextMenu(true);
     connect(action, &QAction::triggered, this, run);

@@ -4,7 +4,9 @@
 #include "window/section_window.h"
 
 #include "design/design_texts.h"
+#include "sections/section_columns.h"
 #include "sections/section_table.h"
+#include "sections/section_texts.h"
 #include "sections/settings_name.h"
 #include "window/section_placement.h"
 #include "window/section_view.h"
@@ -31,7 +33,7 @@ constexpr int rowsShown = 20;
 // at most, in characters, before it elides.
 constexpr int cellPadding = 16;
 // A header's text has the sort arrow beside it.
-constexpr int headerPadding = 32;
+constexpr int headerPadding = 24;
 constexpr int nameLimitChars = 30;
 constexpr int narrowestTable = 400;
 // Of the names and groups a paste adds, only the longest are measured.
@@ -72,41 +74,78 @@ int widest(std::vector<QString> texts, const QFontMetrics& metrics)
 
 // Headers wrap onto two lines, so that a long title does not widen a column
 // of short numbers.
-void SectionWindow::fitHeader(int column)
+int SectionWindow::headerWidth(int column) const
 {
     const QFontMetrics headerMetrics(m_view->horizontalHeader()->font());
     const QString title = table().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    m_view->setColumnWidth(column, twoLineWidth(title, headerMetrics) + headerPadding);
+    return twoLineWidth(title, headerMetrics) + headerPadding;
+}
+
+// A column's first width: its header's, or that of the texts it usually
+// holds, when wider.
+int SectionWindow::firstWidth(int column) const
+{
+    QStringList usual;
+    switch (column) {
+    case SectionTable::Story:
+        usual.append(QStringLiteral("Story 10"));
+        break;
+    case SectionTable::Position:
+        for (const auto face : {BeamPlace::Face::Top, BeamPlace::Face::Bottom}) {
+            for (const char* location : {"End-I", "Middle", "End-J"}) {
+                BeamPlace place;
+                place.face = face;
+                place.location = QString::fromLatin1(location);
+                usual.append(positionText(place));
+            }
+        }
+        break;
+    case SectionTable::Arrangement:
+        usual.append(QStringLiteral("2 T 25 + 2 T 22"));
+        break;
+    default:
+        break;
+    }
+    const QFontMetrics metrics(m_view->font());
+    int width = headerWidth(column);
+    for (const QString& text : usual) {
+        width = std::max(width, metrics.horizontalAdvance(text) + cellPadding);
+    }
+    return width;
 }
 
 // The columns' first widths fit their headers and the texts they usually
-// hold; a paste widens the name and arrangement columns to what it adds,
-// up to a limit, past which a cell elides and shows its whole text as a tip.
-// The verdicts take the rest of the width.
+// hold; a paste or an import widens the name, story, position and
+// arrangement columns to what it adds, up to a limit, past which a cell
+// elides and shows its whole text as a tip. The verdicts take the rest of
+// the width.
 void SectionWindow::fitColumns(int first, int last)
 {
+    if (last < first) {
+        for (int column = 0; column < SectionTable::Verdict; ++column) {
+            m_view->setColumnWidth(column, firstWidth(column));
+        }
+        return;
+    }
     const QFontMetrics metrics(m_view->font());
     const int nameLimit = metrics.averageCharWidth() * nameLimitChars + cellPadding;
     const int groupsLimit =
         metrics.horizontalAdvance(QStringLiteral("10 T 32 + 10 T 32 + 10 T 32")) + cellPadding;
-    if (last < first) {
-        for (int column = 0; column < SectionTable::Verdict; ++column) {
-            fitHeader(column);
-        }
-        m_view->setColumnWidth(
-            SectionTable::Arrangement,
-            std::max(m_view->columnWidth(SectionTable::Arrangement),
-                     metrics.horizontalAdvance(QStringLiteral("10 T 32 + 10 T 25")) + cellPadding));
-        return;
-    }
+    std::vector<QString> stories;
     std::vector<QString> names;
+    std::vector<QString> places;
     std::vector<QString> groups;
     for (int row = first; row <= last; ++row) {
-        names.push_back(table().section(row).name);
-        groups.push_back(table().section(row).summary);
+        const Section& section = table().section(row);
+        stories.push_back(section.place.story);
+        names.push_back(section.name);
+        places.push_back(positionText(section.place));
+        groups.push_back(section.summary);
     }
     for (const auto& [column, texts, limit] :
-         {std::tuple{SectionTable::Name, &names, nameLimit},
+         {std::tuple{SectionTable::Story, &stories, nameLimit},
+          std::tuple{SectionTable::Name, &names, nameLimit},
+          std::tuple{SectionTable::Position, &places, nameLimit},
           std::tuple{SectionTable::Arrangement, &groups, groupsLimit}}) {
         const int wanted = std::min(widest(std::move(*texts), metrics) + cellPadding, limit);
         if (wanted > m_view->columnWidth(column)) {
@@ -115,20 +154,24 @@ void SectionWindow::fitColumns(int first, int last)
     }
 }
 
+// Wide enough for every column of an imported floor, its verdicts in their
+// short form included.
 QSize SectionWindow::defaultSize() const
 {
     const QFontMetrics metrics(m_view->font());
-    int verdicts = 0;
-    for (const QString* verdict :
-         {&texts::approved, &texts::uneconomical, &texts::chooseLarger, &texts::enterNumber}) {
-        verdicts = std::max(verdicts, metrics.horizontalAdvance(verdict->trimmed()));
+    int verdicts = headerWidth(SectionTable::Verdict);
+    for (const QString* verdict : {&texts::shortApproved, &texts::shortUneconomical,
+                                   &texts::shortInsufficient, &texts::shortUnknown}) {
+        verdicts = std::max(verdicts, metrics.horizontalAdvance(*verdict) + cellPadding);
     }
     const int frame = 2 * m_view->frameWidth();
     const int scrollBar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    int width = metrics.horizontalAdvance(QStringLiteral("00000")) + verdicts + cellPadding +
-                frame + scrollBar;
+    int width = metrics.horizontalAdvance(QStringLiteral("00000")) + verdicts + frame + scrollBar;
     for (int column = 0; column < SectionTable::Verdict; ++column) {
-        width += m_view->columnWidth(column);
+        if (sectionColumns().at(column).inTable) {
+            width +=
+                m_view->isColumnHidden(column) ? firstWidth(column) : m_view->columnWidth(column);
+        }
     }
     const int height = menuBar()->sizeHint().height() +
                        std::max(m_view->horizontalHeader()->sizeHint().height(),

@@ -24,7 +24,7 @@ inline const QString sectionsName = QStringLiteral("جدول مقاطع");
 inline const QString sectionsTip = QStringLiteral("جدول مقاطع: %1");
 inline const QString sectionsTitle = QStringLiteral("جدول مقاطع - Morvalen");
 inline const QString pasteSections = QStringLiteral("چسباندن مقاطع");
-inline const QString copySections = QStringLiteral("رونوشت رديفها");
+inline const QString copySections = QStringLiteral("رونوشت ردیف‌ها");
 inline const QString showInWindow = QStringLiteral("نمایش در پنجره اصلی");
 inline const QString cutSections = QStringLiteral("برش");
 inline const QString selectAll = QStringLiteral("انتخاب همه");
@@ -133,13 +133,13 @@ inline const QString allStories = QStringLiteral("همه طبقه‌ها");
 inline const QString storyShown = QStringLiteral("طبقه «%1»، %2 ردیف");
 
 // Names a screen reader gives the controls; %1 is the group number.
-inline const QString diameterListName = QStringLiteral("قطر ميلگرد، گروه %1");
-inline const QString countListName = QStringLiteral("تعداد ميلگرد، گروه %1");
-inline const QString requiredAreaName = QStringLiteral("سطح مقطع آرماتور مورد نياز (cm2)");
-inline const QString designName = QStringLiteral("طراحي تعداد و قطر ميلگرد");
-inline const QString summaryName = QStringLiteral("خلاصه ميلگردهاي انتخابي");
+inline const QString diameterListName = QStringLiteral("قطر میلگرد، گروه %1");
+inline const QString countListName = QStringLiteral("تعداد میلگرد، گروه %1");
+inline const QString requiredAreaName = QStringLiteral("سطح مقطع آرماتور مورد نیاز (cm2)");
+inline const QString designName = QStringLiteral("طراحی تعداد و قطر میلگرد");
+inline const QString summaryName = QStringLiteral("خلاصه میلگردهای انتخابی");
 inline const QString totalAreaName = QStringLiteral("سطح مقطع کل");
 inline const QString warningName = QStringLiteral("هشدار");
-inline const QString verdictName = QStringLiteral("نتيجه بررسي");
+inline const QString verdictName = QStringLiteral("نتیجه بررسی");
 
 } // namespace ui::texts
