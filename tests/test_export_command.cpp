@@ -3,7 +3,9 @@
 // display, writing each kind of output from each kind of input, and each
 // error ending with a message, a failing status and no OUT; an analysis
 // program's export by story; --help and --version as well.
+#include "files/file_problem_texts.h"
 #include "import/import_texts.h"
+#include "report/command_texts.h"
 #include "sections/file_texts.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
@@ -12,7 +14,9 @@
 #include "support/export_workbook.h"
 #include "support/section_rows.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,8 +36,8 @@ Run morvalen(const QStringList& arguments)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name :
-         {u"DISPLAY"_qs, u"WAYLAND_DISPLAY"_qs, u"QT_QPA_PLATFORM"_qs, u"LANGUAGE"_qs}) {
+    for (const QString& name : {u"DISPLAY"_qs, u"WAYLAND_DISPLAY"_qs, u"QT_QPA_PLATFORM"_qs,
+                                u"LANGUAGE"_qs, u"XDG_RUNTIME_DIR"_qs}) {
         environment.remove(name);
     }
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -133,34 +137,51 @@ void ExportCommandTest::refuses_data()
 {
     QTest::addColumn<QByteArray>("input"); // written as IN, unless empty
     QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // %IN and %OUT name the files
 
-    QTest::newRow("missing input") << QByteArray() << u"out.pdf"_qs << u"cannot read"_qs;
+    const QString in = u"%IN"_qs;
+    const QString out = u"%OUT"_qs;
+    QTest::newRow("missing input") << QByteArray() << u"out.pdf"_qs
+                                   << ui::texts::inputNotRead.arg(in, ui::texts::fileNotFound);
     QTest::newRow("neither text nor a sections file")
         << QByteArray("B1\t4.5\n\xff\xfe\x00\x01", 9) << u"out.pdf"_qs
-        << u"neither a sections file nor UTF-8 text"_qs;
+        << ui::texts::inputNotText.arg(in);
     QTest::newRow("damaged sections file")
         << QByteArray(R"({"format": "morvalen-sections", "version": 1, "sect)") << u"out.xlsx"_qs
-        << u"in.txt: "_qs;
+        << ui::texts::inputRefused.arg(in, ui::texts::fileNotJson.arg(52));
     // As the window refuses it: an empty report is no answer to an empty file.
-    QTest::newRow("blank input") << QByteArray(" \n") << u"out.pdf"_qs << ui::texts::fileEmpty;
+    QTest::newRow("blank input") << QByteArray(" \n") << u"out.pdf"_qs
+                                 << ui::texts::inputRefused.arg(in, ui::texts::fileEmpty);
     QTest::newRow("unknown kind of output")
-        << pasted.toUtf8() << u"out.docx"_qs << u"unknown kind of output"_qs;
+        << pasted.toUtf8() << u"out.docx"_qs << ui::texts::unknownOutput.arg(out);
     QTest::newRow("output folder missing")
-        << pasted.toUtf8() << u"missing/out.pdf"_qs << u"cannot write"_qs;
+        << pasted.toUtf8() << u"missing/out.pdf"_qs
+        << ui::texts::outputNotWritten.arg(out, ui::texts::folderNotFound);
+    QTest::newRow("a file where the output's folder should be")
+        << pasted.toUtf8() << u"in.txt/out.pdf"_qs
+        << ui::texts::outputNotWritten.arg(out, ui::texts::folderNotFound);
+    // OUT/ is made a folder first.
+    QTest::newRow("a folder in the output's way")
+        << pasted.toUtf8() << u"taken.pdf/"_qs
+        << ui::texts::outputNotWritten.arg(out, ui::texts::folderInTheWay);
     QTest::newRow("export without the flexure table")
         << exported::workbook({exported::programControl()}) << u"out.pdf"_qs
-        << ui::texts::exportNoTable;
-    QTest::newRow("damaged export") << exported::workbook(exported::floor()).left(200)
-                                    << u"out.pdf"_qs << ui::texts::exportNotZip;
+        << ui::texts::inputRefused.arg(in, ui::texts::exportNoTable);
+    QTest::newRow("damaged export")
+        << exported::workbook(exported::floor()).left(200) << u"out.pdf"_qs
+        << ui::texts::inputRefused.arg(in, ui::texts::exportNotZip);
 }
 
 void ExportCommandTest::refuses()
 {
     QFETCH(QByteArray, input);
     QFETCH(QString, out);
-    QFETCH(QString, message);
     const QTemporaryDir folder;
+    if (out.endsWith(u'/')) {
+        out.chop(1);
+        QVERIFY(QDir(folder.path()).mkdir(out));
+    }
+    QFETCH(QString, message);
     const QString in = folder.filePath(QStringLiteral("in.txt"));
     if (!input.isEmpty()) {
         QVERIFY(write(in, input));
@@ -168,9 +189,12 @@ void ExportCommandTest::refuses()
 
     const Run run = morvalen({QStringLiteral("--export"), folder.filePath(out), in});
     QCOMPARE_NE(run.status, 0);
-    QVERIFY2(run.errors.contains(u"morvalen: "_qs) && run.errors.contains(message),
-             qPrintable(run.errors));
-    QVERIFY(!QFile::exists(folder.filePath(out)));
+    const QString expected =
+        QString(message)
+            .replace(u"%IN"_qs, QDir::toNativeSeparators(in))
+            .replace(u"%OUT"_qs, QDir::toNativeSeparators(folder.filePath(out)));
+    QVERIFY2(run.errors.contains(u"morvalen: "_qs + expected), qPrintable(run.errors));
+    QVERIFY(!QFileInfo(folder.filePath(out)).isFile());
 }
 
 void ExportCommandTest::helpAndVersion_data()
@@ -181,16 +205,23 @@ void ExportCommandTest::helpAndVersion_data()
     QTest::newRow("help") << QStringList{u"--help"_qs} << 0 << u"--export <OUT>"_qs;
     QTest::newRow("version") << QStringList{u"--version"_qs} << 0 << u"morvalen "_qs;
     QTest::newRow("export without input")
-        << QStringList{u"--export"_qs, u"out.pdf"_qs} << 1 << u"--export needs"_qs;
+        << QStringList{u"--export"_qs, u"out.pdf"_qs} << 1 << ui::texts::exportNeedsFiles;
     QTest::newRow("help names the width") << QStringList{u"--help"_qs} << 0 << u"--width <MM>"_qs;
     QTest::newRow("width not a whole number")
         << QStringList{u"--export"_qs, u"out.tsv"_qs, u"in.txt"_qs, u"--width"_qs, u"300.5"_qs} << 1
-        << u"--width needs a whole number"_qs;
+        << ui::texts::widthNotWhole;
     QTest::newRow("width of nothing")
         << QStringList{u"--export"_qs, u"out.tsv"_qs, u"in.txt"_qs, u"--width=0"_qs} << 1
-        << u"--width needs a whole number"_qs;
+        << ui::texts::widthNotWhole;
     QTest::newRow("width without export")
-        << QStringList{u"--width"_qs, u"300"_qs} << 1 << u"--width goes with --export"_qs;
+        << QStringList{u"--width"_qs, u"300"_qs} << 1 << ui::texts::widthWithoutExport;
+    QTest::newRow("story without export")
+        << QStringList{u"--story"_qs, u"Roof"_qs} << 1 << ui::texts::storyWithoutExport;
+    QTest::newRow("unknown option")
+        << QStringList{u"--export"_qs, u"out.pdf"_qs, u"--frobnicate"_qs} << 1
+        << ui::texts::unknownOption.arg(u"--frobnicate"_qs);
+    QTest::newRow("option without its value")
+        << QStringList{u"in.txt"_qs, u"--export"_qs} << 1 << ui::texts::optionsNotRead;
 }
 
 void ExportCommandTest::helpAndVersion()
@@ -201,6 +232,12 @@ void ExportCommandTest::helpAndVersion()
     const Run run = morvalen(arguments);
     QCOMPARE(run.status, status);
     QVERIFY2((run.output + run.errors).contains(shown), qPrintable(run.output + run.errors));
+    // Nothing but the program's own words, in a bare environment too.
+    if (status == 0) {
+        QCOMPARE(run.errors, QString());
+    } else {
+        QCOMPARE(run.errors, u"morvalen: "_qs + shown + u'\n');
+    }
 }
 
 // A row's own width, else --width, under the settings' rules; a text of

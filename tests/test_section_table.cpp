@@ -425,6 +425,11 @@ void SectionTableTest::suggestsForRowWidth_data()
                                     << "-300"
                                     << ""
                                     << "" << ui::texts::unreadableWidth;
+    // It would be a face of 0 mm, which the file refuses.
+    QTest::newRow("width rounding to nothing") << "12.5"
+                                               << ".1"
+                                               << ""
+                                               << "" << ui::texts::unreadableWidth;
     QTest::newRow("too narrow for two bars") << "12.5"
                                              << "150"
                                              << ""

@@ -18,6 +18,8 @@ new_wine_prefix() {
 # end_wine PREFIX: ends the prefix's wineserver and every program in it.
 end_wine() {
   WINEPREFIX=$1 wineserver -k 2>/dev/null || true
+  # The server takes a moment to go; a wine command meanwhile would fail.
+  WINEPREFIX=$1 wineserver -w 2>/dev/null || true
 }
 
 # use_windows_libraries QT_PREFIX: puts the Qt and MinGW runtime DLLs on Wine's path.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/beam_design_export.h"
 
+#include "files/file_problem.h"
 #include "import/export_tables.h"
 #include "import/import_texts.h"
 #include "import/section_size.h"
@@ -281,14 +282,14 @@ BeamDesignExport loadBeamDesignExport(const QString& path)
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return refused(texts::exportNotOpened.arg(name, file.errorString()));
+        return refused(texts::exportNotOpened.arg(name, whyNotRead(file)));
     }
     if (file.size() > largestExportFile) {
         return refused(texts::exportNotOpened.arg(name, texts::exportTooLarge));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        return refused(texts::exportNotOpened.arg(name, file.errorString()));
+        return refused(texts::exportNotOpened.arg(name, whyNotRead(file)));
     }
     BeamDesignExport read = readBeamDesignExport(bytes);
     if (!read.error.isEmpty()) {

@@ -18,7 +18,7 @@ inline const QString exportPartTooLarge = QStringLiteral(
     "بخش «%1» کارپوشه بزرگ‌تر یا فشرده‌تر از آن است که خوانده شود.");
 inline const QString exportPartOutside = QStringLiteral(
     "کارپوشه به بخش «%1» بیرون از خودش اشاره می‌کند.");
-inline const QString exportBadXml = QStringLiteral("بخش «%1» کارپوشه خوانا نیست: %2 (سطر %3).");
+inline const QString exportBadXml = QStringLiteral("بخش «%1» کارپوشه خوانا نیست (سطر %2).");
 inline const QString exportTooManyRows = QStringLiteral("برگه «%1» بیش از 1048576 سطر دارد.");
 inline const QString exportNoTable = QStringLiteral(
     "جدول «Concrete Beam Flexure Envelope» (طراحی خمشی تیرهای بتنی) در پرونده پیدا نشد.");

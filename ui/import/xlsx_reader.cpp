@@ -43,7 +43,7 @@ QString partOf(const QString& target)
 
 QString xmlError(const QString& partName, const QXmlStreamReader& xml)
 {
-    return texts::exportBadXml.arg(partName, xml.errorString()).arg(xml.lineNumber());
+    return texts::exportBadXml.arg(partName).arg(xml.lineNumber());
 }
 
 // The text of a string item (<si> or <is>): its <t>, or its runs' <t>s,

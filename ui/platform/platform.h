@@ -21,7 +21,8 @@ void usePlatformLook();
 // Before the application is made for a run without a window (an export,
 // --help, --version): on Linux Qt's offscreen platform, so that no display
 // is needed; on Windows, where the program has no console of its own, the
-// console it was started from, if any, so that its messages are seen.
+// console it was started from, if any, so that its messages are seen; and
+// on Linux Qt's notice of an unset XDG_RUNTIME_DIR left out of them.
 void prepareWindowlessRun();
 
 // The folder that holds Qt's own translations: Qt's on Linux, the

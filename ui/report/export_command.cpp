@@ -2,6 +2,7 @@
 #include "report/export_command.h"
 
 #include "import/beam_design_export.h"
+#include "report/command_texts.h"
 #include "report/export_file.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
@@ -15,15 +16,6 @@
 namespace ui {
 
 namespace {
-
-// The command line speaks the language of its --help.
-constexpr QLatin1StringView
-    unknownFormat("%1: unknown kind of output; name it .pdf, .xlsx, .tsv or .morvalen");
-constexpr QLatin1StringView notRead("cannot read %1: %2");
-constexpr QLatin1StringView notText("%1 is neither a sections file nor UTF-8 text");
-constexpr QLatin1StringView notSectionFile("%1: %2");
-constexpr QLatin1StringView notWritten("cannot write %1: %2");
-constexpr QLatin1StringView noStory("%1: no story \"%2\" in the export");
 
 // A sections file is a JSON object: its first character after any byte
 // order mark and blanks is an opening brace. An empty file is refused by
@@ -44,7 +36,7 @@ QString importRows(SectionDocument& document, const QByteArray& bytes, const QSt
 {
     const BeamDesignExport read = readBeamDesignExport(bytes);
     if (!read.error.isEmpty()) {
-        return notSectionFile.arg(in, read.error);
+        return texts::inputRefused.arg(in, read.error);
     }
     QStringList found;
     for (const ExportedStory& story : read.stories()) {
@@ -52,7 +44,7 @@ QString importRows(SectionDocument& document, const QByteArray& bytes, const QSt
     }
     for (const QString& story : std::as_const(stories)) {
         if (!found.contains(story)) {
-            return noStory.arg(in, story);
+            return texts::storyNotFound.arg(in, story);
         }
     }
     document.importRows(read, stories.isEmpty() ? found : stories);
@@ -68,12 +60,12 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
     const QString shownOut = QDir::toNativeSeparators(out);
     const std::optional<ExportFormat> format = exportFormatOf(out);
     if (!format) {
-        return unknownFormat.arg(shownOut);
+        return texts::unknownOutput.arg(shownOut);
     }
 
     const FileBytes file = readFileBytes(in);
     if (!file.error.isEmpty()) {
-        return notRead.arg(shownIn, file.error);
+        return texts::inputNotRead.arg(shownIn, file.error);
     }
     const QByteArray& bytes = file.bytes;
 
@@ -88,14 +80,14 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
     } else if (looksLikeSectionFile(bytes)) {
         const SectionFile read = readSectionFile(bytes, locale);
         if (!read.error.isEmpty()) {
-            return notSectionFile.arg(shownIn, read.error);
+            return texts::inputRefused.arg(shownIn, read.error);
         }
         document.take(read, in);
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8(bytes);
         if (utf8.hasError() || text.contains(QChar::Null)) {
-            return notText.arg(shownIn);
+            return texts::inputNotText.arg(shownIn);
         }
         // Three cells a line or more: the columns the window's paste would offer.
         const bool wide = pastedWidth(text) >= 3;
@@ -105,7 +97,7 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
     const SectionTable& table = document.table();
     const ExportResult result =
         exportTable(out, *format, table, table.allRows(), {QFileInfo(in).fileName(), today});
-    return result.written() ? QString() : notWritten.arg(shownOut, result.error);
+    return result.written() ? QString() : texts::outputNotWritten.arg(shownOut, result.error);
 }
 
 } // namespace ui

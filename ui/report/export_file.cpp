@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/export_file.h"
 
+#include "files/file_problem.h"
 #include "report/pdf_report.h"
 #include "report/xlsx_workbook.h"
 #include "sections/section_file.h"
@@ -35,7 +36,7 @@ ExportResult exportTable(const QString& path, ExportFormat format, const Section
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return {false, file.errorString()};
+        return {false, whyNotWritten(file)};
     }
     std::vector<Section> sections;
     sections.reserve(static_cast<std::size_t>(rows.size()));
@@ -62,7 +63,7 @@ ExportResult exportTable(const QString& path, ExportFormat format, const Section
         return result;
     }
     if (!file.commit()) {
-        return {false, file.errorString()};
+        return {false, whyNotWritten(file)};
     }
     return {};
 }

@@ -31,5 +31,10 @@ inline const QString exportProgress = QStringLiteral("نوشتن «%1»…");
 inline const QString cancelExport = QStringLiteral("لغو");
 inline const QString exportedFile = QStringLiteral("«%1» نوشته شد");
 inline const QString fileNotExported = QStringLiteral("پرونده «%1» نوشته نشد: %2");
+// The workbook's library could not be loaded, or refused the workbook (%1
+// its own words).
+inline const QString workbookLibraryMissing =
+    QStringLiteral("کتابخانه کارپوشه (libxlsxwriter) بار نشد — %1");
+inline const QString workbookNotWritten = QStringLiteral("کتابخانه کارپوشه آن را ننوشت — %1");
 
 } // namespace ui::texts

@@ -2,6 +2,8 @@
 #include "report/xlsx_workbook.h"
 
 #include "design/area_number.h"
+#include "files/file_problem.h"
+#include "files/file_problem_texts.h"
 #include "report/report_texts.h"
 #include "report/xlsxwriter_library.h"
 #include "sections/section_columns.h"
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -31,6 +34,30 @@ constexpr qsizetype longestCellText = 32767;
 // Columns are sized to their texts, within these widths (in characters).
 constexpr double narrowestColumn = 8.0;
 constexpr double widestColumn = 60.0;
+
+// A line of the sheet's default font, in points; and the characters of a
+// header cell that its filter button covers.
+constexpr double lineHeight = 15.0;
+constexpr double filterButton = 2.0;
+
+// How many lines a header needs in a column this many characters wide,
+// broken at its blanks.
+int linesNeeded(const QString& header, double width)
+{
+    const double room = std::max(1.0, width - filterButton);
+    int lines = 1;
+    double line = 0;
+    for (const QString& word : header.split(u' ', Qt::SkipEmptyParts)) {
+        const auto length = static_cast<double>(word.size());
+        if (line > 0 && line + 1 + length > room) {
+            ++lines;
+            line = length;
+        } else {
+            line += (line > 0 ? 1 : 0) + length;
+        }
+    }
+    return lines;
+}
 
 // libxlsxwriter writes numbers with the C library's printf, which follows
 // LC_NUMERIC: under a comma locale a sheet would get "4,5" and be corrupt.
@@ -121,10 +148,12 @@ public:
 
     void writeHeader()
     {
-        text(0, 0, texts::rowNumberHeader, m_header);
-        int place = 1;
+        m_headers.push_back(texts::rowNumberHeader);
         for (const int column : m_columns) {
-            text(0, place++, sectionColumns().at(column).header, m_header);
+            m_headers.push_back(sectionColumns().at(column).header);
+        }
+        for (std::size_t place = 0; place < m_headers.size(); ++place) {
+            text(0, static_cast<int>(place), m_headers.at(place), m_header);
         }
     }
 
@@ -152,10 +181,20 @@ public:
         m_xlsx.freezePanes(m_sheet, 1, 0);
         const auto last = static_cast<lxw_col_t>(m_columns.size());
         check(m_xlsx.autofilter(m_sheet, 0, 0, static_cast<lxw_row_t>(rows), last));
+        int headerLines = 1;
         for (lxw_col_t column = 0; column <= last; ++column) {
-            const double width = std::clamp(m_widths.at(column) + 2, narrowestColumn, widestColumn);
+            // Wide enough for the texts, and for the header on two lines.
+            const QString& header = m_headers.at(column);
+            const double headerHalf =
+                std::ceil(static_cast<double>(header.size()) / 2) + filterButton;
+            const double width = std::clamp(std::max(m_widths.at(column), headerHalf) + 2,
+                                            narrowestColumn, widestColumn);
             check(m_xlsx.setColumn(m_sheet, column, column, width, nullptr));
+            headerLines = std::max(headerLines, linesNeeded(header, width));
         }
+        // A row one line high would clip the wrapped headers, and the filter
+        // buttons would cover what is left of them.
+        check(m_xlsx.setRow(m_sheet, 0, lineHeight * headerLines, nullptr));
     }
 
     [[nodiscard]] lxw_error error() const { return m_error; }
@@ -207,6 +246,7 @@ private:
     const QLocale& m_locale;
     std::vector<int> m_columns;
     std::vector<double> m_widths;
+    std::vector<QString> m_headers;
     lxw_worksheet* m_sheet;
     lxw_format* m_header;
     lxw_format* m_centred;
@@ -216,7 +256,7 @@ private:
 
 QString reason(const XlsxWriterLibrary& xlsx, lxw_error error)
 {
-    return QString::fromUtf8(xlsx.errorText(error));
+    return texts::workbookNotWritten.arg(QString::fromUtf8(xlsx.errorText(error)));
 }
 
 } // namespace
@@ -226,14 +266,15 @@ ExportResult writeXlsxWorkbook(QIODevice& device, const std::vector<Section>& se
 {
     const LoadedXlsxWriter loaded = xlsxWriterLibrary();
     if (loaded.functions == nullptr) {
-        return {false, loaded.error};
+        return {false, texts::workbookLibraryMissing.arg(loaded.error)};
     }
     const XlsxWriterLibrary& xlsx = *loaded.functions;
+    const char* const name = "schedule.xlsx";
     const QTemporaryDir folder;
     if (!folder.isValid()) {
-        return {false, folder.errorString()};
+        return {false, whyNotWritten(QDir(QDir::tempPath()).filePath(QString::fromLatin1(name)),
+                                     folder.errorString())};
     }
-    const char* const name = "schedule.xlsx";
     {
         const CurrentFolder inFolder(folder.path());
         if (!inFolder.entered()) {
@@ -266,10 +307,10 @@ ExportResult writeXlsxWorkbook(QIODevice& device, const std::vector<Section>& se
     }
     QFile written(folder.filePath(QString::fromLatin1(name)));
     if (!written.open(QIODevice::ReadOnly)) {
-        return {false, written.errorString()};
+        return {false, whyNotRead(written)};
     }
     if (device.write(written.readAll()) != written.size()) {
-        return {false, device.errorString()};
+        return {false, texts::writeFailed.arg(device.errorString())};
     }
     return {};
 }

@@ -30,6 +30,7 @@ public:
             resolve<decltype(&::worksheet_freeze_panes)>("worksheet_freeze_panes"),
             resolve<decltype(&::worksheet_autofilter)>("worksheet_autofilter"),
             resolve<decltype(&::worksheet_set_column)>("worksheet_set_column"),
+            resolve<decltype(&::worksheet_set_row)>("worksheet_set_row"),
             resolve<decltype(&::format_set_bold)>("format_set_bold"),
             resolve<decltype(&::format_set_bg_color)>("format_set_bg_color"),
             resolve<decltype(&::format_set_text_wrap)>("format_set_text_wrap"),
@@ -81,13 +82,11 @@ LoadedXlsxWriter xlsxWriterLibrary()
 LoadedXlsxWriter xlsxWriterLibrary()
 {
     static constexpr XlsxWriterLibrary linked{
-        &::workbook_new_opt,        &::workbook_add_worksheet,
-        &::workbook_add_format,     &::workbook_close,
-        &::worksheet_write_string,  &::worksheet_write_number,
-        &::worksheet_right_to_left, &::worksheet_freeze_panes,
-        &::worksheet_autofilter,    &::worksheet_set_column,
-        &::format_set_bold,         &::format_set_bg_color,
-        &::format_set_text_wrap,    &::format_set_align,
+        &::workbook_new_opt,        &::workbook_add_worksheet, &::workbook_add_format,
+        &::workbook_close,          &::worksheet_write_string, &::worksheet_write_number,
+        &::worksheet_right_to_left, &::worksheet_freeze_panes, &::worksheet_autofilter,
+        &::worksheet_set_column,    &::worksheet_set_row,      &::format_set_bold,
+        &::format_set_bg_color,     &::format_set_text_wrap,   &::format_set_align,
         &::format_set_num_format,   &::lxw_strerror,
     };
     return {&linked, {}};

@@ -22,6 +22,7 @@ struct XlsxWriterLibrary {
     decltype(&::worksheet_freeze_panes) freezePanes;
     decltype(&::worksheet_autofilter) autofilter;
     decltype(&::worksheet_set_column) setColumn;
+    decltype(&::worksheet_set_row) setRow;
     decltype(&::format_set_bold) setBold;
     decltype(&::format_set_bg_color) setBackground;
     decltype(&::format_set_text_wrap) setTextWrap;

@@ -15,8 +15,9 @@ inline const QString fileNotSaved = QStringLiteral("پرونده «%1» ذخیر
 inline const QString fileTooLarge = QStringLiteral(
     "پرونده بزرگ‌تر از آن است که جدول مقاطع باشد (%1 مگابایت).");
 inline const QString fileEmpty = QStringLiteral("پرونده خالی است.");
+// %1 where the text stops reading as a sections file, in characters.
 inline const QString fileNotJson =
-    QStringLiteral("پرونده جدول مقاطع نیست یا آسیب دیده است (%1، نویسه %2).");
+    QStringLiteral("پرونده جدول مقاطع نیست یا آسیب دیده است (نویسه %1).");
 inline const QString fileOtherKind = QStringLiteral("پرونده جدول مقاطع نیست.");
 inline const QString fileNewer = QStringLiteral(
     "پرونده با نسخه تازه‌تری از برنامه ذخیره شده است (نسخه %1)؛ برای باز کردن آن برنامه را به‌روز کنید.");

@@ -3,6 +3,7 @@
 
 #include "core/rebar_selection.h"
 #include "design/area_number.h"
+#include "files/file_problem.h"
 #include "sections/file_texts.h"
 
 #include <QFile>
@@ -398,7 +399,7 @@ SectionFile readSectionFile(const QByteArray& bytes, const QLocale& locale)
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        return refused(texts::fileNotJson.arg(parseError.errorString()).arg(parseError.offset));
+        return refused(texts::fileNotJson.arg(parseError.offset));
     }
     const QJsonObject file = document.object();
     if (file.value(formatKey).toString() != formatName) {
@@ -431,13 +432,13 @@ FileBytes readFileBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return {{}, file.errorString()};
+        return {{}, whyNotRead(file)};
     }
     // A file larger than any table is refused before it is read whole.
     const bool tooLarge = file.size() > largestSectionFile;
     QByteArray bytes = tooLarge ? QByteArray() : file.read(largestSectionFile + 1);
     if (file.error() != QFileDevice::NoError) {
-        return {{}, file.errorString()};
+        return {{}, whyNotRead(file)};
     }
     if (tooLarge || bytes.size() > largestSectionFile) {
         return {{}, texts::fileTooLarge.arg(largestSectionFile / megabyte)};
@@ -463,7 +464,7 @@ QString saveSectionFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return texts::fileNotSaved.arg(QFileInfo(path).fileName(), file.errorString());
+        return texts::fileNotSaved.arg(QFileInfo(path).fileName(), whyNotWritten(file));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/section_recovery.h"
 
+#include "files/file_problem.h"
 #include "sections/section_texts.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ QString SectionRecovery::write(const QByteArray& bytes)
     }
     QSaveFile file(m_copy);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return texts::recoveryNotWritten.arg(file.errorString());
+        return texts::recoveryNotWritten.arg(whyNotWritten(file));
     }
     return {};
 }

@@ -95,9 +95,11 @@ QString oneCell(QString text)
 
 } // namespace
 
+// A width is a whole number of millimetres, at least one: ".1" would be a
+// face of 0 mm, which the file would then refuse.
 SectionWidth widthOf(double millimetres)
 {
-    if (!(millimetres > 0.0) || millimetres > widestBeam) {
+    if (!(millimetres >= 0.5) || millimetres > widestBeam) {
         return {false, std::nullopt};
     }
     return {true, static_cast<int>(std::lround(millimetres))};

@@ -35,6 +35,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSessionManager>
+#include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -451,18 +453,50 @@ SectionWindow& MainWindow::sections()
         connect(m_sections, &SectionWindow::linkChanged, this, [this](const QString& row) {
             setWindowTitle(row.isEmpty() ? QString(title) : texts::linkedTitle.arg(row));
         });
-        if (!m_sections->restoreLayout()) {
-            m_sections->placeBeside(*this);
-        }
+        m_sectionsUnplaced = !m_sections->restoreLayout();
     }
     return *m_sections;
 }
 
 void MainWindow::showSections()
 {
-    sections().show();
+    sections();
+    if (m_sectionsUnplaced) {
+        placeSectionsWhenShown();
+        return;
+    }
+    m_sections->show();
     m_sections->raise();
     m_sections->activateWindow();
+}
+
+// Before this window is mapped, its place and frame are not yet the window
+// manager's: a table placed beside them would land on this window once the
+// window manager places it. A window that never shows (a minimised start)
+// is waited for a second at most.
+void MainWindow::placeSectionsWhenShown()
+{
+    constexpr int pause = 20;
+    constexpr int mostTries = 50;
+    const bool shown = windowHandle() != nullptr && windowHandle()->isExposed();
+    if (!shown && m_placingTries < mostTries) {
+        if (m_placeSections == nullptr) {
+            m_placeSections = new QTimer(this);
+            m_placeSections->setSingleShot(true);
+            m_placeSections->setInterval(pause);
+            connect(m_placeSections, &QTimer::timeout, this, [this] {
+                ++m_placingTries;
+                placeSectionsWhenShown();
+            });
+        }
+        if (!m_placeSections->isActive()) {
+            m_placeSections->start();
+        }
+        return;
+    }
+    m_sectionsUnplaced = false;
+    m_sections->placeBeside(*this);
+    showSections();
 }
 
 // An analysis program's export adds its rows to the table; a sections

@@ -34,8 +34,13 @@ PasteColumnsDialog::PasteColumnsDialog(const std::vector<QStringList>& firstLine
     for (std::size_t line = 0; line < firstLines.size(); ++line) {
         const QStringList& cells = firstLines.at(line);
         for (int column = 0; column < cells.size() && column < width; ++column) {
+            // "-300" would read "300-" in the right-to-left table: a
+            // cell of no Persian runs left to right on its own.
+            const QString& cell = cells.at(column);
             preview->setItem(static_cast<int>(line), column,
-                             new QTableWidgetItem(cells.at(column)));
+                             new QTableWidgetItem(cell.isRightToLeft()
+                                                      ? cell
+                                                      : u'\u2066' + cell + u'\u2069'));
         }
     }
     preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

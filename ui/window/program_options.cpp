@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/program_options.h"
 
+#include "report/command_texts.h"
+
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -18,10 +20,9 @@ constexpr QLatin1StringView storyName("story");
 // Wider than any beam.
 constexpr int widestBeam = 100'000;
 
-[[noreturn]] void refuse(const char* message)
+[[noreturn]] void refuse(const QString& message)
 {
-    // The parser's own errors end the program the same way.
-    std::fputs(message, stderr);
+    std::fputs(qPrintable(QStringLiteral("morvalen: ") + message + u'\n'), stderr);
     std::exit(EXIT_FAILURE);
 }
 
@@ -46,8 +47,8 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Rebar for a concrete section, and a table of a floor's sections."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     parser.addOption({QString(exportName),
                       QStringLiteral("Write the sections of FILE to OUT without opening a "
                                      "window: a PDF report (.pdf), an Excel workbook (.xlsx), "
@@ -69,29 +70,43 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
                                                 "analysis program's beam design export (.xlsx "
                                                 "or its text form) to import."),
                                  QStringLiteral("[FILE]"));
-    parser.process(arguments);
+    // Read here rather than by the parser's process(), whose errors are English.
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty()) {
+            refuse(texts::optionsNotRead);
+        }
+        const QString& name = unknown.constFirst();
+        refuse(texts::unknownOption.arg(QString::fromLatin1(name.size() == 1 ? "-" : "--") + name));
+    }
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        parser.showHelp();
+    }
+    if (parser.isSet(version)) {
+        parser.showVersion();
+    }
     const QStringList files = parser.positionalArguments();
     ProgramOptions options{files.isEmpty() ? QString() : files.constFirst(),
                            parser.value(QString(exportName)),
                            std::nullopt,
                            {}};
     if (parser.isSet(QString(exportName)) && (options.exportTo.isEmpty() || files.size() != 1)) {
-        refuse("morvalen: --export needs an output and one input: morvalen --export OUT FILE\n");
+        refuse(texts::exportNeedsFiles);
     }
     if (parser.isSet(QString(widthName))) {
         bool whole = false;
         const int width = parser.value(QString(widthName)).toInt(&whole);
         if (!whole || width <= 0 || width > widestBeam) {
-            refuse("morvalen: --width needs a whole number of millimetres, such as --width 300\n");
+            refuse(texts::widthNotWhole);
         }
         if (!parser.isSet(QString(exportName))) {
-            refuse("morvalen: --width goes with --export\n");
+            refuse(texts::widthWithoutExport);
         }
         options.width = width;
     }
     if (parser.isSet(QString(storyName))) {
         if (!parser.isSet(QString(exportName))) {
-            refuse("morvalen: --story goes with --export\n");
+            refuse(texts::storyWithoutExport);
         }
         options.stories = parser.values(QString(storyName));
     }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QLocale>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -79,8 +80,10 @@ QSpinBox* SuggestionSettingsDialog::addLength(const char* name, const QString& l
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(low, high);
     box->setValue(value);
-    // The numbers read left to right, as everywhere in the program.
+    // The numbers read left to right and in Latin digits, as everywhere in
+    // the program, whatever digits the user's locale writes.
     box->setLayoutDirection(Qt::LeftToRight);
+    box->setLocale(QLocale::c());
     box->setAccessibleName(label);
     connect(box, &QSpinBox::valueChanged, this, &SuggestionSettingsDialog::showProblem);
     m_form->addRow(label, box);

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Why a file could not be read or written, in Persian: from what the system
+// said of it, and else from the file and its folder as they are.
+#include "files/file_problem.h"
+#include "files/file_problem_texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+class FileProblemTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesWhatTheSystemSaid_data();
+    void namesWhatTheSystemSaid();
+    void looksAtTheFile_data();
+    void looksAtTheFile();
+};
+
+void FileProblemTest::namesWhatTheSystemSaid_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("written");
+
+    using namespace ui::texts;
+    QTest::newRow("not found") << ENOENT << fileNotFound << folderNotFound;
+    QTest::newRow("a file on the path") << ENOTDIR << fileNotFound << folderNotFound;
+    QTest::newRow("a folder in the way") << EISDIR << folderInTheWay << folderInTheWay;
+    QTest::newRow("no permission") << EACCES << noReadPermission << noWritePermission;
+    QTest::newRow("not permitted") << EPERM << noReadPermission << noWritePermission;
+    QTest::newRow("read-only") << EROFS << readOnlyDisk << readOnlyDisk;
+    QTest::newRow("disk full") << ENOSPC << diskFull << diskFull;
+    // Nothing else is named: the system's words follow a dash.
+    QTest::newRow("other") << EIO << readFailed.arg(qt_error_string(EIO))
+                           << writeFailed.arg(qt_error_string(EIO));
+}
+
+// On Linux Qt gives the C library's text for the error; the file itself,
+// here an ordinary one, is not asked.
+void FileProblemTest::namesWhatTheSystemSaid()
+{
+    QFETCH(int, code);
+    QFETCH(QString, read);
+    QFETCH(QString, written);
+#ifdef Q_OS_WIN
+    QSKIP("Windows names its errors in texts of its own");
+#endif
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("floor.morvalen"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QCOMPARE(ui::whyNotRead(path, qt_error_string(code)), read);
+    QCOMPARE(ui::whyNotWritten(path, qt_error_string(code)), written);
+}
+
+void FileProblemTest::looksAtTheFile_data()
+{
+    QTest::addColumn<QString>("name"); // in a folder holding "folder/" and "file"
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("written");
+
+    using namespace ui::texts;
+    QTest::newRow("missing file") << u"missing.pdf"_qs << fileNotFound
+                                  << writeFailed.arg(u"said"_qs);
+    QTest::newRow("missing folder") << u"missing/out.pdf"_qs << fileNotFound << folderNotFound;
+    QTest::newRow("a file as the folder") << u"file/out.pdf"_qs << fileNotFound << folderNotFound;
+    QTest::newRow("a folder in the way") << u"folder"_qs << folderInTheWay << folderInTheWay;
+    QTest::newRow("a readable file")
+        << u"file"_qs << readFailed.arg(u"said"_qs) << writeFailed.arg(u"said"_qs);
+}
+
+// Where the system's words name no cause (Windows gives its own), the file
+// and its folder tell it.
+void FileProblemTest::looksAtTheFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, read);
+    QFETCH(QString, written);
+    const QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    QFile file(folder.filePath(QStringLiteral("file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString path = folder.filePath(name);
+    QCOMPARE(ui::whyNotRead(path, u"said"_qs), read);
+    QCOMPARE(ui::whyNotWritten(path, u"said"_qs), written);
+}
+
+QTEST_GUILESS_MAIN(FileProblemTest)
+#include "test_file_problem.moc"

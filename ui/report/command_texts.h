@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// What the command line says when it cannot do what it was asked; its
+// --help stays English, for scripts.
+namespace ui::texts {
+
+// The export command: %1 the file named, %2 why.
+inline const QString unknownOutput = QStringLiteral(
+    "«%1»: نوع خروجی شناخته نیست؛ نام آن را با .pdf، .xlsx، .tsv یا .morvalen تمام کنید");
+inline const QString inputNotRead = QStringLiteral("پرونده «%1» خوانده نشد: %2");
+inline const QString inputNotText =
+    QStringLiteral("«%1» نه جدول مقاطع است، نه خروجی برنامه تحلیل و نه متن UTF-8");
+inline const QString inputRefused = QStringLiteral("«%1»: %2");
+inline const QString outputNotWritten = QStringLiteral("پرونده «%1» نوشته نشد: %2");
+inline const QString storyNotFound = QStringLiteral("«%1»: طبقه «%2» در خروجی برنامه تحلیل نیست");
+
+// The options.
+inline const QString exportNeedsFiles = QStringLiteral(
+    "--export یک خروجی و یک ورودی می‌خواهد: morvalen --export OUT FILE");
+inline const QString widthNotWhole = QStringLiteral(
+    "--width عرض را به میلی‌متر و عدد درست می‌خواهد، مانند --width 300");
+inline const QString widthWithoutExport =
+    QStringLiteral("--width همراه --export به کار می‌رود");
+inline const QString storyWithoutExport =
+    QStringLiteral("--story همراه --export به کار می‌رود");
+inline const QString unknownOption = QStringLiteral(
+    "گزینه «%1» شناخته نیست؛ morvalen --help گزینه‌ها را نشان می‌دهد");
+inline const QString optionsNotRead = QStringLiteral(
+    "گزینه‌ها خوانده نشد؛ morvalen --help گزینه‌ها را نشان می‌دهد");
+
+} // namespace ui::texts
