@@ -104,6 +104,8 @@ private slots:
     void agreesWithMainWindow();
     void placesBeside_data();
     void placesBeside();
+    void fitsKeptPlace_data();
+    void fitsKeptPlace();
     void opensBesideMainWindow();
     void remembersLayout();
     void deleteClearsAndRowsGo();
@@ -637,21 +639,31 @@ void SectionWindowTest::placesBeside_data()
     QTest::addColumn<QRect>("main");
     QTest::addColumn<QPoint>("mainAfter");
     QTest::addColumn<QRect>("table");
+    QTest::addColumn<QSize>("tableFrame");
 
+    const QSize frame(800, 620);
     // The main window opens centred; on these screens the pair is centred instead.
     QTest::newRow("1280x800") << QRect(0, 0, 1280, 800) << QRect(390, 205, 500, 390)
-                              << QPoint(0, 205) << QRect(500, 180, 780, 620);
+                              << QPoint(0, 205) << QRect(500, 180, 780, 620) << frame;
     QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << QRect(262, 189, 500, 390)
-                              << QPoint(0, 189) << QRect(500, 148, 524, 620);
+                              << QPoint(0, 189) << QRect(500, 148, 524, 620) << frame;
     QTest::newRow("room on the right") << QRect(0, 0, 1920, 1080) << QRect(100, 100, 500, 390)
-                                       << QPoint(100, 100) << QRect(600, 100, 800, 620);
+                                       << QPoint(100, 100) << QRect(600, 100, 800, 620) << frame;
     QTest::newRow("room on the left") << QRect(0, 0, 1920, 1080) << QRect(1300, 500, 500, 390)
-                                      << QPoint(1300, 500) << QRect(500, 460, 800, 620);
+                                      << QPoint(1300, 500) << QRect(500, 460, 800, 620) << frame;
     QTest::newRow("second screen, panel on top")
         << QRect(1920, 30, 1280, 770) << QRect(2310, 220, 500, 390) << QPoint(1920, 220)
-        << QRect(2420, 180, 780, 620);
+        << QRect(2420, 180, 780, 620) << frame;
     QTest::newRow("too narrow to share") << QRect(0, 0, 800, 600) << QRect(150, 105, 500, 390)
-                                         << QPoint(150, 105) << QRect(0, 0, 800, 600);
+                                         << QPoint(150, 105) << QRect(0, 0, 800, 600) << frame;
+    // Openbox's frames: a title bar of 20 pixels, borders of 1, and a grip of
+    // 5 at the foot of a window that can be resized.
+    QTest::newRow("1280x800, Openbox")
+        << QRect(0, 0, 1280, 800) << QRect(390, 205, 502, 411) << QPoint(1, 205)
+        << QRect(503, 150, 776, 650) << QSize(776, 650);
+    QTest::newRow("1024x768, Openbox")
+        << QRect(0, 0, 1024, 768) << QRect(261, 178, 502, 411) << QPoint(0, 178)
+        << QRect(502, 118, 522, 650) << QSize(776, 650);
 }
 
 void SectionWindowTest::placesBeside()
@@ -660,8 +672,9 @@ void SectionWindowTest::placesBeside()
     QFETCH(QRect, main);
     QFETCH(QPoint, mainAfter);
     QFETCH(QRect, table);
+    QFETCH(QSize, tableFrame);
 
-    const ui::WindowPlaces places = ui::placeBeside(main, QSize(800, 620), screen, 400);
+    const ui::WindowPlaces places = ui::placeBeside(main, tableFrame, screen, 400);
     QCOMPARE(places.main, mainAfter);
     QCOMPARE(places.table, table);
     QVERIFY(screen.contains(places.table));
@@ -669,6 +682,33 @@ void SectionWindowTest::placesBeside()
     if (screen.width() >= main.width() + 400) {
         QVERIFY(!places.table.intersects(QRect(places.main, main.size())));
     }
+}
+
+void SectionWindowTest::fitsKeptPlace_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("fitted");
+
+    const QRect screen(0, 0, 1280, 800);
+    QTest::newRow("inside") << QRect(503, 150, 776, 650) << screen << QRect(503, 150, 776, 650);
+    // Kept from a run at twice the scale: its foot below the screen.
+    QTest::newRow("below the foot")
+        << QRect(503, 194, 776, 646) << screen << QRect(503, 154, 776, 646);
+    QTest::newRow("taller than the screen")
+        << QRect(100, 50, 776, 900) << screen << QRect(100, 0, 776, 800);
+    QTest::newRow("wider than the screen")
+        << QRect(-40, 10, 1400, 600) << screen << QRect(0, 10, 1280, 600);
+    QTest::newRow("beyond a panel on top")
+        << QRect(2000, 0, 700, 500) << QRect(1920, 30, 1280, 770) << QRect(2000, 30, 700, 500);
+}
+
+void SectionWindowTest::fitsKeptPlace()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, fitted);
+    QCOMPARE(ui::fitInside(frame, screen), fitted);
 }
 
 void SectionWindowTest::opensBesideMainWindow()

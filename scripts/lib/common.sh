@@ -10,7 +10,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # and write a workbook under a comma locale).
 build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-noto-ui-core
   fonts-dejavu-core libxlsxwriter-dev zlib1g-dev)
-test_packages=(libbenchmark-dev qt6-base-private-dev poppler-utils python3-openpyxl locales)
+test_packages=(libbenchmark-dev qt6-base-private-dev poppler-utils python3-openpyxl locales
+  xvfb xauth openbox xdotool x11-utils)
 test_locale=de_DE.UTF-8
 
 # as_root COMMAND...: runs the command as root. Scripts that run side by side

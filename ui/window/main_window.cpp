@@ -16,6 +16,7 @@
 #include "window/look.h"
 #include "window/section_window.h"
 #include "window/suggestion_settings_dialog.h"
+#include "window/when_shown.h"
 #include "window/window_texts.h"
 
 #include <QAction>
@@ -35,8 +36,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSessionManager>
-#include <QTimer>
-#include <QWindow>
 
 #include <memory>
 
@@ -458,45 +457,34 @@ SectionWindow& MainWindow::sections()
     return *m_sections;
 }
 
+// Before this window is mapped, its place and frame are not yet the window
+// manager's: a table placed beside them would land on this window once the
+// window manager placed it. The table is placed once this window is on the
+// screen, and set right once it is on the screen itself.
 void MainWindow::showSections()
 {
     sections();
-    if (m_sectionsUnplaced) {
-        placeSectionsWhenShown();
+    if (m_placingSections) {
         return;
     }
+    if (m_sectionsUnplaced) {
+        m_placingSections = true;
+        whenShown(*this, [this] {
+            m_sectionsUnplaced = false;
+            m_sections->placeBeside(*this);
+            m_placingSections = false;
+            showSections();
+        });
+        return;
+    }
+    const bool first = !m_sections->isVisible() && !m_sectionsShown;
     m_sections->show();
     m_sections->raise();
     m_sections->activateWindow();
-}
-
-// Before this window is mapped, its place and frame are not yet the window
-// manager's: a table placed beside them would land on this window once the
-// window manager places it. A window that never shows (a minimised start)
-// is waited for a second at most.
-void MainWindow::placeSectionsWhenShown()
-{
-    constexpr int pause = 20;
-    constexpr int mostTries = 50;
-    const bool shown = windowHandle() != nullptr && windowHandle()->isExposed();
-    if (!shown && m_placingTries < mostTries) {
-        if (m_placeSections == nullptr) {
-            m_placeSections = new QTimer(this);
-            m_placeSections->setSingleShot(true);
-            m_placeSections->setInterval(pause);
-            connect(m_placeSections, &QTimer::timeout, this, [this] {
-                ++m_placingTries;
-                placeSectionsWhenShown();
-            });
-        }
-        if (!m_placeSections->isActive()) {
-            m_placeSections->start();
-        }
-        return;
+    if (first) {
+        m_sectionsShown = true;
+        whenShown(*m_sections, [this] { m_sections->settlePlace(*this); });
     }
-    m_sectionsUnplaced = false;
-    m_sections->placeBeside(*this);
-    showSections();
 }
 
 // An analysis program's export adds its rows to the table; a sections

@@ -16,7 +16,6 @@ class QAction;
 class QLineEdit;
 class QListWidget;
 class QMenu;
-class QTimer;
 
 namespace ui {
 
@@ -101,8 +100,6 @@ private:
     void offerSuggestion();
     void showMenu(QMenu& menu, QPoint globalPosition);
     SectionWindow& sections();
-    // Places the table beside this window once this one is on the screen.
-    void placeSectionsWhenShown();
     // The rules F2 suggests by, read from the settings on first use.
     const core::Suggester& suggester();
     void showOutcome(Command command, const std::optional<core::DesignOutcome>& outcome);
@@ -123,8 +120,8 @@ private:
     // The table waits to be placed until this window is on the screen,
     // where the window manager put it, in its frame.
     bool m_sectionsUnplaced = false;
-    QTimer* m_placeSections = nullptr;
-    int m_placingTries = 0;
+    bool m_placingSections = false;
+    bool m_sectionsShown = false;
     std::size_t m_suggestionRank = 0;
     std::optional<core::Suggester> m_suggester;
     KeyCommands m_keys;

@@ -37,10 +37,9 @@ PasteColumnsDialog::PasteColumnsDialog(const std::vector<QStringList>& firstLine
             // "-300" would read "300-" in the right-to-left table: a
             // cell of no Persian runs left to right on its own.
             const QString& cell = cells.at(column);
-            preview->setItem(static_cast<int>(line), column,
-                             new QTableWidgetItem(cell.isRightToLeft()
-                                                      ? cell
-                                                      : u'\u2066' + cell + u'\u2069'));
+            preview->setItem(
+                static_cast<int>(line), column,
+                new QTableWidgetItem(cell.isRightToLeft() ? cell : u'\u2066' + cell + u'\u2069'));
         }
     }
     preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

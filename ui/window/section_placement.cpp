@@ -32,4 +32,14 @@ WindowPlaces placeBeside(QRect mainFrame, QSize tableFrame, QRect available, int
     return {main, QRect(tableLeft, tableTop, width, height)};
 }
 
+QRect fitInside(QRect frame, QRect available)
+{
+    const QSize size = frame.size().boundedTo(available.size());
+    const int left =
+        std::clamp(frame.left(), available.left(), available.right() + 1 - size.width());
+    const int top =
+        std::clamp(frame.top(), available.top(), available.bottom() + 1 - size.height());
+    return {QPoint(left, top), size};
+}
+
 } // namespace ui

@@ -22,4 +22,9 @@ struct WindowPlaces {
 // Tops align, within the screen.
 WindowPlaces placeBeside(QRect mainFrame, QSize tableFrame, QRect available, int minimumWidth);
 
+// A frame moved, and if need be shrunk, to lie wholly inside the screen's
+// available area: a size kept from a run at another scale or on a larger
+// screen.
+QRect fitInside(QRect frame, QRect available);
+
 } // namespace ui

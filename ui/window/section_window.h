@@ -11,6 +11,7 @@
 #include <QAbstractItemDelegate>
 #include <QItemSelection>
 #include <QMainWindow>
+#include <QPoint>
 
 #include <functional>
 #include <optional>
@@ -105,6 +106,9 @@ public:
     // Where the window opens the first time: beside the main window, which
     // moves aside if that makes the room.
     void placeBeside(QWidget& main);
+    // Once both windows are on the screen: each frame where it was asked to
+    // be, and this one wholly on the screen.
+    void settlePlace(QWidget& main);
     // The size, place and column widths of the last run, put back on a
     // screen if theirs is gone; false when there are none.
     bool restoreLayout();
@@ -226,6 +230,9 @@ private:
     QActionGroup* m_storyChoices;
     QAction* m_settings = nullptr;
     std::optional<PasteColumns> m_lastColumns;
+    // Where the frames were asked to be, before the window manager had them.
+    std::optional<QPoint> m_askedFrame;
+    std::optional<QPoint> m_askedMainFrame;
 };
 
 } // namespace ui

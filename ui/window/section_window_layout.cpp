@@ -193,6 +193,35 @@ void SectionWindow::placeBeside(QWidget& main)
     main.move(places.main);
     resize(places.table.size() - decorations);
     move(places.table.topLeft());
+    m_askedMainFrame = places.main;
+    m_askedFrame = places.table.topLeft();
+}
+
+// Some window managers (Openbox) set a frame asked for at a place a title
+// bar lower than asked, taking the place for the window's inside; and a
+// size kept from a run at another scale may not fit this screen. Both show
+// only once the window manager has the windows: then each is moved by what
+// it missed, and this one fitted inside the screen.
+void SectionWindow::settlePlace(QWidget& main)
+{
+    if (m_askedMainFrame) {
+        const QPoint missed = main.frameGeometry().topLeft() - *m_askedMainFrame;
+        if (!missed.isNull()) {
+            main.move(*m_askedMainFrame - missed);
+        }
+    }
+    const QRect frame = frameGeometry();
+    const QPoint asked = m_askedFrame.value_or(frame.topLeft());
+    const QPoint missed = frame.topLeft() - asked;
+    const QRect wanted = fitInside(QRect(asked, frame.size()), screen()->availableGeometry());
+    if (wanted.size() != frame.size()) {
+        resize(size() - (frame.size() - wanted.size()));
+    }
+    if (wanted.topLeft() != frame.topLeft()) {
+        move(wanted.topLeft() - missed);
+    }
+    m_askedFrame.reset();
+    m_askedMainFrame.reset();
 }
 
 bool SectionWindow::restoreLayout()
@@ -201,6 +230,7 @@ bool SectionWindow::restoreLayout()
     if (!restoreGeometry(settings.value(geometryKey).toByteArray())) {
         return false;
     }
+    m_askedFrame = pos();
     const QVariantList widths = settings.value(columnsKey).toList();
     const auto columns =
         static_cast<int>(std::min<qsizetype>(widths.size(), SectionTable::Verdict));

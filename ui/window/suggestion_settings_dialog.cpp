@@ -12,9 +12,9 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
-#include <QLocale>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
