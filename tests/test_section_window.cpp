@@ -41,6 +41,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,7 @@
 #include <QTableView>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -121,6 +123,7 @@ private slots:
     void takesDesignFromMainWindow();
     void linkEndsWithRow();
     void tellsScreenReaders();
+    void placesHeadersAsDrawn();
     void goesWithEditorOpen();
     void followsSuggestionRules();
 
@@ -1076,6 +1079,34 @@ void SectionWindowTest::linkEndsWithRow()
     const QStringList rows = describedRows(sections->table().sections());
     QTest::keyClick(&window(), Qt::Key_F2);
     QCOMPARE(describedRows(sections->table().sections()), rows);
+}
+
+// A screen reader finds each column's header above its cells, in the
+// right-to-left table as drawn.
+void SectionWindowTest::placesHeadersAsDrawn()
+{
+    ui::SectionWindow* sections = openSections();
+    paste(sections, QStringLiteral("B1\t4.5"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&sections->view());
+    QVERIFY(table != nullptr && table->tableInterface() != nullptr);
+    const int rowHeaders = 1;
+    for (const int column : {SectionTable::Name, SectionTable::RequiredArea,
+                             SectionTable::Arrangement, SectionTable::Verdict}) {
+        // A kept layout may leave a column scrolled out of sight.
+        sections->view().scrollTo(sections->viewIndex(0, column));
+        QAccessibleInterface* header = table->child(column + rowHeaders);
+        QVERIFY(header != nullptr);
+        QCOMPARE(header->role(), QAccessible::ColumnHeader);
+        QCOMPARE(header->text(QAccessible::Name),
+                 sections->table().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString());
+        const QRect cell = table->tableInterface()->cellAt(0, column)->rect();
+        QCOMPARE(header->rect().left(), cell.left());
+        // The cell leaves out the grid line the header's section takes.
+        QVERIFY(std::abs(header->rect().right() - cell.right()) <= 1);
+        QVERIFY(header->rect().bottom() < cell.top());
+        QCOMPARE(table->indexOfChild(header), column + rowHeaders);
+        QCOMPARE(table->childAt(header->rect().center().x(), header->rect().center().y()), header);
+    }
 }
 
 void SectionWindowTest::tellsScreenReaders()

@@ -5,6 +5,7 @@
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
 #include "window/key_binding.h"
+#include "window/section_view_accessible.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -36,6 +37,7 @@ int accessibleChild(QAbstractItemView* view, const QModelIndex& index)
 
 SectionView::SectionView(QWidget* parent) : QTableView(parent)
 {
+    tellHeaderPlaces();
     m_focusCell.setSingleShot(true);
     m_focusCell.setInterval(0);
     connect(&m_focusCell, &QTimer::timeout, this, &SectionView::focusCurrentCell);
