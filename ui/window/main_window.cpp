@@ -16,7 +16,7 @@
 #include "window/look.h"
 #include "window/section_window.h"
 #include "window/suggestion_settings_dialog.h"
-#include "window/when_shown.h"
+#include "window/when_framed.h"
 #include "window/window_texts.h"
 
 #include <QAction>
@@ -469,7 +469,7 @@ void MainWindow::showSections()
     }
     if (m_sectionsUnplaced) {
         m_placingSections = true;
-        whenShown(*this, [this] {
+        whenFramed(*this, [this] {
             m_sectionsUnplaced = false;
             m_sections->placeBeside(*this);
             m_placingSections = false;
@@ -483,7 +483,7 @@ void MainWindow::showSections()
     m_sections->activateWindow();
     if (first) {
         m_sectionsShown = true;
-        whenShown(*m_sections, [this] { m_sections->settlePlace(*this); });
+        whenFramed(*m_sections, [this] { m_sections->settlePlace(*this); });
     }
 }
 

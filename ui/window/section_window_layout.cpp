@@ -103,6 +103,10 @@ int SectionWindow::firstWidth(int column) const
     case SectionTable::Arrangement:
         usual.append(QStringLiteral("2 T 25 + 2 T 22"));
         break;
+    case SectionTable::Verdict:
+        usual = QStringList{texts::shortApproved, texts::shortUneconomical,
+                            texts::shortInsufficient, texts::shortUnknown};
+        break;
     default:
         break;
     }
@@ -122,7 +126,9 @@ int SectionWindow::firstWidth(int column) const
 void SectionWindow::fitColumns(int first, int last)
 {
     if (last < first) {
-        for (int column = 0; column < SectionTable::Verdict; ++column) {
+        // The verdicts' too: the last column stretches, but never below the
+        // width it has, and a wider one would bring a sideways scroll bar.
+        for (int column = 0; column <= SectionTable::Verdict; ++column) {
             m_view->setColumnWidth(column, firstWidth(column));
         }
         return;
@@ -159,15 +165,10 @@ void SectionWindow::fitColumns(int first, int last)
 QSize SectionWindow::defaultSize() const
 {
     const QFontMetrics metrics(m_view->font());
-    int verdicts = headerWidth(SectionTable::Verdict);
-    for (const QString* verdict : {&texts::shortApproved, &texts::shortUneconomical,
-                                   &texts::shortInsufficient, &texts::shortUnknown}) {
-        verdicts = std::max(verdicts, metrics.horizontalAdvance(*verdict) + cellPadding);
-    }
     const int frame = 2 * m_view->frameWidth();
     const int scrollBar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    int width = metrics.horizontalAdvance(QStringLiteral("00000")) + verdicts + frame + scrollBar;
-    for (int column = 0; column < SectionTable::Verdict; ++column) {
+    int width = metrics.horizontalAdvance(QStringLiteral("00000")) + frame + scrollBar;
+    for (int column = 0; column <= SectionTable::Verdict; ++column) {
         if (sectionColumns().at(column).inTable) {
             width +=
                 m_view->isColumnHidden(column) ? firstWidth(column) : m_view->columnWidth(column);
@@ -197,29 +198,25 @@ void SectionWindow::placeBeside(QWidget& main)
     m_askedFrame = places.table.topLeft();
 }
 
-// Some window managers (Openbox) set a frame asked for at a place a title
-// bar lower than asked, taking the place for the window's inside; and a
-// size kept from a run at another scale may not fit this screen. Both show
-// only once the window manager has the windows: then each is moved by what
-// it missed, and this one fitted inside the screen.
+// A window's place is asked for before the window manager has framed it:
+// Qt then takes the frame for nothing, and a window manager that keeps the
+// place for the frame's corner (Openbox) sets the window a title bar lower
+// than asked, its foot off the screen. Once both windows are framed their
+// places are asked for again, which Qt now tells right, and this one is
+// fitted inside the screen: a size kept from a run at another scale may not
+// fit it either.
 void SectionWindow::settlePlace(QWidget& main)
 {
     if (m_askedMainFrame) {
-        const QPoint missed = main.frameGeometry().topLeft() - *m_askedMainFrame;
-        if (!missed.isNull()) {
-            main.move(*m_askedMainFrame - missed);
-        }
+        main.move(*m_askedMainFrame);
     }
     const QRect frame = frameGeometry();
-    const QPoint asked = m_askedFrame.value_or(frame.topLeft());
-    const QPoint missed = frame.topLeft() - asked;
-    const QRect wanted = fitInside(QRect(asked, frame.size()), screen()->availableGeometry());
+    const QRect wanted = fitInside(QRect(m_askedFrame.value_or(frame.topLeft()), frame.size()),
+                                   screen()->availableGeometry());
     if (wanted.size() != frame.size()) {
         resize(size() - (frame.size() - wanted.size()));
     }
-    if (wanted.topLeft() != frame.topLeft()) {
-        move(wanted.topLeft() - missed);
-    }
+    move(wanted.topLeft());
     m_askedFrame.reset();
     m_askedMainFrame.reset();
 }

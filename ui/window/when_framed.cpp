@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/when_shown.h"
+#include "window/when_framed.h"
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -15,9 +16,13 @@ namespace {
 constexpr int pause = 20;
 constexpr int mostTries = 50;
 
-bool shown(const QWidget& window)
+// Only X11 tells a frame after the fact; elsewhere the frame is known when
+// the window shows, or never (Wayland's frames are the program's own).
+bool framed(const QWidget& window)
 {
-    return window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+    const bool shown = window.windowHandle() != nullptr && window.windowHandle()->isExposed();
+    return shown && (QGuiApplication::platformName() != u"xcb" ||
+                     window.frameGeometry() != window.geometry());
 }
 
 void tryAgain(const QPointer<QWidget>& window, std::function<void()> then, int tries)
@@ -25,7 +30,7 @@ void tryAgain(const QPointer<QWidget>& window, std::function<void()> then, int t
     if (window == nullptr) {
         return;
     }
-    if (shown(*window) || tries >= mostTries) {
+    if (framed(*window) || tries >= mostTries) {
         then();
         return;
     }
@@ -36,7 +41,7 @@ void tryAgain(const QPointer<QWidget>& window, std::function<void()> then, int t
 
 } // namespace
 
-void whenShown(QWidget& window, std::function<void()> then)
+void whenFramed(QWidget& window, std::function<void()> then)
 {
     tryAgain(QPointer<QWidget>(&window), std::move(then), 0);
 }
