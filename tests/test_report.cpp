@@ -8,6 +8,7 @@
 #include "report/pdf_report.h"
 #include "report/report_texts.h"
 #include "report/xlsx_workbook.h"
+#include "sections/section_columns.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
 #include "sections/section_table.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 
 #include <clocale>
+#include <cmath>
 
 namespace {
 
@@ -114,17 +116,18 @@ QByteArray handSetFile()
 }
 
 // The workbook as openpyxl reads it: per cell its value and type, then the
-// sheet's direction, frozen cell, filter range and column widths.
+// sheet's direction, frozen cell, filter range, column widths and the
+// header row's height.
 const QString readWorkbook = QStringLiteral(R"(
 import json, sys, openpyxl
 sheet = openpyxl.load_workbook(sys.argv[1]).active
 cells = [[[c.value, type(c.value).__name__, c.number_format] for c in row]
          for row in sheet.iter_rows()]
-widths = [sheet.column_dimensions[c].width for c in "ABCDEF"]
+widths = [sheet.column_dimensions[c].width for c in "ABCDEFGH"]
 print(json.dumps({"title": sheet.title, "cells": cells,
                   "rightToLeft": bool(sheet.sheet_view.rightToLeft),
                   "frozen": sheet.freeze_panes, "filter": sheet.auto_filter.ref,
-                  "widths": widths}))
+                  "widths": widths, "headerHeight": sheet.row_dimensions[1].height}))
 )");
 
 } // namespace
@@ -271,6 +274,14 @@ void ReportTest::workbook()
     for (const auto& width : widths) {
         QVERIFY(width.toDouble() >= 8);
     }
+    // Each header wraps onto two lines at most, beside its filter button,
+    // and the header row is two lines (of 15 points) high.
+    for (int column = 1; column < widths.size(); ++column) {
+        const QString title = ui::sectionColumns().at(ui::columnsFor(false).at(column - 1)).header;
+        QVERIFY2(widths.at(column).toDouble() >= std::ceil(title.size() / 2.0) + 2,
+                 qPrintable(title));
+    }
+    QCOMPARE(sheet[u"headerHeight"].toDouble(), 30.0);
 
     const QJsonArray cells = sheet[u"cells"].toArray();
     const auto cell = [&cells](int row, int column) {

@@ -52,6 +52,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -195,13 +196,18 @@ void SectionWindowTest::pastesAndAnnounces()
 void SectionWindowTest::asksColumnsOfWideLines()
 {
     ui::SectionWindow* sections = openSections();
-    const QString text = QStringLiteral("Beam\tb\tAs\nB1\t300\t12.5\nB2\t250\t7\n");
+    const QString text = QStringLiteral("Beam\tb\tAs\nB1\t300\t12.5\nB2\t-250\t7\n");
     QList<ui::PasteColumns> offered;
     const auto answer = [&offered](int area) {
         whenDialogShows([&offered, area](QDialog* dialog) {
             auto* columns = qobject_cast<ui::PasteColumnsDialog*>(dialog);
             QVERIFY(columns != nullptr);
             offered.append(columns->columns());
+            // A number keeps its sign in the right-to-left preview; a
+            // Persian name is as it was.
+            auto* preview = dialog->findChild<QTableWidget*>();
+            QCOMPARE(preview->item(2, 1)->text(), u"\u2066-250\u2069"_qs);
+            QCOMPARE(preview->item(1, 0)->text(), u"\u2066B1\u2069"_qs);
             auto* areaColumn =
                 dialog->findChild<QComboBox*>(QString::fromLatin1(ui::pasteAreaColumnName));
             areaColumn->setCurrentIndex(areaColumn->findData(area));

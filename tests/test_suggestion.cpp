@@ -61,6 +61,7 @@ private slots:
     void namesKeyInButtonTip();
     void followsSettings();
     void refusesNoRoomForLargest();
+    void showsLatinDigits();
 
 private:
     QLineEdit* field(Field field) const { return find<QLineEdit>(ui::controlName(field)); }
@@ -290,6 +291,23 @@ void SuggestionTest::refusesNoRoomForLargest()
     largest->setCurrentIndex(0);
     QVERIFY(!ok->isEnabled());
     QCOMPARE(problem->text(), ui::texts::settingsDiameterRange);
+}
+
+// Under a Persian locale, whose digits are Persian, the lengths still read
+// in Latin digits, as every number of the program does.
+void SuggestionTest::showsLatinDigits()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Persian, QLocale::Iran));
+    {
+        ui::SuggestionSettingsDialog dialog(core::SuggestionRules{});
+        auto* width = dialog.findChild<QSpinBox*>(QString::fromLatin1(ui::settingsWidthName));
+        QCOMPARE(width->text(), u"300"_qs);
+        width->clear();
+        QTest::keyClicks(width, u"450"_qs);
+        QCOMPARE(width->value(), 450);
+    }
+    QLocale::setDefault(before);
 }
 
 QTEST_MAIN(SuggestionTest)
