@@ -16,7 +16,6 @@
 #include <QLocale>
 #include <QPixmap>
 
-#include <cstdio>
 #include <cstdlib>
 
 // The icons are compiled into this library, whose resources a program
@@ -65,7 +64,7 @@ int runWithoutWindow()
         ui::runExportCommand(options.exportTo, options.file, QLocale(), QDate::currentDate(),
                              options.width, options.stories);
     if (!error.isEmpty()) {
-        std::fputs(qPrintable(QStringLiteral("morvalen: ") + error + u'\n'), stderr);
+        ui::printError(error);
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

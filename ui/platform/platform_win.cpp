@@ -26,6 +26,8 @@ void prepareWindowlessRun()
     if (AttachConsole(ATTACH_PARENT_PROCESS) != 0) {
         std::freopen("CONOUT$", "w", stdout);
         std::freopen("CONOUT$", "w", stderr);
+        // The messages are Persian, written in UTF-8.
+        SetConsoleOutputCP(CP_UTF8);
     }
 }
 

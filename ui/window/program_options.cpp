@@ -22,7 +22,7 @@ constexpr int widestBeam = 100'000;
 
 [[noreturn]] void refuse(const QString& message)
 {
-    std::fputs(qPrintable(QStringLiteral("morvalen: ") + message + u'\n'), stderr);
+    printError(message);
     std::exit(EXIT_FAILURE);
 }
 
@@ -111,6 +111,11 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
         options.stories = parser.values(QString(storyName));
     }
     return options;
+}
+
+void printError(const QString& message)
+{
+    std::fputs((QStringLiteral("morvalen: ") + message + u'\n').toUtf8().constData(), stderr);
 }
 
 } // namespace ui

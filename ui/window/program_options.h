@@ -31,4 +31,8 @@ bool runsWithoutWindow(std::span<char*> arguments);
 // with its error.
 ProgramOptions readProgramOptions(const QStringList& arguments);
 
+// Writes "morvalen: " and the message on standard error, in UTF-8 (which
+// the console is set to on Windows).
+void printError(const QString& message);
+
 } // namespace ui
