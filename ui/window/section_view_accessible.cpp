@@ -218,6 +218,8 @@ private:
     {
         auto [place, added] = m_headers.try_emplace(column, 0);
         if (added) {
+            // Qt's cache of interfaces owns the cell from here on.
+            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
             place->second = QAccessible::registerAccessibleInterface(
                 new ColumnHeaderCell(m_view.data(), column));
         }

@@ -2,7 +2,6 @@
 #include "window/when_framed.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -25,25 +24,26 @@ bool framed(const QWidget& window)
                      window.frameGeometry() != window.geometry());
 }
 
-void tryAgain(const QPointer<QWidget>& window, std::function<void()> then, int tries)
-{
-    if (window == nullptr) {
-        return;
-    }
-    if (framed(*window) || tries >= mostTries) {
-        then();
-        return;
-    }
-    QTimer::singleShot(pause, window, [window, then = std::move(then), tries]() mutable {
-        tryAgain(window, std::move(then), tries + 1);
-    });
-}
-
 } // namespace
 
 void whenFramed(QWidget& window, std::function<void()> then)
 {
-    tryAgain(QPointer<QWidget>(&window), std::move(then), 0);
+    if (framed(window)) {
+        then();
+        return;
+    }
+    // The timer goes with the window: a window closed meanwhile is not waited for.
+    auto* timer = new QTimer(&window);
+    timer->setInterval(pause);
+    QObject::connect(timer, &QTimer::timeout, &window,
+                     [timer, &window, then = std::move(then), tries = 0]() mutable {
+                         if (framed(window) || ++tries >= mostTries) {
+                             timer->stop();
+                             timer->deleteLater();
+                             then();
+                         }
+                     });
+    timer->start();
 }
 
 } // namespace ui
