@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QOperatingSystemVersion>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,17 +28,20 @@ void FileProblemTest::namesWhatTheSystemSaid_data()
     QTest::addColumn<QString>("read");
     QTest::addColumn<QString>("written");
 
-    using namespace ui::texts;
-    QTest::newRow("not found") << ENOENT << fileNotFound << folderNotFound;
-    QTest::newRow("a file on the path") << ENOTDIR << fileNotFound << folderNotFound;
-    QTest::newRow("a folder in the way") << EISDIR << folderInTheWay << folderInTheWay;
-    QTest::newRow("no permission") << EACCES << noReadPermission << noWritePermission;
-    QTest::newRow("not permitted") << EPERM << noReadPermission << noWritePermission;
-    QTest::newRow("read-only") << EROFS << readOnlyDisk << readOnlyDisk;
-    QTest::newRow("disk full") << ENOSPC << diskFull << diskFull;
+    QTest::newRow("not found") << ENOENT << ui::texts::fileNotFound << ui::texts::folderNotFound;
+    QTest::newRow("a file on the path")
+        << ENOTDIR << ui::texts::fileNotFound << ui::texts::folderNotFound;
+    QTest::newRow("a folder in the way")
+        << EISDIR << ui::texts::folderInTheWay << ui::texts::folderInTheWay;
+    QTest::newRow("no permission")
+        << EACCES << ui::texts::noReadPermission << ui::texts::noWritePermission;
+    QTest::newRow("not permitted")
+        << EPERM << ui::texts::noReadPermission << ui::texts::noWritePermission;
+    QTest::newRow("read-only") << EROFS << ui::texts::readOnlyDisk << ui::texts::readOnlyDisk;
+    QTest::newRow("disk full") << ENOSPC << ui::texts::diskFull << ui::texts::diskFull;
     // Nothing else is named: the system's words follow a dash.
-    QTest::newRow("other") << EIO << readFailed.arg(qt_error_string(EIO))
-                           << writeFailed.arg(qt_error_string(EIO));
+    QTest::newRow("other") << EIO << ui::texts::readFailed.arg(qt_error_string(EIO))
+                           << ui::texts::writeFailed.arg(qt_error_string(EIO));
 }
 
 // On Linux Qt gives the C library's text for the error; the file itself,
@@ -47,9 +51,9 @@ void FileProblemTest::namesWhatTheSystemSaid()
     QFETCH(int, code);
     QFETCH(QString, read);
     QFETCH(QString, written);
-#ifdef Q_OS_WIN
-    QSKIP("Windows names its errors in texts of its own");
-#endif
+    if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows) {
+        QSKIP("Windows names its errors in texts of its own");
+    }
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("floor.morvalen"));
     QFile file(path);
@@ -65,14 +69,16 @@ void FileProblemTest::looksAtTheFile_data()
     QTest::addColumn<QString>("read");
     QTest::addColumn<QString>("written");
 
-    using namespace ui::texts;
-    QTest::newRow("missing file") << u"missing.pdf"_qs << fileNotFound
-                                  << writeFailed.arg(u"said"_qs);
-    QTest::newRow("missing folder") << u"missing/out.pdf"_qs << fileNotFound << folderNotFound;
-    QTest::newRow("a file as the folder") << u"file/out.pdf"_qs << fileNotFound << folderNotFound;
-    QTest::newRow("a folder in the way") << u"folder"_qs << folderInTheWay << folderInTheWay;
-    QTest::newRow("a readable file")
-        << u"file"_qs << readFailed.arg(u"said"_qs) << writeFailed.arg(u"said"_qs);
+    QTest::newRow("missing file") << u"missing.pdf"_qs << ui::texts::fileNotFound
+                                  << ui::texts::writeFailed.arg(u"said"_qs);
+    QTest::newRow("missing folder")
+        << u"missing/out.pdf"_qs << ui::texts::fileNotFound << ui::texts::folderNotFound;
+    QTest::newRow("a file as the folder")
+        << u"file/out.pdf"_qs << ui::texts::fileNotFound << ui::texts::folderNotFound;
+    QTest::newRow("a folder in the way")
+        << u"folder"_qs << ui::texts::folderInTheWay << ui::texts::folderInTheWay;
+    QTest::newRow("a readable file") << u"file"_qs << ui::texts::readFailed.arg(u"said"_qs)
+                                     << ui::texts::writeFailed.arg(u"said"_qs);
 }
 
 // Where the system's words name no cause (Windows gives its own), the file
