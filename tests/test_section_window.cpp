@@ -42,6 +42,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QAccessible>
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,6 +55,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -101,6 +103,7 @@ private slots:
     void suggestsNextOnRow();
     void showsRowInMainWindow();
     void editsOnDoubleClick();
+    void namesEnterInMenu();
     void tipGoesWithRows();
     void copiesRows();
     void agreesWithMainWindow_data();
@@ -567,6 +570,18 @@ void SectionWindowTest::editsOnDoubleClick()
 
     doubleClick(1, SectionTable::Verdict);
     QCOMPARE(window().windowTitle(), u"B2 - Morvalen"_qs);
+}
+
+// Qt's Persian name of Return reads "back": the menu names the key Enter.
+void SectionWindowTest::namesEnterInMenu()
+{
+    const ui::SectionWindow* sections = openSections();
+    const QList<QAction*> actions = sections->findChildren<QAction*>();
+    const auto shows = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
+        return action->text().startsWith(ui::texts::showInWindow);
+    });
+    QVERIFY(shows != actions.end());
+    QCOMPARE((*shows)->text(), ui::texts::showInWindow + u"\tEnter"_qs);
 }
 
 // A row's tip goes when the rows go.
