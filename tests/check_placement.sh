@@ -12,6 +12,8 @@ source "$root/scripts/lib/checks.sh"
 
 program=$(realpath "$1")
 ensure_packages xvfb xauth openbox xdotool x11-utils
+# The tests run headless; this one shows its windows on its own display.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 work=$(mktemp -d)
 xvfb=""
