@@ -79,35 +79,48 @@ bool layerFits(std::span<const Bars> layer, const BeamFace& face)
     return oddCounts <= 1 && widths + (pieces - 1) * spacing <= room;
 }
 
-std::optional<LayerSplit> layerSplit(std::span<const Kind> kinds, const BeamFace& face)
+namespace {
+
+int piecesOf(std::span<const Kind> kinds)
 {
     int total = 0;
     for (const Kind& kind : kinds) {
         total += kind.pieces;
     }
-    // The second layer takes its bars from the smallest diameter up.
-    const auto layers = [&kinds, total](int second) {
-        std::array<Layer, 2> split;
-        int smaller = total; // pieces of the smaller diameters
-        for (const Kind& kind : kinds) {
-            smaller -= kind.pieces;
-            const int above = std::clamp(second - smaller, 0, kind.pieces);
-            split[0].add(millimetres(kind.diameter), kind.pieces - above);
-            split[1].add(millimetres(kind.diameter), above);
-        }
-        return split;
-    };
+    return total;
+}
+
+// The two layers when the second holds the `second` smallest bars: it takes
+// them from the smallest diameter up.
+std::array<Layer, 2> splitAt(std::span<const Kind> kinds, int second)
+{
+    std::array<Layer, 2> split;
+    int smaller = piecesOf(kinds); // pieces of the smaller diameters
+    for (const Kind& kind : kinds) {
+        smaller -= kind.pieces;
+        const int above = std::clamp(second - smaller, 0, kind.pieces);
+        split[0].add(millimetres(kind.diameter), kind.pieces - above);
+        split[1].add(millimetres(kind.diameter), above);
+    }
+    return split;
+}
+
+} // namespace
+
+std::optional<LayerSplit> layerSplit(std::span<const Kind> kinds, const BeamFace& face)
+{
+    const int total = piecesOf(kinds);
     if (total == 0) {
         return LayerSplit{};
     }
-    if (layerFits(layers(0)[0].all(), face)) {
+    if (layerFits(splitAt(kinds, 0)[0].all(), face)) {
         return LayerSplit{total, 0};
     }
     if (face.layers < 2) {
         return std::nullopt;
     }
     for (int second = 2; second <= total - second; ++second) {
-        const std::array<Layer, 2> split = layers(second);
+        const std::array<Layer, 2> split = splitAt(kinds, second);
         if (layerFits(split[0].all(), face) && layerFits(split[1].all(), face)) {
             return LayerSplit{total - second, second};
         }
@@ -118,6 +131,15 @@ std::optional<LayerSplit> layerSplit(std::span<const Kind> kinds, const BeamFace
 std::optional<LayerSplit> layerSplit(const Arrangement& arrangement, const BeamFace& face)
 {
     return layerSplit(kindsOf(arrangement), face);
+}
+
+LaidBars laidBars(std::span<const Kind> kinds, LayerSplit split)
+{
+    const std::array<Layer, 2> layers = splitAt(kinds, split.second);
+    const auto bars = [](const Layer& layer) {
+        return std::vector<Bars>(layer.all().begin(), layer.all().end());
+    };
+    return {bars(layers[0]), bars(layers[1])};
 }
 
 bool isBuildable(std::span<const Kind> kinds, const BeamFace& face)

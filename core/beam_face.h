@@ -62,6 +62,14 @@ struct Bars {
 [[nodiscard]] std::optional<LayerSplit> layerSplit(const Arrangement& arrangement,
                                                    const BeamFace& face);
 
+// The bars of each layer as layerSplit lays them, each diameter once, from
+// the largest down; the second is empty for one layer.
+struct LaidBars {
+    std::vector<Bars> first;
+    std::vector<Bars> second;
+};
+[[nodiscard]] LaidBars laidBars(std::span<const ranking::Kind> kinds, LayerSplit split);
+
 // Whether the arrangement can be built: nothing at all; or one or two
 // diameters within the offered ones, two being one or two steps apart in
 // the diameter list, at least two bars (the corner bars) of the larger, and
