@@ -13,6 +13,7 @@ build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-noto-ui-
 test_packages=(libbenchmark-dev qt6-base-private-dev poppler-utils python3-openpyxl locales
   xvfb xauth openbox xdotool x11-utils)
 test_locale=de_DE.UTF-8
+sanitize_packages=(clang libclang-rt-14-dev)
 
 # as_root COMMAND...: runs the command as root. Scripts that run side by side
 # (CI builds the Qt for Windows while the Linux steps run) take turns, so
@@ -58,6 +59,10 @@ ensure_preset_packages() {
       ensure_locale "$test_locale"
       ;;
   esac
+  # The sanitizer build is clang's, for libFuzzer.
+  if [ "$1" = sanitize ]; then
+    ensure_packages "${sanitize_packages[@]}"
+  fi
 }
 
 # ensure_locale NAME.UTF-8: generates the locale when it is missing.
