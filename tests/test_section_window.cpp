@@ -587,6 +587,9 @@ void SectionWindowTest::namesEnterInMenu()
 // A row's tip goes when the rows go.
 void SectionWindowTest::tipGoesWithRows()
 {
+    if (QGuiApplication::platformName() == u"minimal"_qs) {
+        QSKIP("the minimal platform (the Windows tests under Wine) shows no tooltip");
+    }
     ui::SectionWindow* sections = openSections();
     paste(sections, QStringLiteral("B1\t4.5"));
     QWidget* cells = sections->view().viewport();
