@@ -4,14 +4,12 @@
 // Qt's own texts in Persian. What the program's start-up costs beyond this
 // is the program's own doing, not its design's.
 #include "first_paint.h"
+#include "one_of_each_kind.h"
 #include "platform/qt_translation.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -53,14 +51,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     platform::useQtPersian(app);
     QWidget window;
-    window.setFixedSize(500, 390);
-    auto* line = new QLineEdit(QStringLiteral("1"), &window);
-    line->setGeometry(200, 40, 57, 36);
-    auto* list = new QListWidget(&window);
-    list->addItem(QStringLiteral("   T   12"));
-    list->setGeometry(128, 120, 129, 25);
-    auto* button = new QPushButton(QStringLiteral("OK"), &window);
-    button->setGeometry(352, 48, 89, 49);
+    addOneOfEachKind(window);
     int top = 150;
     for (const Face& face : faces) {
         auto* label = new QLabel(QStringLiteral("سطح 12.5 T 20"), &window);
