@@ -13,6 +13,14 @@
 // stresses in MPa, areas in cm² as everywhere in the program.
 namespace core {
 
+// The concrete's specified strength f'c and the steel's yield strength fy, in MPa.
+struct Materials {
+    int concrete = 25;
+    int steel = 400;
+
+    friend bool operator==(Materials, Materials) = default;
+};
+
 // The face beyond its bars: its size, its materials and its cover.
 struct CheckedSection {
     double width = 300;   // b

@@ -4,6 +4,7 @@
 #include "core/arrangement_search.h"
 #include "core/beam_face.h"
 #include "core/buildable_arrangements.h"
+#include "core/code_checks.h"
 
 #include <cstddef>
 #include <map>
@@ -12,10 +13,12 @@
 namespace core {
 
 // How arrangements are suggested: only those the beam face can hold
-// (BuildableArrangements), or every arrangement by the program's ranking.
+// (BuildableArrangements), or every arrangement by the program's ranking;
+// and the materials the faces are checked with.
 struct SuggestionRules {
     BeamFace face;
     bool buildableOnly = true;
+    Materials materials;
 
     friend bool operator==(const SuggestionRules&, const SuggestionRules&) = default;
 };

@@ -401,7 +401,11 @@ void BeamImportTest::makesRowsOfChosenStories()
     QCOMPARE(top.required, std::optional(7.86));
     QCOMPARE(top.width, u"400"_qs);
     QCOMPARE(top.place, (BeamPlace{u"Story2"_qs, BeamPlace::Face::Top, u"End-I"_qs,
-                                   u"B400X600-C45/55"_qs, 600, 6.5, u"ACI 318-19"_qs}));
+                                   u"B400X600-C45/55"_qs, 6.5, u"ACI 318-19"_qs}));
+    // The section's name gives the row its height and its concrete.
+    QCOMPARE(top.height, u"600"_qs);
+    QCOMPARE(top.faceHeight.millimetres, std::optional(600));
+    QCOMPARE(top.concrete, std::optional(45));
     QCOMPARE(ui::positionText(top.place), u"بالا، ابتدا"_qs);
     QVERIFY(top.readable());
     QCOMPARE(rows.at(1).place.face, BeamPlace::Face::Bottom);
@@ -417,7 +421,7 @@ void BeamImportTest::makesRowsOfChosenStories()
     const std::vector<Section> lower = table.sectionsOf(read, {u"Story1"_qs});
     QCOMPARE(lower.size(), std::size_t{2});
     QCOMPARE(lower.at(0).width, u"400"_qs);
-    QCOMPARE(lower.at(0).place.height, std::optional(600));
+    QCOMPARE(lower.at(0).height, u"600"_qs);
     QCOMPARE(lower.at(1).area, QString());
     QCOMPARE(lower.at(1).verdict, ui::texts::noAreaExported);
 }
@@ -439,7 +443,7 @@ void BeamImportTest::importsAsOneStepAndKeepsInFile()
     QCOMPARE(document.saveTo(path), QString());
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().contains("\"version\":3"));
+    QVERIFY(saved.readAll().contains("\"version\":4"));
     ui::SectionDocument reopened(QLocale(QLocale::German), {}, nullptr, folder.path());
     QCOMPARE(reopened.open(path), QString());
     const std::vector<Section>& rows = reopened.table().sections();

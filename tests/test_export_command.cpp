@@ -241,23 +241,27 @@ void ExportCommandTest::helpAndVersion()
 }
 
 // A row's own width, else --width, under the settings' rules; a text of
-// three columns read as the paste proposes them, its width column by its
-// header.
+// four columns read as the paste proposes them, its width and height
+// columns by their headers, the height checked.
 void ExportCommandTest::takesWidths()
 {
     ui::saveSuggestionRules({});
     const QTemporaryDir folder;
     const QString in = folder.filePath(QStringLiteral("in.txt"));
     const QString out = folder.filePath(QStringLiteral("out.tsv"));
-    QVERIFY(write(in, "Beam\tAs\tb\nB1\t57.96\t\nB2\t57.96\t300\n"));
+    QVERIFY(write(in, "Beam\tAs\tb\th\nB1\t57.96\t\t600\nB2\t57.96\t300\t\n"));
 
     const Run run = morvalen(
         {QStringLiteral("--export"), out, in, QStringLiteral("--width"), QStringLiteral("400")});
     suggestEveryArrangement();
     QVERIFY2(run.status == 0, qPrintable(run.errors));
     const QStringList lines = QString::fromUtf8(read(out)).split(u'\n');
-    QVERIFY2(lines.at(1).startsWith(u"B1\t57.96\t\t10 T 28\t5 + 5\t"_qs), qPrintable(lines.at(1)));
-    QVERIFY2(lines.at(2).startsWith(u"B2\t57.96\t300\t6 T 32\t3 + 3\t"_qs),
+    QVERIFY2(lines.at(1).startsWith(u"B1\t57.96\t\t600\t10 T 28\t5 + 5\t"_qs),
+             qPrintable(lines.at(1)));
+    QVERIFY2(
+        lines.at(1).endsWith(u"\tشکل‌پذیری کافی نیست (εt = 0.0017 < 0.0050)"_qs),
+        qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(2).startsWith(u"B2\t57.96\t300\t\t6 T 32\t3 + 3\t"_qs),
              qPrintable(lines.at(2)));
 }
 

@@ -255,6 +255,7 @@ void ReportTest::workbook()
     const auto table = tableOf("نام\tAs\nتیر ۱\t4.50\nB2\tx\nB3\t-3.5\nB4\t12.5\n");
     table->editCell(0, ui::SectionTable::Width, u"300"_qs);
     table->editCell(2, ui::SectionTable::Width, u"wide"_qs);
+    table->editCell(0, ui::SectionTable::Height, u"500"_qs);
     const QString path = m_folder.filePath(QStringLiteral("floor.xlsx"));
     const ui::ExportResult result =
         exportAll(path, ui::ExportFormat::Xlsx, *table, {{}, reportDay});
@@ -269,7 +270,7 @@ void ReportTest::workbook()
     QCOMPARE(sheet[u"title"].toString(), ui::texts::sheetName);
     QVERIFY(sheet[u"rightToLeft"].toBool());
     QCOMPARE(sheet[u"frozen"].toString(), u"A2"_qs);
-    QCOMPARE(sheet[u"filter"].toString(), u"A1:H5"_qs);
+    QCOMPARE(sheet[u"filter"].toString(), u"A1:J5"_qs);
     const QJsonArray widths = sheet[u"widths"].toArray();
     for (const auto& width : widths) {
         QVERIFY(width.toDouble() >= 8);
@@ -290,26 +291,30 @@ void ReportTest::workbook()
     const QJsonArray header = cells.at(0).toArray();
     QCOMPARE(header.at(1).toArray().at(0).toString(), ui::texts::sectionNameHeader);
     QCOMPARE(header.at(3).toArray().at(0).toString(), ui::texts::widthHeader);
-    QCOMPARE(header.at(5).toArray().at(0).toString(), ui::texts::layersHeader);
-    QCOMPARE(header.at(7).toArray().at(0).toString(), ui::texts::verdictHeader);
+    QCOMPARE(header.at(4).toArray().at(0).toString(), ui::texts::heightHeader);
+    QCOMPARE(header.at(6).toArray().at(0).toString(), ui::texts::layersHeader);
+    QCOMPARE(header.at(8).toArray().at(0).toString(), ui::texts::verdictHeader);
+    QCOMPARE(header.at(9).toArray().at(0).toString(), ui::texts::checkHeader);
 
     // value, type, number format
     QCOMPARE(cell(1, 0), (QJsonArray{1, u"int"_qs, u"0"_qs}));
     QCOMPARE(cell(1, 1).at(0).toString(), u"تیر ۱"_qs);
     QCOMPARE(cell(1, 2), (QJsonArray{4.5, u"float"_qs, u"0.00"_qs}));
     QCOMPARE(cell(1, 3), (QJsonArray{300, u"int"_qs, u"0"_qs}));
-    QCOMPARE(cell(1, 4).at(0).toString(), u"4 T 12"_qs);
-    QCOMPARE(cell(1, 5).at(0).toString(), u"4"_qs);
-    QCOMPARE(cell(1, 6), (QJsonArray{4.522, u"float"_qs, u"0.000"_qs}));
-    QCOMPARE(cell(1, 7).at(0).toString(), ui::texts::approved.trimmed());
+    QCOMPARE(cell(1, 4), (QJsonArray{500, u"int"_qs, u"0"_qs}));
+    QCOMPARE(cell(1, 5).at(0).toString(), u"4 T 12"_qs);
+    QCOMPARE(cell(1, 6).at(0).toString(), u"4"_qs);
+    QCOMPARE(cell(1, 7), (QJsonArray{4.522, u"float"_qs, u"0.000"_qs}));
+    QCOMPARE(cell(1, 8).at(0).toString(), ui::texts::approved.trimmed());
+    QCOMPARE(cell(1, 9).at(0).toString(), u"کمتر از حداقل آرماتور (As,min = 4.66 cm2)"_qs);
     QCOMPARE(cell(2, 2).at(0).toString(), u"x"_qs);
     QCOMPARE(cell(2, 3).at(1).toString(), u"NoneType"_qs);
-    QCOMPARE(cell(2, 6).at(1).toString(), u"NoneType"_qs);
-    QCOMPARE(cell(2, 7).at(0).toString(), ui::texts::enterNumber.trimmed());
+    QCOMPARE(cell(2, 7).at(1).toString(), u"NoneType"_qs);
+    QCOMPARE(cell(2, 8).at(0).toString(), ui::texts::enterNumber.trimmed());
     QCOMPARE(cell(3, 2), (QJsonArray{-3.5, u"float"_qs, u"0.0"_qs}));
     QCOMPARE(cell(3, 3).at(0).toString(), u"wide"_qs);
-    QCOMPARE(cell(3, 7).at(0).toString(), ui::texts::unreadableWidth);
-    QCOMPARE(cell(4, 6), (QJsonArray{12.56, u"float"_qs, u"0.00"_qs}));
+    QCOMPARE(cell(3, 8).at(0).toString(), ui::texts::unreadableWidth);
+    QCOMPARE(cell(4, 7), (QJsonArray{12.56, u"float"_qs, u"0.00"_qs}));
 }
 
 void ReportTest::failedOrCancelledExportLeavesNoFile_data()

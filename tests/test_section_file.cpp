@@ -215,7 +215,7 @@ void SectionFileTest::refusesBadFiles_data()
     QTest::newRow("another format")
         << QByteArray(valid).replace("morvalen-sections", "other") << u"جدول مقاطع نیست"_qs;
     QTest::newRow("newer version")
-        << QByteArray(valid).replace(R"("version": 1)", R"("version": 4)")
+        << QByteArray(valid).replace(R"("version": 1)", R"("version": 5)")
         << u"نسخه تازه‌تری"_qs;
     QTest::newRow("diameter no list holds")
         << QByteArray(valid).replace(R"("diameter": 12)", R"("diameter": 24)")

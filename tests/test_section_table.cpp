@@ -3,6 +3,7 @@
 // shows, edits, F2's next suggestion, rows added and removed, and the copy
 // a spreadsheet pastes back into columns.
 #include "design/design_texts.h"
+#include "sections/check_texts.h"
 #include "sections/pasted_sections.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
@@ -19,20 +20,23 @@
 #include <QTest>
 
 using ui::PastedSection;
+using ui::Section;
 using ui::SectionTable;
 using Sections = QList<PastedSection>;
 
 Q_DECLARE_METATYPE(Sections)
 Q_DECLARE_METATYPE(std::optional<ui::PasteColumns>)
+Q_DECLARE_METATYPE(core::Arrangement)
 
 namespace {
 
-// "name|area" per section, for readable failure messages.
+// "name|area|width|height" per section, for readable failure messages.
 QStringList described(const Sections& sections)
 {
     QStringList lines;
     for (const PastedSection& section : sections) {
-        lines.append(section.name + u'|' + section.area);
+        lines.append(
+            QStringList{section.name, section.area, section.width, section.height}.join(u'|'));
     }
     return lines;
 }
@@ -67,6 +71,9 @@ private slots:
     void suggestsForRowWidth_data();
     void suggestsForRowWidth();
     void followsRuleChanges();
+    void checksAgainstCode_data();
+    void checksAgainstCode();
+    void checksWithRowsConcrete();
     void passesModelTester();
     void saysRecoveryCopyFails();
     void refusesPasteLargerThanFile();
@@ -80,14 +87,16 @@ void SectionTableTest::readsPastedText_data()
     QTest::addColumn<bool>("header");
 
     const auto one = [](const char16_t* area) {
-        return PastedSection{{}, QStringView(area).toString(), {}};
+        return PastedSection{{}, QStringView(area).toString(), {}, {}};
     };
     const auto two = [](const char16_t* name, const char16_t* area) {
-        return PastedSection{QStringView(name).toString(), QStringView(area).toString(), {}};
+        return PastedSection{QStringView(name).toString(), QStringView(area).toString(), {}, {}};
     };
     const auto three = [](const char16_t* name, const char16_t* area, const char16_t* width) {
-        return PastedSection{QStringView(name).toString(), QStringView(area).toString(),
-                             QStringView(width).toString()};
+        return PastedSection{QStringView(name).toString(),
+                             QStringView(area).toString(),
+                             QStringView(width).toString(),
+                             {}};
     };
     const std::optional<ui::PasteColumns> byLine;
     const PastedSection blank;
@@ -135,6 +144,12 @@ void SectionTableTest::readsPastedText_data()
     QTest::newRow("three columns with the widths")
         << "Beam\tb\tAs\nB1\t300\t12.5\nB2\t250" << std::optional(ui::PasteColumns{0, 2, 1})
         << Sections{three(u"B1", u"12.5", u"300"), three(u"B2", u"", u"250")} << true;
+    QTest::newRow("four columns with widths and heights")
+        << "Beam\tAs\tb\th\nB1\t12.5\t300\t500\nB2\t7\t\t600"
+        << std::optional(ui::PasteColumns{0, 1, 2, 3})
+        << Sections{PastedSection{u"B1"_qs, u"12.5"_qs, u"300"_qs, u"500"_qs},
+                    PastedSection{u"B2"_qs, u"7"_qs, {}, u"600"_qs}}
+        << true;
     QTest::newRow("three columns, no names")
         << "300\t12.5\tx\n250\t7\ty" << std::optional(ui::PasteColumns{-1, 1})
         << Sections{one(u"12.5"), one(u"7")} << false;
@@ -166,17 +181,23 @@ void SectionTableTest::proposesColumns_data()
     QTest::addColumn<int>("name");
     QTest::addColumn<int>("area");
     QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
 
-    QTest::newRow("header names them") << "Beam\tb (mm)\tAs (cm2)\nB1\t300\t12.5" << 0 << 2 << 1;
-    QTest::newRow("Persian header") << u"عرض\tسطح مقطع (cm2)\tنام\n300\t12.5\tB1"_qs << 2 << 1 << 0;
-    QTest::newRow("width in English") << "Width\tAs\tName\n300\t12.5\tB1" << 2 << 1 << 0;
+    QTest::newRow("header names them")
+        << "Beam\tb (mm)\tAs (cm2)\nB1\t300\t12.5" << 0 << 2 << 1 << -1;
+    QTest::newRow("Persian header")
+        << u"عرض\tسطح مقطع (cm2)\tنام\tارتفاع\n300\t12.5\tB1\t500"_qs << 2 << 1 << 0 << 3;
+    QTest::newRow("width and height in English")
+        << "Width\tAs\tName\tHeight\n300\t12.5\tB1\t500" << 2 << 1 << 0 << 3;
+    QTest::newRow("h before b") << "h\tb\tAs\n500\t300\t12.5" << -1 << 2 << 1 << 0;
     QTest::newRow("the table's own copy")
-        << u"نام مقطع\tسطح مقطع مورد نياز (cm2)\tعرض b (mm)\tميلگرد پيشنهادي\nB1\t4.5\t300\t4 T 12"_qs
-        << 0 << 1 << 2;
+        << u"نام مقطع\tسطح مقطع مورد نياز (cm2)\tعرض b (mm)\tارتفاع h (mm)\tميلگرد پيشنهادي\n"
+           u"B1\t4.5\t300\t500\t4 T 12"_qs
+        << 0 << 1 << 2 << 3;
     QTest::newRow("no header: first words, first numbers, no width")
-        << "B1\t300\t12.5\nB2\t250\t7" << 0 << 1 << -1;
-    QTest::newRow("numbers before names") << "300\tB1\t12.5\n250\tB2\t7" << 1 << 0 << -1;
-    QTest::newRow("numbers only") << "300\t12.5\t1\n250\t7\t2" << -1 << 0 << -1;
+        << "B1\t300\t12.5\nB2\t250\t7" << 0 << 1 << -1 << -1;
+    QTest::newRow("numbers before names") << "300\tB1\t12.5\n250\tB2\t7" << 1 << 0 << -1 << -1;
+    QTest::newRow("numbers only") << "300\t12.5\t1\n250\t7\t2" << -1 << 0 << -1 << -1;
 }
 
 void SectionTableTest::proposesColumns()
@@ -185,8 +206,9 @@ void SectionTableTest::proposesColumns()
     QFETCH(int, name);
     QFETCH(int, area);
     QFETCH(int, width);
+    QFETCH(int, height);
 
-    QCOMPARE(ui::proposeColumns(text, QLocale::c()), (ui::PasteColumns{name, area, width}));
+    QCOMPARE(ui::proposeColumns(text, QLocale::c()), (ui::PasteColumns{name, area, width, height}));
 }
 
 void SectionTableTest::showsSuggestionPerRow_data()
@@ -300,7 +322,7 @@ void SectionTableTest::marksVerdictsAtAGlance()
     QCOMPARE(cell.data(Qt::ToolTipRole).toString(), verdict);
     QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), verdict);
     QCOMPARE(cell.data(Qt::EditRole).toString().trimmed(), verdict);
-    QVERIFY(table.copy({0}).endsWith(verdict + u'\n'));
+    QVERIFY(table.copy({0}).contains(u'\t' + verdict + u'\t'));
 }
 
 void SectionTableTest::editsAndSuggestsNext()
@@ -352,11 +374,13 @@ void SectionTableTest::addsAndRemovesRows()
 
 void SectionTableTest::copiesForSpreadsheet()
 {
-    const QString header = QStringList{ui::texts::sectionNameHeader, ui::texts::requiredAreaHeader,
-                                       ui::texts::widthHeader,       ui::texts::arrangementHeader,
-                                       ui::texts::layersHeader,      ui::texts::providedAreaHeader,
-                                       ui::texts::verdictHeader}
+    const QString header = QStringList{ui::texts::sectionNameHeader,  ui::texts::requiredAreaHeader,
+                                       ui::texts::widthHeader,        ui::texts::heightHeader,
+                                       ui::texts::arrangementHeader,  ui::texts::layersHeader,
+                                       ui::texts::providedAreaHeader, ui::texts::verdictHeader,
+                                       ui::texts::checkHeader}
                                .join(u'\t');
+    const QString unchecked = u'\t' + ui::texts::checkNoHeight;
 
     // Widths as whole millimetres, as typed when they are not numbers.
     ui::SectionDocument commaDocument(QLocale(QStringLiteral("de_DE")), everyArrangement);
@@ -364,21 +388,23 @@ void SectionTableTest::copiesForSpreadsheet()
     commaDocument.paste(u"B1\t4,5\nB2\t۱۰٫۲\nB3\tfour"_qs);
     commaDocument.editCell(1, SectionTable::Width, u"۴۰۰"_qs);
     commaDocument.editCell(2, SectionTable::Width, u"wide"_qs);
-    QCOMPARE(comma.copy(comma.allRows()), header + u"\nB1\t4,5\t\t4 T 12\t4\t4,522\t"_qs +
-                                              approved + u"\nB2\t10,2\t400\t7 T 14\t7\t10,77\t"_qs +
-                                              approved + u"\nB3\tfour\twide\t\t\t\t"_qs +
-                                              ui::texts::unreadableWidth + u'\n');
+    QCOMPARE(comma.copy(comma.allRows()),
+             header + u"\nB1\t4,5\t\t\t4 T 12\t4\t4,522\t"_qs + approved + unchecked +
+                 u"\nB2\t10,2\t400\t\t7 T 14\t7\t10,77\t"_qs + approved + unchecked +
+                 u"\nB3\tfour\twide\t\t\t\t\t"_qs + ui::texts::unreadableWidth + u"\t\n"_qs);
 
     // Chosen rows in table order, each once.
     ui::SectionDocument plainDocument(QLocale::c(), everyArrangement);
     const SectionTable& plain = plainDocument.table();
     plainDocument.paste(u"4.5\n10.2\n0"_qs);
-    QCOMPARE(plain.copy({2, 0, 2}), header + u"\n\t4.5\t\t4 T 12\t4\t4.522\t"_qs + approved +
-                                        u"\n\t0\t\t\t\t0\t"_qs + approved + u'\n');
+    QCOMPARE(plain.copy({2, 0, 2}), header + u"\n\t4.5\t\t\t4 T 12\t4\t4.522\t"_qs + approved +
+                                        unchecked + u"\n\t0\t\t\t\t\t0\t"_qs + approved +
+                                        unchecked + u'\n');
 
     // A typed name keeps to its cell.
     plainDocument.editCell(0, SectionTable::Name, u"a\tb"_qs);
-    QVERIFY(plain.copy({0}).endsWith(u"\na b\t4.5\t\t4 T 12\t4\t4.522\t"_qs + approved + u'\n'));
+    QVERIFY(plain.copy({0}).endsWith(u"\na b\t4.5\t\t\t4 T 12\t4\t4.522\t"_qs + approved +
+                                     unchecked + u'\n'));
 }
 
 void SectionTableTest::suggestsForRowWidth_data()
@@ -512,6 +538,119 @@ void SectionTableTest::followsRuleChanges()
     // Off, the program's ranking of every arrangement, which no face limits.
     document.setSuggestionRules(everyArrangement);
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), pastedRows(u"57.96"_qs).at(0).summary);
+}
+
+void SectionTableTest::checksAgainstCode_data()
+{
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("width");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<core::Arrangement>("byHand");
+    QTest::addColumn<QString>("arrangement");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<bool>("attention");
+
+    const core::Arrangement suggested{};
+    const QString met = ui::texts::checkMet;
+    const QString separator = ui::texts::checkSeparator;
+    QTest::newRow("meets both") << u"12.5"_qs << u""_qs << u"500"_qs << suggested << u"4 T 20"_qs
+                                << met << false;
+    QTest::newRow("least buildable, minimum through 4/3 of As")
+        << u"1.13"_qs << u""_qs << u"500"_qs << suggested << u"2 T 12"_qs
+        << met + separator + ui::texts::checkLeastBuildable << false;
+    QTest::newRow("two layers, not ductile")
+        << u"28.24"_qs << u""_qs << u"500"_qs << suggested << u"4 T 30"_qs
+        << u"شکل‌پذیری کافی نیست (εt = 0.0033 < 0.0050)"_qs << true;
+    QTest::newRow("ten bars in two layers, not ductile")
+        << u"57.96"_qs << u"400"_qs << u"600"_qs << suggested << u"10 T 28"_qs
+        << u"شکل‌پذیری کافی نیست (εt = 0.0017 < 0.0050)"_qs << true;
+    QTest::newRow("below the minimum, skin bars")
+        << u"3"_qs << u""_qs << u"1000"_qs << suggested << u"2 T 14"_qs
+        << u"کمتر از حداقل آرماتور (As,min = 9.90 cm2)"_qs + separator + ui::texts::checkSkinNeeded
+        << true;
+    QTest::newRow("h = 900 needs no skin bars")
+        << u"12.5"_qs << u""_qs << u"900"_qs << suggested << u"4 T 20"_qs << met << false;
+    QTest::newRow("h = 901 does") << u"12.5"_qs << u""_qs << u"901"_qs << suggested << u"4 T 20"_qs
+                                  << met + separator + ui::texts::checkSkinNeeded << false;
+    QTest::newRow("no height: not checked") << u"12.5"_qs << u""_qs << u""_qs << suggested
+                                            << u"4 T 20"_qs << ui::texts::checkNoHeight << false;
+    QTest::newRow("a height that cannot be read")
+        << u"12.5"_qs << u""_qs << u"tall"_qs << suggested << u"4 T 20"_qs
+        << ui::texts::checkUnreadableHeight << true;
+    QTest::newRow("set by hand, too many for the width")
+        << u"80"_qs << u""_qs << u"600"_qs << core::Arrangement{{{13, 10}, {0, 0}, {0, 0}}}
+        << u"10 T 32"_qs << ui::texts::checkDoesNotFit << true;
+    QTest::newRow("too far apart for crack control")
+        << u"15.51"_qs << u"450"_qs << u"600"_qs << suggested << u"2 T 32"_qs
+        << u"فاصله میلگردها برای کنترل ترک زیاد است (s = 318 > 274 mm)"_qs << true;
+    QTest::newRow("set by hand, uneconomical where less can be built")
+        << u"1.13"_qs << u""_qs << u"500"_qs << core::Arrangement{{{6, 2}, {0, 0}, {0, 0}}}
+        << u"2 T 16"_qs << met << true;
+    QTest::newRow("nothing buildable gives the area")
+        << u"80"_qs << u""_qs << u""_qs << suggested << u"6 T 32"_qs
+        << ui::texts::checkTooSmall + separator + ui::texts::checkNoHeight << true;
+}
+
+// Beside its verdict, a row says what a checking engineer would find; a
+// row whose check is not met needs attention, one whose verdict nothing
+// buildable betters does not.
+void SectionTableTest::checksAgainstCode()
+{
+    QFETCH(QString, area);
+    QFETCH(QString, width);
+    QFETCH(QString, height);
+    QFETCH(core::Arrangement, byHand);
+    QFETCH(QString, arrangement);
+    QFETCH(QString, check);
+    QFETCH(bool, attention);
+
+    ui::SectionDocument document(QLocale::c(), core::SuggestionRules{});
+    const SectionTable& table = document.table();
+    document.paste(u"B1\t"_qs + area);
+    document.editCell(0, SectionTable::Width, width);
+    document.editCell(0, SectionTable::Height, height);
+    if (byHand != core::Arrangement{}) {
+        QVERIFY(document.takeDesign(0, area, byHand));
+    }
+    QCOMPARE(shown(table, 0, SectionTable::Arrangement), arrangement);
+    QCOMPARE(shown(table, 0, SectionTable::Check), check);
+    QCOMPARE(ui::needsAttention(table.section(0)), attention);
+    // A check not met takes the row out of the approved ones.
+    const ui::VerdictCounts counts = ui::verdictCounts(table.sections());
+    const bool approved = table.section(0).outcome->verdict == core::Verdict::Approved;
+    QCOMPARE(counts.approved, approved && !table.section(0).checkFails ? 1 : 0);
+    QCOMPARE(counts.failsCode, approved && table.section(0).checkFails ? 1 : 0);
+    // The height travels with the row through the file.
+    const ui::SectionFile read =
+        ui::readSectionFile(ui::sectionFileBytes(table.sections()), QLocale::c());
+    QCOMPARE(table.judged(read.sections).front().check, check);
+}
+
+// An imported row's grade stands over the settings' f'c, which a rules
+// change applies to every other row.
+void SectionTableTest::checksWithRowsConcrete()
+{
+    ui::SectionDocument document(QLocale::c(), core::SuggestionRules{});
+    const SectionTable& table = document.table();
+    document.paste(u"B1\t28.24\nB2\t28.24"_qs);
+    document.editCell(0, SectionTable::Height, u"500"_qs);
+    document.editCell(1, SectionTable::Height, u"500"_qs);
+    const QString notDuctile = u"شکل‌پذیری کافی نیست (εt = 0.0033 < 0.0050)"_qs;
+    QCOMPARE(shown(table, 0, SectionTable::Check), notDuctile);
+
+    core::SuggestionRules stronger;
+    stronger.materials.concrete = 30;
+    document.setSuggestionRules(stronger);
+    QCOMPARE(shown(table, 0, SectionTable::Check),
+             u"شکل‌پذیری کافی نیست (εt = 0.0044 < 0.0050)"_qs);
+    document.history().undo();
+    QCOMPARE(shown(table, 1, SectionTable::Check), notDuctile);
+
+    Section graded = table.section(0);
+    graded.concrete = 45;
+    QCOMPARE(table.judged(graded).check, ui::texts::checkMet);
+    const ui::SectionFile read = ui::readSectionFile(ui::sectionFileBytes({graded}), QLocale::c());
+    QCOMPARE(read.sections.front().concrete, std::optional(45));
 }
 
 void SectionTableTest::passesModelTester()

@@ -619,8 +619,8 @@ void SectionWindowTest::copiesRows()
     select(sections, 2);
     QTest::keySequence(&sections->view(), QKeySequence::Copy);
     QCOMPARE(QGuiApplication::clipboard()->text(), sections->table().copy({2}));
-    QVERIFY(QGuiApplication::clipboard()->text().endsWith(
-        QStringLiteral("B3\t0\t\t\t\t0\tميلگرد انتخابي مورد تاييد است\n")));
+    QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral(
+        "B3\t0\t\t\t\t\t0\tميلگرد انتخابي مورد تاييد است\tارتفاع مقطع وارد نشده\n")));
 }
 
 void SectionWindowTest::agreesWithMainWindow_data()
@@ -850,19 +850,21 @@ void SectionWindowTest::insertThenTypeName()
     QTest::keyClick(&sections->view(), Qt::Key_Tab);
     QCOMPARE(sections->view().currentIndex(), sections->viewIndex(0, SectionTable::Width));
     QTest::keyClick(&sections->view(), Qt::Key_Tab);
+    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(0, SectionTable::Height));
+    QTest::keyClick(&sections->view(), Qt::Key_Tab);
     QCOMPARE(sections->view().currentIndex(), sections->viewIndex(1, SectionTable::Name));
     QTest::keyClick(&sections->view(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(0, SectionTable::Width));
+    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(0, SectionTable::Height));
     sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Layers));
     QTest::keyClick(&sections->view(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(0, SectionTable::Width));
+    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(0, SectionTable::Height));
 
     // Typing on a computed cell says why nothing happens.
     sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Verdict));
     QTest::keyClick(&sections->view(), Qt::Key_5);
     QCOMPARE(
         sections->statusBar()->currentMessage(),
-        u"این خانه حساب می‌شود؛ نام، سطح مقطع و عرض را می‌توان نوشت"_qs);
+        u"این خانه حساب می‌شود؛ نام، سطح مقطع، عرض و ارتفاع را می‌توان نوشت"_qs);
 }
 
 void SectionWindowTest::platformKeys_data()
@@ -1021,14 +1023,18 @@ void SectionWindowTest::countsRowsByVerdict()
     ui::SectionWindow* sections = openSections();
     auto* counts = sections->findChild<QLabel*>(QString::fromLatin1(ui::sectionCountsName));
     QVERIFY(counts != nullptr);
-    QCOMPARE(counts->text(), u"مورد تاييد: 0، غير اقتصادي: 0، میلگرد کم: 0، "
-                             u"سطح مقطع خوانده نشد: 0، عرض خوانده نشد: 0، همه: 0"_qs);
+    QCOMPARE(
+        counts->text(),
+        u"مورد تاييد: 0، خلاف آیین‌نامه: 0، غير اقتصادي: 0، میلگرد کم: 0، "
+        u"سطح مقطع خوانده نشد: 0، عرض خوانده نشد: 0، همه: 0"_qs);
     // A row is counted by the cell that keeps it from a verdict: B5's area
     // reads, its width does not.
     whenDialogShows([](QDialog* dialog) { dialog->accept(); });
     paste(sections, u"Beam\tAs\tb\nB1\t4.5\t\nB2\tx\t\nB3\t10.2\t\nB4\t-1\t\nB5\t3\twide"_qs);
-    QTRY_COMPARE(counts->text(), u"مورد تاييد: 2، غير اقتصادي: 1، میلگرد کم: 0، "
-                                 u"سطح مقطع خوانده نشد: 1، عرض خوانده نشد: 1، همه: 5"_qs);
+    QTRY_COMPARE(
+        counts->text(),
+        u"مورد تاييد: 2، خلاف آیین‌نامه: 0، غير اقتصادي: 1، میلگرد کم: 0، "
+        u"سطح مقطع خوانده نشد: 1، عرض خوانده نشد: 1، همه: 5"_qs);
     QCOMPARE(sections->statusBar()->currentMessage(),
              u"5 رديف پر شد، 1 رديف خوانده نشد، عرض 1 ردیف خوانده نشد، سطر اول عنوان بود"_qs);
     sections->history().undo();

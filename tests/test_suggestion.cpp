@@ -259,6 +259,20 @@ void SuggestionTest::followsSettings()
     QCOMPARE(field(Field::Warning)->text().trimmed(), ui::texts::chooseLarger.trimmed());
     QCOMPARE(ui::loadSuggestionRules().face.width, 300);
 
+    // The materials the faces are checked with are kept beside the rules.
+    whenDialogShows([](QDialog* dialog) {
+        auto* concrete =
+            dialog->findChild<QSpinBox*>(QString::fromLatin1(ui::settingsConcreteName));
+        auto* steel = dialog->findChild<QSpinBox*>(QString::fromLatin1(ui::settingsSteelName));
+        QCOMPARE(concrete->value(), 25);
+        QCOMPARE(steel->value(), 400);
+        concrete->setValue(35);
+        steel->setValue(500);
+        dialog->accept();
+    });
+    window().editSuggestionRules(&window());
+    QVERIFY((ui::loadSuggestionRules().materials == core::Materials{35, 500}));
+
     // Switched off, the ranking of every arrangement.
     whenDialogShows([](QDialog* dialog) {
         dialog->findChild<QCheckBox*>(QString::fromLatin1(ui::settingsBuildableName))

@@ -21,7 +21,7 @@ void requireConsistent(const ui::SectionTable& table, const QLocale& locale)
 {
     for (int row = 0; row < table.rowCount(); ++row) {
         const ui::Section& section = table.section(row);
-        const bool widthRead = ui::readWidth(section.width, locale).readable;
+        const bool widthRead = ui::readMillimetres(section.width, locale).readable;
         if (section.readable()) {
             require(ui::parseArea(section.area, locale).has_value() && widthRead);
             require(!section.provided.isEmpty() && !section.verdict.isEmpty());
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 (text.contains(section.area) && text.contains(section.name) &&
                  text.contains(section.width)));
         unreadableAreas += ui::parseArea(section.area, locale) ? 0 : 1;
-        unreadableWidths += ui::readWidth(section.width, locale).readable ? 0 : 1;
+        unreadableWidths += ui::readMillimetres(section.width, locale).readable ? 0 : 1;
     }
     require(pasted.unreadableAreas == unreadableAreas);
     require(pasted.unreadableWidths == unreadableWidths);

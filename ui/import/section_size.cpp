@@ -14,6 +14,9 @@ namespace {
 constexpr double millimetreNames = 100.0;
 constexpr double centimetre = 10.0;
 constexpr double largestSize = 100'000.0;
+// No concrete is weaker, nor stronger, than these grades (MPa).
+constexpr int weakestGrade = 10;
+constexpr int strongestGrade = 200;
 
 } // namespace
 
@@ -35,6 +38,19 @@ std::optional<SectionSize> sectionSize(const QString& name)
         return std::nullopt;
     }
     return SectionSize{static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
+}
+
+std::optional<int> concreteGrade(const QString& name)
+{
+    static const QRegularExpression grade(QStringLiteral("(?:^|[^A-Za-z])[Cc](\\d+)/\\d+"));
+    const QRegularExpressionMatch match = grade.match(name);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    bool read = false;
+    const int strength = match.captured(1).toInt(&read);
+    return read && strength >= weakestGrade && strength <= strongestGrade ? std::optional(strength)
+                                                                          : std::nullopt;
 }
 
 } // namespace ui

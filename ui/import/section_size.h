@@ -21,4 +21,9 @@ struct SectionSize {
 // the name holds no size.
 std::optional<SectionSize> sectionSize(const QString& name);
 
+// The concrete's cylinder strength f'c in MPa, from a grade in a section's
+// name: "C45/55" in "B400X600-C45/55" gives 45. Nothing when the name
+// holds no grade, or one no concrete has.
+std::optional<int> concreteGrade(const QString& name);
+
 } // namespace ui

@@ -9,7 +9,8 @@ namespace ui {
 
 // Where a row imported from an analysis program's export lies: its story,
 // the face and location on its beam, the beam's section and length, and the
-// design code the export named. Empty for a row typed or pasted.
+// design code the export named. Empty for a row typed or pasted; the
+// section's size and grade are the row's own (Section).
 struct BeamPlace {
     enum class Face { None, Top, Bottom };
 
@@ -17,7 +18,6 @@ struct BeamPlace {
     Face face = Face::None;
     QString location;             // as the export names it: "End-I", "Middle", "End-J"
     QString section;              // the section's name
-    std::optional<int> height;    // h in mm, from the section's name
     std::optional<double> length; // the beam's length in m
     QString code;                 // the design code
 

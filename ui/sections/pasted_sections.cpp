@@ -34,12 +34,12 @@ PastedSection sectionOf(const QStringList& cells, std::optional<PasteColumns> co
 {
     if (columns) {
         return {cellAt(cells, columns->name), cellAt(cells, columns->area),
-                cellAt(cells, columns->width)};
+                cellAt(cells, columns->width), cellAt(cells, columns->height)};
     }
     if (cells.size() == 1) {
-        return {{}, cells.front(), {}};
+        return {{}, cells.front(), {}, {}};
     }
-    return {cells.at(0), cells.at(1), {}};
+    return {cells.at(0), cells.at(1), {}, {}};
 }
 
 // The words of a header cell, in lower case.
@@ -192,6 +192,7 @@ PasteColumns proposeColumns(QStringView text, const QLocale& locale)
     std::optional<int> name;
     std::optional<int> area;
     std::optional<int> beamWidth;
+    std::optional<int> beamHeight;
     std::size_t first = 0;
     if (!lines.empty()) {
         const QStringList& header = lines.front();
@@ -201,12 +202,14 @@ PasteColumns proposeColumns(QStringView text, const QLocale& locale)
                 area = column;
             } else if (!beamWidth && names(cell, {u"b", u"width", u"عرض"})) {
                 beamWidth = column;
+            } else if (!beamHeight && names(cell, {u"h", u"height", u"ارتفاع"})) {
+                beamHeight = column;
             } else if (!name && names(cell, {u"name", u"label", u"id", u"beam", u"section", u"نام",
                                              u"تیر", u"تير", u"مقطع"})) {
                 name = column;
             }
         }
-        first = name || area || beamWidth ? 1 : 0;
+        first = name || area || beamWidth || beamHeight ? 1 : 0;
     }
     for (int column = 0; column < width && (!name || !area); ++column) {
         int numbers = 0;
@@ -218,7 +221,7 @@ PasteColumns proposeColumns(QStringView text, const QLocale& locale)
             }
             (parseArea(cell, locale) ? numbers : words) += 1;
         }
-        if (column == beamWidth) {
+        if (column == beamWidth || column == beamHeight) {
             continue;
         }
         if (!area && numbers > words && column != name) {
@@ -228,7 +231,7 @@ PasteColumns proposeColumns(QStringView text, const QLocale& locale)
         }
     }
     const int areaColumn = area.value_or(name == 0 ? 1 : 0);
-    return {name.value_or(-1), areaColumn, beamWidth.value_or(-1)};
+    return {name.value_or(-1), areaColumn, beamWidth.value_or(-1), beamHeight.value_or(-1)};
 }
 
 PastedText parsePastedSections(QStringView text, std::optional<PasteColumns> columns)

@@ -12,21 +12,25 @@
 namespace ui {
 
 // One section as a spreadsheet gave it: its name (may be empty), its
-// required area and its width (may be empty), exactly as they were pasted.
+// required area, its width and its height (may be empty), exactly as they
+// were pasted.
 struct PastedSection {
     QString name;
     QString area;
     QString width;
+    QString height;
 
     friend bool operator==(const PastedSection&, const PastedSection&) = default;
 };
 
-// Which cells of a pasted line hold the name, the area and the width,
-// counted from 0; a name or width of -1 means the lines carry none.
+// Which cells of a pasted line hold the name, the area, the width and the
+// height, counted from 0; a name, width or height of -1 means the lines
+// carry none.
 struct PasteColumns {
     int name = -1;
     int area = 0;
     int width = -1;
+    int height = -1;
 
     friend bool operator==(PasteColumns, PasteColumns) = default;
 };
@@ -46,9 +50,10 @@ std::vector<QStringList> pastedLines(QStringView text, qsizetype count = -1);
 qsizetype pastedWidth(QStringView text);
 
 // The columns to offer for a paste of three or more cells a line: the ones
-// the header names (a name, an area, a width: "b", "width", "عرض") where it
-// names them, else the first column that holds words and the first that
-// holds numbers; a width only where the header names it.
+// the header names (a name, an area, a width: "b", "width", "عرض", a
+// height: "h", "height", "ارتفاع") where it names them, else the first
+// column that holds words and the first that holds numbers; a width and a
+// height only where the header names them.
 PasteColumns proposeColumns(QStringView text, const QLocale& locale);
 
 // Reads sections pasted from a spreadsheet, every line a row, so that rows

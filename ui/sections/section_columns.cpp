@@ -14,6 +14,11 @@ std::optional<double> noValue(const Section& /*section*/)
     return std::nullopt;
 }
 
+std::optional<double> millimetresIn(const MillimetreCell& cell)
+{
+    return cell.millimetres ? std::optional<double>(*cell.millimetres) : std::nullopt;
+}
+
 } // namespace
 
 const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns()
@@ -21,42 +26,35 @@ const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns()
     static const std::array<SectionColumn, SectionTable::ColumnCount> columns{{
         {texts::storyHeader, false, false, 0.0, 0.055, true, true, true,
          [](const Section& section) { return section.place.story; }, noValue},
-        {texts::sectionNameHeader, true, false, 0.19, 0.06, false, false, true,
+        {texts::sectionNameHeader, true, false, 0.12, 0.06, false, false, true,
          [](const Section& section) { return section.name; }, noValue},
         {texts::positionHeader, false, false, 0.0, 0.08, true, true, true,
          [](const Section& section) { return positionText(section.place); }, noValue},
-        {texts::requiredAreaHeader, true, true, 0.10, 0.065, false, false, true,
+        {texts::requiredAreaHeader, true, true, 0.08, 0.065, false, false, true,
          [](const Section& section) { return section.area; },
          [](const Section& section) { return section.required; }},
-        {texts::widthHeader, true, true, 0.07, 0.05, false, false, true,
+        {texts::widthHeader, true, true, 0.06, 0.05, false, false, true,
          [](const Section& section) { return section.width; },
-         [](const Section& section) {
-             return section.faceWidth.millimetres
-                        ? std::optional<double>(*section.faceWidth.millimetres)
-                        : std::nullopt;
-         }},
-        {texts::arrangementHeader, false, true, 0.14, 0.11, true, false, true,
+         [](const Section& section) { return millimetresIn(section.faceWidth); }},
+        {texts::heightHeader, true, true, 0.06, 0.045, false, false, true,
+         [](const Section& section) { return section.height; },
+         [](const Section& section) { return millimetresIn(section.faceHeight); }},
+        {texts::arrangementHeader, false, true, 0.13, 0.10, true, false, true,
          [](const Section& section) { return section.summary; }, noValue},
-        {texts::layersHeader, false, true, 0.09, 0.075, true, false, true,
+        {texts::layersHeader, false, true, 0.07, 0.06, true, false, true,
          [](const Section& section) { return section.layers; }, noValue},
-        {texts::providedAreaHeader, false, true, 0.09, 0.065, false, false, true,
+        {texts::providedAreaHeader, false, true, 0.08, 0.065, false, false, true,
          [](const Section& section) { return section.provided; },
          [](const Section& section) {
              return section.outcome ? std::optional(section.outcome->provided.total) : std::nullopt;
          }},
-        {texts::verdictHeader, false, false, 0.26, 0.18, true, false, true,
+        {texts::verdictHeader, false, false, 0.18, 0.12, true, false, true,
          [](const Section& section) { return section.verdict; }, noValue},
-        {texts::sectionHeader, false, true, 0.0, 0.125, true, true, false,
+        {texts::checkHeader, false, false, 0.16, 0.13, true, false, true,
+         [](const Section& section) { return section.check; }, noValue},
+        {texts::sectionHeader, false, true, 0.0, 0.09, true, true, false,
          [](const Section& section) { return section.place.section; }, noValue},
-        {texts::heightHeader, false, true, 0.0, 0.045, true, true, false,
-         [](const Section& section) {
-             return section.place.height ? QString::number(*section.place.height) : QString();
-         },
-         [](const Section& section) {
-             return section.place.height ? std::optional<double>(*section.place.height)
-                                         : std::nullopt;
-         }},
-        {texts::lengthHeader, false, true, 0.0, 0.045, false, true, false,
+        {texts::lengthHeader, false, true, 0.0, 0.04, false, true, false,
          [](const Section& section) {
              return section.place.length ? QString::number(*section.place.length) : QString();
          },

@@ -44,12 +44,17 @@ constexpr QLatin1StringView faceKey("face");
 constexpr QLatin1StringView locationKey("location");
 constexpr QLatin1StringView sectionKey("section");
 constexpr QLatin1StringView heightKey("height");
+constexpr QLatin1StringView heightValueKey("heightValue");
+constexpr QLatin1StringView concreteKey("concrete");
 constexpr QLatin1StringView lengthKey("length");
 constexpr QLatin1StringView codeKey("code");
 constexpr QLatin1StringView topFace("top");
 constexpr QLatin1StringView bottomFace("bottom");
 // The versions that first wrote widths, and places on a beam.
 constexpr int widthsVersion = 2;
+constexpr int placesVersion = 3;
+// Grades stronger than any concrete are taken for a damaged file.
+constexpr int strongestConcrete = 1000;
 
 constexpr int groupCount = 3;
 constexpr qint64 megabyte = qint64{1024} * 1024;
@@ -167,9 +172,6 @@ void appendPlace(QString& out, const BeamPlace& place)
     appendText(out, faceKey, place.face == BeamPlace::Face::Top ? topFace : bottomFace);
     appendText(out, locationKey, place.location);
     appendText(out, sectionKey, place.section);
-    if (place.height) {
-        appendNumber(out, heightKey, *place.height);
-    }
     if (place.length) {
         appendNumber(out, lengthKey, *place.length);
     }
@@ -192,6 +194,15 @@ void appendSection(QString& out, const Section& section)
         if (section.faceWidth.millimetres) {
             appendNumber(out, widthValueKey, *section.faceWidth.millimetres);
         }
+    }
+    if (!section.height.isEmpty()) {
+        appendText(out, heightKey, section.height);
+        if (section.faceHeight.millimetres) {
+            appendNumber(out, heightValueKey, *section.faceHeight.millimetres);
+        }
+    }
+    if (section.concrete) {
+        appendNumber(out, concreteKey, *section.concrete);
     }
     appendPlace(out, section.place);
     if (section.byHand) {
@@ -255,6 +266,17 @@ std::optional<double> storedNumber(const QJsonObject& object, QLatin1StringView 
     return parseArea(typed, locale);
 }
 
+// A width or height, from the number stored beside its text where there is one.
+MillimetreCell storedMillimetres(const QJsonObject& object, QLatin1StringView key,
+                                 const QString& typed, const QLocale& locale)
+{
+    if (typed.trimmed().isEmpty()) {
+        return {};
+    }
+    const std::optional<double> stored = storedNumber(object, key, typed, locale);
+    return stored ? millimetresOf(*stored) : MillimetreCell{false, std::nullopt};
+}
+
 // Where an imported row lies; a row without a face was not imported.
 std::optional<BeamPlace> readPlace(const QJsonObject& object, QString& error)
 {
@@ -276,13 +298,6 @@ std::optional<BeamPlace> readPlace(const QJsonObject& object, QString& error)
             return std::nullopt;
         }
         *text = object.value(key).toString();
-    }
-    if (object.contains(heightKey)) {
-        place.height = wholeNumber(object.value(heightKey), 1, std::numeric_limits<int>::max());
-        if (!place.height) {
-            error = texts::fileBadField.arg(heightKey);
-            return std::nullopt;
-        }
     }
     if (object.contains(lengthKey)) {
         const QJsonValue length = object.value(lengthKey);
@@ -314,13 +329,26 @@ std::optional<Section> readSection(const QJsonValue& value, const QLocale& local
         }
         section.width = object.value(widthKey).toString();
     }
-    section.required = storedNumber(object, areaValueKey, section.area, locale);
-    section.faceWidth = readWidth(section.width, locale);
-    if (!section.width.trimmed().isEmpty()) {
-        if (const auto width = storedNumber(object, widthValueKey, section.width, locale)) {
-            section.faceWidth = widthOf(*width);
+    // A height was a number of millimetres before it could be typed.
+    const QJsonValue height = object.value(heightKey);
+    if (height.isString()) {
+        section.height = height.toString();
+    } else if (const auto millimetres = wholeNumber(height, 1, std::numeric_limits<int>::max())) {
+        section.height = QString::number(*millimetres);
+    } else if (object.contains(heightKey)) {
+        error = texts::fileBadField.arg(heightKey);
+        return std::nullopt;
+    }
+    if (object.contains(concreteKey)) {
+        section.concrete = wholeNumber(object.value(concreteKey), 1, strongestConcrete);
+        if (!section.concrete) {
+            error = texts::fileBadField.arg(concreteKey);
+            return std::nullopt;
         }
     }
+    section.required = storedNumber(object, areaValueKey, section.area, locale);
+    section.faceWidth = storedMillimetres(object, widthValueKey, section.width, locale);
+    section.faceHeight = storedMillimetres(object, heightValueKey, section.height, locale);
     std::optional<BeamPlace> place = readPlace(object, error);
     if (!place) {
         return std::nullopt;
@@ -372,8 +400,19 @@ QByteArray sectionFileBytes(const std::vector<Section>& sections, const QString&
     };
     const bool imported = any([](const Section& section) { return section.place.imported(); });
     const bool widths = any([](const Section& section) { return !section.width.isEmpty(); });
+    const bool heights = any([](const Section& section) {
+        return !section.height.isEmpty() || section.concrete.has_value();
+    });
+    int version = 1;
+    if (heights) {
+        version = sectionFileVersion;
+    } else if (imported) {
+        version = placesVersion;
+    } else if (widths) {
+        version = widthsVersion;
+    }
     appendKey(out, versionKey);
-    out += QString::number(imported ? sectionFileVersion : (widths ? widthsVersion : 1));
+    out += QString::number(version);
     if (!origin.isEmpty()) {
         out += u',';
         appendKey(out, originKey);

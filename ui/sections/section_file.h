@@ -22,18 +22,22 @@
 // "width" (from version 2, only when the row has one) is the width as typed;
 // a row imported from an analysis program's export (from version 3) also
 // has "story", "face" ("top" or "bottom"), "location" (as the export names
-// it), "section", "height" (mm) and "length" (m) where known, and "code";
-// "areaValue" and "widthValue", when the texts read as numbers, are those
-// numbers, which a reader under any regional settings takes over the texts;
+// it), "section" and "length" (m) where known, and "code"; "height" is the
+// height as typed (from version 4; version 3 kept an imported row's height
+// as a number of mm), and "concrete" the f'c (MPa) its section's grade gives;
+// "areaValue", "widthValue" and "heightValue", when the texts read as
+// numbers, are those numbers, which a reader under any regional settings
+// takes over the texts;
 // "suggestion" is the suggestion's place from 1; a diameter or count of 0 is
 // the list's full-stop item, and a key left out is a list with nothing
 // selected. Results are never stored: they are judged again on opening.
 // A recovery copy may also name the file it belongs to ("origin").
 namespace ui {
 
-// The newest version read and written; a table without imported rows is
-// written as version 2, and one without widths as version 1.
-inline constexpr int sectionFileVersion = 3;
+// The newest version read and written; a table without heights or grades
+// is written as version 3, one without imported rows as version 2, and one
+// without widths as version 1.
+inline constexpr int sectionFileVersion = 4;
 // Larger than any floor's table, small enough to read at once.
 inline constexpr qint64 largestSectionFile = qint64{32} * 1024 * 1024;
 

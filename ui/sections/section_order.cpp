@@ -63,8 +63,7 @@ bool SectionOrder::filterAcceptsRow(int sourceRow, const QModelIndex& /*sourcePa
     if (!m_story.isEmpty() && section.place.story != m_story) {
         return false;
     }
-    return !m_attentionOnly || !section.outcome ||
-           section.outcome->verdict != core::Verdict::Approved;
+    return !m_attentionOnly || needsAttention(section);
 }
 
 bool SectionOrder::lessThan(const QModelIndex& left, const QModelIndex& right) const

@@ -8,7 +8,9 @@
 #include "design/suggest_command.h"
 #include "import/beam_design_export.h"
 #include "import/section_size.h"
+#include "sections/check_texts.h"
 #include "sections/pasted_sections.h"
+#include "sections/section_check.h"
 #include "sections/section_columns.h"
 #include "sections/section_texts.h"
 
@@ -97,7 +99,7 @@ QString oneCell(QString text)
 
 // A width is a whole number of millimetres, at least one: ".1" would be a
 // face of 0 mm, which the file would then refuse.
-SectionWidth widthOf(double millimetres)
+MillimetreCell millimetresOf(double millimetres)
 {
     if (!(millimetres >= 0.5) || millimetres > widestBeam) {
         return {false, std::nullopt};
@@ -105,13 +107,13 @@ SectionWidth widthOf(double millimetres)
     return {true, static_cast<int>(std::lround(millimetres))};
 }
 
-SectionWidth readWidth(const QString& text, const QLocale& locale)
+MillimetreCell readMillimetres(const QString& text, const QLocale& locale)
 {
     if (text.trimmed().isEmpty()) {
         return {};
     }
     const std::optional<double> width = parseArea(text, locale);
-    return width ? widthOf(*width) : SectionWidth{false, std::nullopt};
+    return width ? millimetresOf(*width) : MillimetreCell{false, std::nullopt};
 }
 
 VerdictCounts verdictCounts(const std::vector<Section>& sections)
@@ -125,7 +127,7 @@ VerdictCounts verdictCounts(const std::vector<Section>& sections)
         }
         switch (section.outcome->verdict) {
         case core::Verdict::Approved:
-            ++counts.approved;
+            ++(section.checkFails ? counts.failsCode : counts.approved);
             break;
         case core::Verdict::Uneconomical:
             ++counts.uneconomical;
@@ -136,6 +138,22 @@ VerdictCounts verdictCounts(const std::vector<Section>& sections)
         }
     }
     return counts;
+}
+
+bool needsAttention(const Section& section)
+{
+    if (!section.outcome || section.checkFails) {
+        return true;
+    }
+    switch (section.outcome->verdict) {
+    case core::Verdict::Approved:
+        return false;
+    case core::Verdict::Uneconomical:
+        return section.limit != FaceLimit::LeastBuildable;
+    case core::Verdict::Insufficient:
+        break;
+    }
+    return true;
 }
 
 VerdictMark verdictMark(const Section& section)
@@ -157,6 +175,7 @@ VerdictMark verdictMark(const Section& section)
 QStringList verdictCountTexts(const VerdictCounts& counts)
 {
     return {texts::countApproved.arg(counts.approved),
+            texts::countFailsCode.arg(counts.failsCode),
             texts::countUneconomical.arg(counts.uneconomical),
             texts::countInsufficient.arg(counts.insufficient),
             texts::countUnreadableArea.arg(counts.unreadableArea),
@@ -259,6 +278,9 @@ QVariant SectionTable::tip(const Section& section, int column)
     if (column == Verdict) {
         return section.verdict.trimmed();
     }
+    if (column == Check) {
+        return section.check;
+    }
     return column == Arrangement && section.byHand ? QVariant(texts::setByHandTip) : QVariant();
 }
 
@@ -277,6 +299,8 @@ QVariant SectionTable::accessibleText(const Section& section, int column) const
         return texts::emptyArea;
     case Width:
         return texts::settingsWidth;
+    case Height:
+        return texts::checkNoHeight;
     case Arrangement:
     case Layers:
     case ProvidedArea:
@@ -319,6 +343,7 @@ std::vector<Section> SectionTable::sectionsOf(const PastedText& pasted) const
         added.name = given.name;
         added.area = given.area;
         added.width = given.width;
+        added.height = given.height;
         readNumbers(added);
         suggest(added);
     }
@@ -341,13 +366,9 @@ std::vector<Section> SectionTable::sectionsOf(const BeamDesignExport& read,
             added.area =
                 area.squareCentimetres ? formatArea(*area.squareCentimetres, m_locale) : area.text;
             added.width = size ? QString::number(size->width) : QString();
-            added.place = {at.story,
-                           face,
-                           at.location,
-                           at.section,
-                           size ? std::optional(size->height) : std::nullopt,
-                           at.length,
-                           read.code};
+            added.height = size ? QString::number(size->height) : QString();
+            added.concrete = concreteGrade(at.section);
+            added.place = {at.story, face, at.location, at.section, at.length, read.code};
             readNumbers(added);
             added.required = area.squareCentimetres;
             suggest(added);
@@ -369,7 +390,8 @@ SectionTable::Pasted SectionTable::pastedCount(const std::vector<Section>& secti
 void SectionTable::readNumbers(Section& section) const
 {
     section.required = parseArea(section.area, m_locale);
-    section.faceWidth = readWidth(section.width, m_locale);
+    section.faceWidth = readMillimetres(section.width, m_locale);
+    section.faceHeight = readMillimetres(section.height, m_locale);
 }
 
 Section SectionTable::edited(int row, int column, const QString& value) const
@@ -381,6 +403,11 @@ Section SectionTable::edited(Section changed, int column, const QString& value) 
 {
     if (column == Name) {
         changed.name = value;
+    } else if (column == Height) {
+        // The height is only checked: the bars stay as they are.
+        changed.height = value;
+        readNumbers(changed);
+        check(changed, false);
     } else if (column == RequiredArea || column == Width) {
         (column == Width ? changed.width : changed.area) = value;
         readNumbers(changed);
@@ -505,7 +532,7 @@ std::vector<std::pair<int, Section>> SectionTable::underCurrentRules() const
         }
         const Section& before = section(row);
         if (now.arrangement != before.arrangement || now.verdict != before.verdict ||
-            now.layers != before.layers || now.rank != before.rank) {
+            now.layers != before.layers || now.rank != before.rank || now.check != before.check) {
             changes.emplace_back(row, std::move(now));
         }
     }
@@ -545,6 +572,12 @@ void SectionTable::showLayers(Section& section, std::optional<int> width) const
 
 void SectionTable::suggest(Section& section) const
 {
+    propose(section);
+    check(section, true);
+}
+
+void SectionTable::propose(Section& section) const
+{
     if (widthStops(section)) {
         return;
     }
@@ -573,7 +606,44 @@ Section SectionTable::judged(Section stored) const
         stored.arrangement = kept;
     }
     showLayers(stored, stored.faceWidth.millimetres);
+    check(stored, false);
     return stored;
+}
+
+// The first suggestion is the best a buildable arrangement can give:
+// uneconomical only when nothing smaller can be built, too little steel
+// only when nothing buildable gives the area. A row just suggested is its
+// own first suggestion; any other (set by hand, or kept from a file written
+// under other rules) is held against it.
+FaceLimit SectionTable::faceLimit(const Section& section, bool suggested) const
+{
+    if (!section.outcome || !m_suggester.rules().buildableOnly ||
+        section.outcome->verdict == core::Verdict::Approved) {
+        return FaceLimit::None;
+    }
+    const core::Verdict verdict = section.outcome->verdict;
+    if (!suggested) {
+        Section first = section;
+        first.byHand = false;
+        first.rank = 0;
+        propose(first);
+        const bool buildable = core::isBuildable(core::kindsOf(section.arrangement),
+                                                 m_suggester.faceOf(section.faceWidth.millimetres));
+        if (!first.outcome || first.outcome->verdict != verdict ||
+            (verdict == core::Verdict::Uneconomical &&
+             (!buildable || section.outcome->provided.total > first.outcome->provided.total))) {
+            return FaceLimit::None;
+        }
+    }
+    return verdict == core::Verdict::Uneconomical ? FaceLimit::LeastBuildable : FaceLimit::TooSmall;
+}
+
+void SectionTable::check(Section& section, bool suggested) const
+{
+    section.limit = faceLimit(section, suggested);
+    const SectionCheck found = checkOf(section, m_suggester.rules(), section.limit);
+    section.check = found.text;
+    section.checkFails = found.fails;
 }
 
 std::vector<Section> SectionTable::judged(const std::vector<Section>& stored) const

@@ -6,6 +6,7 @@
 #include "core/suggester.h"
 #include "sections/beam_place.h"
 #include "sections/pasted_sections.h"
+#include "sections/section_check.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -22,13 +23,13 @@
 
 namespace ui {
 
-// A width cell read: empty means the settings' width; a width must be a
-// positive number of millimetres.
-struct SectionWidth {
+// A width or height cell read: empty means none is given (the settings'
+// width, no height); a given one must be a positive number of millimetres.
+struct MillimetreCell {
     bool readable = true;
     std::optional<int> millimetres;
 
-    friend bool operator==(const SectionWidth&, const SectionWidth&) = default;
+    friend bool operator==(const MillimetreCell&, const MillimetreCell&) = default;
 };
 
 // One section of the table: what the user gave and chose, and what the
@@ -41,7 +42,10 @@ struct Section {
     QString area;                    // as typed or pasted, never altered
     std::optional<double> required;  // the area read as a number, when it is readable
     QString width;                   // b in mm, as typed or pasted; empty for the settings' width
-    SectionWidth faceWidth;          // the width read
+    MillimetreCell faceWidth;        // the width read
+    QString height;                  // h in mm, as typed, pasted or imported; empty when not known
+    MillimetreCell faceHeight;       // the height read
+    std::optional<int> concrete;     // the row's own f'c in MPa, from its section's grade
     std::size_t rank = 0;            // which suggestion is shown: 0 the first
     bool byHand = false;             // the arrangement was set by hand, not suggested
     core::Arrangement arrangement{}; // kept while the row has no verdict
@@ -50,23 +54,28 @@ struct Section {
     // What the design command made of the area and the arrangement; empty
     // when the area is not a usable number.
     std::optional<core::DesignOutcome> outcome;
-    QString summary;  // the groups, "4 T 12 + 3 T 10"
-    QString layers;   // how the groups lie in the face, "4 + 2"
-    QString provided; // the area they provide, by the locale
-    QString verdict;  // the verdict or warning line, or what keeps the row from one
-    BeamPlace place;  // where an imported row lies on its beam
+    QString summary;         // the groups, "4 T 12 + 3 T 10"
+    QString layers;          // how the groups lie in the face, "4 + 2"
+    QString provided;        // the area they provide, by the locale
+    QString verdict;         // the verdict or warning line, or what keeps the row from one
+    QString check;           // what the code's checks found; empty without a verdict
+    bool checkFails = false; // a check is not met, so the row needs attention
+    FaceLimit limit = FaceLimit::None; // what the face allows beside the verdict
+    BeamPlace place;                   // where an imported row lies on its beam
 
     [[nodiscard]] bool readable() const { return outcome.has_value(); }
 };
 
-SectionWidth readWidth(const QString& text, const QLocale& locale);
-// A width given as a number of millimetres.
-SectionWidth widthOf(double millimetres);
+MillimetreCell readMillimetres(const QString& text, const QLocale& locale);
+// A width or height given as a number of millimetres.
+MillimetreCell millimetresOf(double millimetres);
 
 // How many rows the table holds, by verdict, and of those without one, by
-// the cell that keeps them from it.
+// the cell that keeps them from it; an approved row that fails a check of
+// the code is counted apart.
 struct VerdictCounts {
     int approved = 0;
+    int failsCode = 0;
     int uneconomical = 0;
     int insufficient = 0;
     int unreadableArea = 0;
@@ -74,11 +83,15 @@ struct VerdictCounts {
 
     [[nodiscard]] int total() const
     {
-        return approved + uneconomical + insufficient + unreadableArea + unreadableWidth;
+        return approved + failsCode + uneconomical + insufficient + unreadableArea +
+               unreadableWidth;
     }
 };
 
 VerdictCounts verdictCounts(const std::vector<Section>& sections);
+// Whether a row needs attention: it has no verdict, too little steel, more
+// than a buildable arrangement needs, or fails a check of the code.
+bool needsAttention(const Section& section);
 // The counts as the status bar and the report write them, one text each.
 QStringList verdictCountTexts(const VerdictCounts& counts);
 
@@ -122,12 +135,13 @@ public:
         Position,
         RequiredArea,
         Width,
+        Height,
         Arrangement,
         Layers,
         ProvidedArea,
         Verdict,
+        Check,
         SectionName,
-        Height,
         Length,
         ColumnCount
     };
@@ -211,7 +225,12 @@ private:
     // Replaces every row.
     void setSections(std::vector<Section> sections);
 
+    // The row's suggestion and its check; propose is the suggestion alone.
+    // A row checked as suggested was just given its first suggestion.
     void suggest(Section& section) const;
+    void propose(Section& section) const;
+    void check(Section& section, bool suggested) const;
+    [[nodiscard]] FaceLimit faceLimit(const Section& section, bool suggested) const;
     // Whether the row's width keeps it from a suggestion, and then says why.
     bool widthStops(Section& section) const;
     // The layers of the row's arrangement in a face of its width, or the settings'.

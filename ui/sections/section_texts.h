@@ -19,6 +19,7 @@ inline const QString positionHeader = QStringLiteral("محل");
 inline const QString sectionHeader = QStringLiteral("مقطع");
 inline const QString heightHeader = QStringLiteral("ارتفاع h (mm)");
 inline const QString lengthHeader = QStringLiteral("طول تیر (m)");
+inline const QString checkHeader = QStringLiteral("کنترل آیین‌نامه");
 
 // A row's layers: in one, "4"; in two, "4 + 2" (%1 the first, %2 the
 // second); or the arrangement fits in none.
@@ -43,6 +44,7 @@ inline const QString pastedWidthsUnread = QStringLiteral("، عرض %1 ردیف 
 // them from it, in the status bar and the report.
 // The verdicts are named in their own spelling, so that a search finds both.
 inline const QString countApproved = QStringLiteral("مورد تاييد: %1");
+inline const QString countFailsCode = QStringLiteral("خلاف آیین‌نامه: %1");
 inline const QString countUneconomical = QStringLiteral("غير اقتصادي: %1");
 inline const QString countInsufficient = QStringLiteral("میلگرد کم: %1");
 inline const QString countUnreadableArea = QStringLiteral("سطح مقطع خوانده نشد: %1");

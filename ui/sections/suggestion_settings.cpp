@@ -21,6 +21,8 @@ constexpr QLatin1StringView layersKey("suggestions/layers");
 constexpr QLatin1StringView smallestKey("suggestions/smallestDiameter");
 constexpr QLatin1StringView largestKey("suggestions/largestDiameter");
 constexpr QLatin1StringView buildableKey("suggestions/buildableOnly");
+constexpr QLatin1StringView concreteKey("checks/concrete");
+constexpr QLatin1StringView steelKey("checks/steel");
 
 // A whole number kept under the key, or the default when there is none.
 std::optional<int> number(const QSettings& settings, QLatin1StringView key, int fallback)
@@ -60,14 +62,18 @@ core::SuggestionRules loadSuggestionRules()
     const std::optional<int> layers = number(settings, layersKey, face.layers);
     const std::optional<int> smallest = diameterIndex(settings, smallestKey, face.smallestDiameter);
     const std::optional<int> largest = diameterIndex(settings, largestKey, face.largestDiameter);
-    if (!width || !cover || !stirrup || !aggregate || !layers || !smallest || !largest) {
+    const std::optional<int> concrete = number(settings, concreteKey, defaults.materials.concrete);
+    const std::optional<int> steel = number(settings, steelKey, defaults.materials.steel);
+    if (!width || !cover || !stirrup || !aggregate || !layers || !smallest || !largest ||
+        !concrete || !steel) {
         return defaults;
     }
     core::SuggestionRules rules;
     rules.face = {*width, *cover, *stirrup, *aggregate, *layers, *smallest, *largest};
     rules.buildableOnly = settings.value(buildableKey, defaults.buildableOnly).toBool();
+    rules.materials = {*concrete, *steel};
     const bool sound = core::faceProblem(rules.face) == core::FaceProblem::None && *cover >= 0 &&
-                       *stirrup >= 0 && *aggregate >= 0;
+                       *stirrup >= 0 && *aggregate >= 0 && *concrete > 0 && *steel > 0;
     return sound ? rules : defaults;
 }
 
@@ -83,6 +89,8 @@ void saveSuggestionRules(const core::SuggestionRules& rules)
     settings.setValue(smallestKey, static_cast<int>(core::decodeDiameter(face.smallestDiameter)));
     settings.setValue(largestKey, static_cast<int>(core::decodeDiameter(face.largestDiameter)));
     settings.setValue(buildableKey, rules.buildableOnly);
+    settings.setValue(concreteKey, rules.materials.concrete);
+    settings.setValue(steelKey, rules.materials.steel);
 }
 
 } // namespace ui

@@ -4,7 +4,8 @@
 #include "core/suggester.h"
 
 // The suggestion rules the user set ("suggestions/..." in the program's
-// settings), diameters kept in millimetres. Rules that are missing, damaged
+// settings, and the materials under "checks/..."), diameters kept in
+// millimetres. Rules that are missing, damaged
 // or leave no room for two bars of the largest diameter read as the defaults.
 namespace ui {
 

@@ -18,7 +18,7 @@ namespace ui {
 PasteColumnsDialog::PasteColumnsDialog(const std::vector<QStringList>& firstLines, int width,
                                        PasteColumns proposed, QWidget* parent)
     : QDialog(parent), m_name(new QComboBox(this)), m_area(new QComboBox(this)),
-      m_width(new QComboBox(this))
+      m_width(new QComboBox(this)), m_height(new QComboBox(this))
 {
     setObjectName(QString::fromLatin1(pasteColumnsDialogName));
     setWindowTitle(texts::pasteColumnsTitle);
@@ -47,13 +47,17 @@ PasteColumnsDialog::PasteColumnsDialog(const std::vector<QStringList>& firstLine
     m_name->setObjectName(QString::fromLatin1(pasteNameColumnName));
     m_name->addItem(texts::pasteNoNames, -1);
     m_width->addItem(texts::settingsWidth, -1);
+    m_height->addItem(texts::pasteNoHeights, -1);
     for (int column = 0; column < width; ++column) {
         m_name->addItem(columnNames.at(column), column);
         m_area->addItem(columnNames.at(column), column);
         m_width->addItem(columnNames.at(column), column);
+        m_height->addItem(columnNames.at(column), column);
     }
     m_width->setObjectName(QString::fromLatin1(pasteWidthColumnName));
     m_width->setCurrentIndex(m_width->findData(proposed.width < width ? proposed.width : -1));
+    m_height->setObjectName(QString::fromLatin1(pasteHeightColumnName));
+    m_height->setCurrentIndex(m_height->findData(proposed.height < width ? proposed.height : -1));
     m_area->setObjectName(QString::fromLatin1(pasteAreaColumnName));
     m_name->setCurrentIndex(m_name->findData(proposed.name < width ? proposed.name : -1));
     m_area->setCurrentIndex(std::max(0, m_area->findData(proposed.area)));
@@ -62,6 +66,7 @@ PasteColumnsDialog::PasteColumnsDialog(const std::vector<QStringList>& firstLine
     form->addRow(texts::pasteNameColumn, m_name);
     form->addRow(texts::pasteAreaColumn, m_area);
     form->addRow(texts::pasteWidthColumn, m_width);
+    form->addRow(texts::pasteHeightColumn, m_height);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -76,7 +81,7 @@ PasteColumnsDialog::PasteColumnsDialog(const std::vector<QStringList>& firstLine
 PasteColumns PasteColumnsDialog::columns() const
 {
     return {m_name->currentData().toInt(), m_area->currentData().toInt(),
-            m_width->currentData().toInt()};
+            m_width->currentData().toInt(), m_height->currentData().toInt()};
 }
 
 } // namespace ui

@@ -13,8 +13,8 @@ class QComboBox;
 namespace ui {
 
 // Asks, for a paste of three or more cells a line, which column holds the
-// sections' names, which their required areas and which their widths,
-// showing the first lines.
+// sections' names, which their required areas, which their widths and
+// which their heights, showing the first lines.
 class PasteColumnsDialog : public QDialog {
     Q_OBJECT
 
@@ -28,6 +28,7 @@ private:
     QComboBox* m_name = nullptr;
     QComboBox* m_area = nullptr;
     QComboBox* m_width = nullptr;
+    QComboBox* m_height = nullptr;
 };
 
 } // namespace ui

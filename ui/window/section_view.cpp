@@ -60,9 +60,10 @@ QModelIndex SectionView::nextEditable(const QModelIndex& from, bool forward) con
     if (rows == 0) {
         return {};
     }
-    // Name, area, width, then the next row's name; the last row wraps to the first.
-    constexpr std::array<int, 3> editable{SectionTable::Name, SectionTable::RequiredArea,
-                                          SectionTable::Width};
+    // Name, area, width, height, then the next row's name; the last row
+    // wraps to the first.
+    constexpr std::array<int, 4> editable{SectionTable::Name, SectionTable::RequiredArea,
+                                          SectionTable::Width, SectionTable::Height};
     constexpr auto last = static_cast<int>(editable.size()) - 1;
     int row = from.isValid() ? from.row() : 0;
     const int column = from.isValid() ? from.column() : -1;

@@ -4,6 +4,7 @@
 #include "window/section_window.h"
 
 #include "design/design_texts.h"
+#include "sections/check_texts.h"
 #include "sections/section_columns.h"
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
@@ -39,10 +40,10 @@ constexpr int narrowestTable = 400;
 // Of the names and groups a paste adds, only the longest are measured.
 constexpr std::size_t measuredTexts = 64;
 constexpr QLatin1StringView geometryKey("sections/geometry");
-// The widths of the columns before the verdicts, in the table's order: a
-// new name whenever that order changes, so that no width lands on another
+// The widths of the columns before the checks, in the table's order: a new
+// name whenever that order changes, so that no width lands on another
 // column.
-constexpr QLatin1StringView columnsKey("sections/columnWidths");
+constexpr QLatin1StringView columnsKey("sections/checkedColumnWidths");
 
 // The width a text needs on at most two lines, broken at a blank.
 int twoLineWidth(const QString& text, const QFontMetrics& metrics)
@@ -107,6 +108,9 @@ int SectionWindow::firstWidth(int column) const
         usual = QStringList{texts::shortApproved, texts::shortUneconomical,
                             texts::shortInsufficient, texts::shortUnknown};
         break;
+    case SectionTable::Check:
+        usual.append(texts::checkMet);
+        break;
     default:
         break;
     }
@@ -121,14 +125,14 @@ int SectionWindow::firstWidth(int column) const
 // The columns' first widths fit their headers and the texts they usually
 // hold; a paste or an import widens the name, story, position and
 // arrangement columns to what it adds, up to a limit, past which a cell
-// elides and shows its whole text as a tip. The verdicts take the rest of
+// elides and shows its whole text as a tip. The checks take the rest of
 // the width.
 void SectionWindow::fitColumns(int first, int last)
 {
     if (last < first) {
-        // The verdicts' too: the last column stretches, but never below the
+        // The checks' too: the last column stretches, but never below the
         // width it has, and a wider one would bring a sideways scroll bar.
-        for (int column = 0; column <= SectionTable::Verdict; ++column) {
+        for (int column = 0; column <= SectionTable::Check; ++column) {
             m_view->setColumnWidth(column, firstWidth(column));
         }
         return;
@@ -168,7 +172,7 @@ QSize SectionWindow::defaultSize() const
     const int frame = 2 * m_view->frameWidth();
     const int scrollBar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     int width = metrics.horizontalAdvance(QStringLiteral("00000")) + frame + scrollBar;
-    for (int column = 0; column <= SectionTable::Verdict; ++column) {
+    for (int column = 0; column <= SectionTable::Check; ++column) {
         if (sectionColumns().at(column).inTable) {
             width +=
                 m_view->isColumnHidden(column) ? firstWidth(column) : m_view->columnWidth(column);
@@ -229,8 +233,7 @@ bool SectionWindow::restoreLayout()
     }
     m_askedFrame = pos();
     const QVariantList widths = settings.value(columnsKey).toList();
-    const auto columns =
-        static_cast<int>(std::min<qsizetype>(widths.size(), SectionTable::Verdict));
+    const auto columns = static_cast<int>(std::min<qsizetype>(widths.size(), SectionTable::Check));
     for (int column = 0; column < columns; ++column) {
         m_view->setColumnWidth(column, std::max(widths.at(column).toInt(), cellPadding));
     }
@@ -244,7 +247,7 @@ void SectionWindow::saveLayout() const
     QSettings settings(settingsName, settingsName);
     settings.setValue(geometryKey, saveGeometry());
     QVariantList widths;
-    for (int column = 0; column < SectionTable::Verdict; ++column) {
+    for (int column = 0; column < SectionTable::Check; ++column) {
         widths.append(m_view->columnWidth(column));
     }
     settings.setValue(columnsKey, widths);

@@ -30,6 +30,12 @@ constexpr int thinnestStirrup = 6;
 constexpr int thickestStirrup = 20;
 constexpr int finestAggregate = 5;
 constexpr int coarsestAggregate = 100;
+// Strengths in MPa: the code's weakest structural concrete up to a very
+// high-strength one, and the steel grades it knows.
+constexpr int weakestConcrete = 17;
+constexpr int strongestConcrete = 100;
+constexpr int softestSteel = 240;
+constexpr int hardestSteel = 690;
 
 } // namespace
 
@@ -43,15 +49,19 @@ SuggestionSettingsDialog::SuggestionSettingsDialog(const core::SuggestionRules& 
     setWindowTitle(texts::settingsTitle);
 
     const core::BeamFace& face = rules.face;
-    m_width = addLength(settingsWidthName, texts::widthHeader, face.width, narrowest, widest);
-    m_cover = addLength(settingsCoverName, texts::settingsCover, face.cover, 0, mostCover);
-    m_stirrup = addLength(settingsStirrupName, texts::settingsStirrup, face.stirrup,
+    m_width = addNumber(settingsWidthName, texts::widthHeader, face.width, narrowest, widest);
+    m_cover = addNumber(settingsCoverName, texts::settingsCover, face.cover, 0, mostCover);
+    m_stirrup = addNumber(settingsStirrupName, texts::settingsStirrup, face.stirrup,
                           thinnestStirrup, thickestStirrup);
-    m_aggregate = addLength(settingsAggregateName, texts::settingsAggregate, face.aggregate,
+    m_aggregate = addNumber(settingsAggregateName, texts::settingsAggregate, face.aggregate,
                             finestAggregate, coarsestAggregate);
-    m_layers = addLength(settingsLayersName, texts::settingsLayers, face.layers, 1, 2);
+    m_layers = addNumber(settingsLayersName, texts::settingsLayers, face.layers, 1, 2);
     m_smallest = addDiameters(settingsSmallestName, texts::settingsSmallest, face.smallestDiameter);
     m_largest = addDiameters(settingsLargestName, texts::settingsLargest, face.largestDiameter);
+    m_concrete = addNumber(settingsConcreteName, texts::settingsConcrete, rules.materials.concrete,
+                           weakestConcrete, strongestConcrete);
+    m_steel = addNumber(settingsSteelName, texts::settingsSteel, rules.materials.steel,
+                        softestSteel, hardestSteel);
 
     m_buildableOnly->setObjectName(QString::fromLatin1(settingsBuildableName));
     m_buildableOnly->setChecked(rules.buildableOnly);
@@ -73,7 +83,7 @@ SuggestionSettingsDialog::SuggestionSettingsDialog(const core::SuggestionRules& 
     showProblem();
 }
 
-QSpinBox* SuggestionSettingsDialog::addLength(const char* name, const QString& label, int value,
+QSpinBox* SuggestionSettingsDialog::addNumber(const char* name, const QString& label, int value,
                                               int low, int high)
 {
     auto* box = new QSpinBox(this);
@@ -119,13 +129,14 @@ core::SuggestionRules SuggestionSettingsDialog::rules() const
                   m_smallest->currentData().toInt(),
                   m_largest->currentData().toInt()};
     rules.buildableOnly = m_buildableOnly->isChecked();
+    rules.materials = {m_concrete->value(), m_steel->value()};
     return rules;
 }
 
 void SuggestionSettingsDialog::showProblem()
 {
     // Every control exists only once the last is built.
-    if (m_largest == nullptr) {
+    if (m_steel == nullptr) {
         return;
     }
     const core::BeamFace face = rules().face;

@@ -15,8 +15,9 @@ class QSpinBox;
 
 namespace ui {
 
-// Asks for the suggestion rules: the beam face, the diameters offered and
-// whether only buildable arrangements are suggested. It refuses values that
+// Asks for the suggestion rules: the beam face, the diameters offered,
+// whether only buildable arrangements are suggested, and the materials the
+// faces are checked with. It refuses values that
 // leave no room for two bars of the largest diameter, and says why.
 class SuggestionSettingsDialog : public QDialog {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     [[nodiscard]] core::SuggestionRules rules() const;
 
 private:
-    QSpinBox* addLength(const char* name, const QString& label, int value, int low, int high);
+    QSpinBox* addNumber(const char* name, const QString& label, int value, int low, int high);
     QComboBox* addDiameters(const char* name, const QString& label, int index);
     void showProblem();
 
@@ -40,6 +41,8 @@ private:
     QSpinBox* m_layers = nullptr;
     QComboBox* m_smallest = nullptr;
     QComboBox* m_largest = nullptr;
+    QSpinBox* m_concrete = nullptr;
+    QSpinBox* m_steel = nullptr;
     QCheckBox* m_buildableOnly = nullptr;
     QLabel* m_problem = nullptr;
     QDialogButtonBox* m_buttons = nullptr;

@@ -43,6 +43,8 @@ inline const QString settingsStirrup = QStringLiteral("قطر خاموت (mm)");
 inline const QString settingsAggregate =
     QStringLiteral("بزرگ‌ترین اندازه سنگدانه (mm)");
 inline const QString settingsLayers = QStringLiteral("بیشترین تعداد لایه‌ها");
+inline const QString settingsConcrete = QStringLiteral("مقاومت فشاری بتن f'c (MPa)");
+inline const QString settingsSteel = QStringLiteral("تنش تسلیم میلگرد fy (MPa)");
 inline const QString settingsSmallest =
     QStringLiteral("کوچک‌ترین قطر پیشنهادی");
 inline const QString settingsLargest =
@@ -81,7 +83,7 @@ inline const QString rowAdded = QStringLiteral("ردیف %1 افزوده شد");
 inline const QString rowsRemoved = QStringLiteral("%1 ردیف حذف شد");
 inline const QString editCancelled = QStringLiteral("ویرایش لغو شد");
 inline const QString cellNotEditable = QStringLiteral(
-    "این خانه حساب می‌شود؛ نام، سطح مقطع و عرض را می‌توان نوشت");
+    "این خانه حساب می‌شود؛ نام، سطح مقطع، عرض و ارتفاع را می‌توان نوشت");
 inline const QString attentionShown = QStringLiteral("%1 ردیف نیازمند بررسی");
 inline const QString allShown = QStringLiteral("همه ردیف‌ها، %1 ردیف");
 inline const QString sortedUp = QStringLiteral("به ترتیب «%1»، صعودی");
@@ -92,13 +94,15 @@ inline const QString savedFile = QStringLiteral("«%1» ذخیره شد");
 inline const QString openedFile = QStringLiteral("«%1» باز شد، %2 ردیف");
 inline const QString pasteColumnsTitle = QStringLiteral("ستون‌های چسباندن");
 inline const QString pasteColumnsQuestion =
-    QStringLiteral("کدام ستون نام مقطع است، کدام سطح مقطع مورد نیاز و کدام عرض مقطع؟");
+    QStringLiteral("کدام ستون نام مقطع است، کدام سطح مقطع مورد نیاز، کدام عرض و کدام ارتفاع مقطع؟");
 inline const QString pasteColumnsPreview = QStringLiteral("نخستین سطرهای چسبانده");
 inline const QString pasteColumn = QStringLiteral("ستون %1");
 inline const QString pasteNoNames = QStringLiteral("بدون نام");
 inline const QString pasteNameColumn = QStringLiteral("نام مقطع:");
 inline const QString pasteAreaColumn = QStringLiteral("سطح مقطع مورد نیاز:");
 inline const QString pasteWidthColumn = QStringLiteral("عرض مقطع:");
+inline const QString pasteHeightColumn = QStringLiteral("ارتفاع مقطع:");
+inline const QString pasteNoHeights = QStringLiteral("بدون ارتفاع");
 
 // The import of an analysis program's beam design export: its command, its
 // file dialog, its preview (%1 the file's name) and what it did.
