@@ -5,6 +5,7 @@
 // window suggests for the same area.
 #include "design/memory_form.h"
 #include "report/export_file.h"
+#include "sections/check_texts.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
 #include "sections/section_recovery.h"
@@ -126,6 +127,7 @@ private slots:
     void takesDesignFromMainWindow_data();
     void takesDesignFromMainWindow();
     void linkEndsWithRow();
+    void tellsCheckInMainWindow();
     void tellsScreenReaders();
     void placesHeadersAsDrawn();
     void goesWithEditorOpen();
@@ -1109,6 +1111,24 @@ void SectionWindowTest::linkEndsWithRow()
     const QStringList rows = describedRows(sections->table().sections());
     QTest::keyClick(&window(), Qt::Key_F2);
     QCOMPARE(describedRows(sections->table().sections()), rows);
+}
+
+// The main window's result lines tell the check of the row they show, as
+// its cell does, and nothing once the row is gone.
+void SectionWindowTest::tellsCheckInMainWindow()
+{
+    ui::SectionWindow* sections = openSections();
+    whenDialogShows([](QDialog* dialog) { dialog->accept(); });
+    paste(sections, u"Beam\tAs\th\nB1\t10.2\t1000"_qs);
+    pressOnRow(sections, 0, Qt::Key_Return);
+    auto* verdict = find<QLineEdit>(ui::controlName(Field::Verdict));
+    const QString check = sections->table().section(0).check;
+    QVERIFY(check.contains(ui::texts::checkSkinNeeded));
+    QCOMPARE(verdict->toolTip(), check);
+    QCOMPARE(verdict->accessibleDescription(), check);
+    sections->view().selectAll();
+    sections->removeSelectedRows();
+    QCOMPARE(verdict->toolTip(), QString());
 }
 
 // A screen reader finds each column's header above its cells, in the

@@ -451,6 +451,7 @@ SectionWindow& MainWindow::sections()
         // The title names the row shown here while designs go back to it.
         connect(m_sections, &SectionWindow::linkChanged, this, [this](const QString& row) {
             setWindowTitle(row.isEmpty() ? QString(title) : texts::linkedTitle.arg(row));
+            showCheck();
         });
         m_sectionsUnplaced = !m_sections->restoreLayout();
     }
@@ -562,6 +563,7 @@ void MainWindow::followSection(const Section& section)
 {
     displaySection(section);
     runDesignCommand(*this, locale());
+    showCheck();
 }
 
 // The row's own arrangement, the one it keeps while it has no verdict too:
@@ -582,7 +584,17 @@ void MainWindow::showOutcome(Command command, const std::optional<core::DesignOu
     if (m_sections != nullptr) {
         m_sections->takeDesign(m_requiredArea->text(), selectedArrangement(*this));
     }
+    showCheck();
     m_announcer.announce(outcomeAnnouncement(*this, command, outcome));
+}
+
+void MainWindow::showCheck()
+{
+    const QString check = m_sections != nullptr ? m_sections->linkedCheck() : QString();
+    for (QLineEdit* line : {m_totalArea, m_summary, m_warning, m_verdict}) {
+        line->setToolTip(check);
+        line->setAccessibleDescription(check);
+    }
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

@@ -103,6 +103,8 @@ private:
     // The rules F2 suggests by, read from the settings on first use.
     const core::Suggester& suggester();
     void showOutcome(Command command, const std::optional<core::DesignOutcome>& outcome);
+    // The result lines carry the linked row's check as their tip and description.
+    void showCheck();
     [[nodiscard]] QListWidget* list(RebarList list) const;
     [[nodiscard]] QLineEdit* field(Field field) const;
 

@@ -44,6 +44,11 @@ std::optional<int> SectionLink::width() const
     return m_document.table().section(m_row.row()).faceWidth.millimetres;
 }
 
+QString SectionLink::check() const
+{
+    return m_row.isValid() ? m_document.table().section(m_row.row()).check : QString();
+}
+
 void SectionLink::takeDesign(const QString& area, const core::Arrangement& arrangement)
 {
     if (!m_row.isValid()) {

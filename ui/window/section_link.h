@@ -29,6 +29,8 @@ public:
     void link(int row);
     // The linked row's width, when it has a readable one of its own.
     [[nodiscard]] std::optional<int> width() const;
+    // What the code's checks found of the linked row; empty without a link.
+    [[nodiscard]] QString check() const;
     // Writes what is designed in the main window to the linked row
     // (SectionDocument::takeDesign); nothing when no row is linked.
     void takeDesign(const QString& area, const core::Arrangement& arrangement);

@@ -405,6 +405,11 @@ std::optional<int> SectionWindow::linkedWidth() const
     return m_link->width();
 }
 
+QString SectionWindow::linkedCheck() const
+{
+    return m_link->check();
+}
+
 void SectionWindow::takeDesign(const QString& area, const core::Arrangement& arrangement)
 {
     m_link->takeDesign(area, arrangement);

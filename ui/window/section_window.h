@@ -98,6 +98,9 @@ public:
     // The width of the row the main window shows, when it has a readable
     // one of its own: the main window's suggestions are then for that face.
     [[nodiscard]] std::optional<int> linkedWidth() const;
+    // What the code's checks found of the row the main window shows; empty
+    // when it shows none.
+    [[nodiscard]] QString linkedCheck() const;
     // Writes an area and an arrangement designed in the main window back to
     // the row it shows, as one undoable change; nothing when no row is
     // shown there, nothing changed, or the row's width keeps it from a verdict.
