@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/beam_face.h"
 
+#include "core/code_checks.h"
 #include "core/rebar_selection.h"
 
 #include <algorithm>
@@ -158,7 +159,15 @@ bool isBuildable(std::span<const Kind> kinds, const BeamFace& face)
     if (kinds.size() == 2 && kinds.front().diameter - kinds.back().diameter > diametersInAStep) {
         return false;
     }
-    return layerSplit(kinds, face).has_value();
+    const std::optional<LayerSplit> split = layerSplit(kinds, face);
+    return split && spacedForCracks(kinds, *split, face);
+}
+
+bool spacedForCracks(std::span<const Kind> kinds, LayerSplit split, const BeamFace& face)
+{
+    const CheckedSection section = checkedSection(face);
+    const std::optional<double> spacing = firstLayerSpacing(laidBars(kinds, split), section);
+    return !spacing || *spacing <= largestSpacing(section);
 }
 
 bool holdsTwoBars(const BeamFace& face, int diameterIndex)

@@ -13,7 +13,16 @@
 // diameters. Lengths are in millimetres.
 namespace core {
 
-// The beam face the bars go in, and which diameters may be offered.
+// The concrete's specified strength f'c and the steel's yield strength fy, in MPa.
+struct Materials {
+    int concrete = 25;
+    int steel = 400;
+
+    friend bool operator==(Materials, Materials) = default;
+};
+
+// The beam face the bars go in, which diameters may be offered, and its
+// materials: the steel's strength sets how far apart the bars may be.
 struct BeamFace {
     int width = 300;          // b
     int cover = 40;           // clear cover to the stirrup
@@ -22,6 +31,7 @@ struct BeamFace {
     int layers = 2;           // at most; 1 or 2
     int smallestDiameter = 4; // list index: T12
     int largestDiameter = 13; // list index: T32
+    Materials materials;
 
     friend bool operator==(const BeamFace&, const BeamFace&) = default;
 };
@@ -70,10 +80,16 @@ struct LaidBars {
 };
 [[nodiscard]] LaidBars laidBars(std::span<const ranking::Kind> kinds, LayerSplit split);
 
+// Whether the first layer's bars, spread evenly between its corner bars,
+// are close enough for crack control (code_checks.h).
+[[nodiscard]] bool spacedForCracks(std::span<const ranking::Kind> kinds, LayerSplit split,
+                                   const BeamFace& face);
+
 // Whether the arrangement can be built: nothing at all; or one or two
 // diameters within the offered ones, two being one or two steps apart in
-// the diameter list, at least two bars (the corner bars) of the larger, and
-// all of them in the allowed layers.
+// the diameter list, at least two bars (the corner bars) of the larger, all
+// of them in the allowed layers, and the first layer's close enough for
+// crack control.
 [[nodiscard]] bool isBuildable(std::span<const ranking::Kind> kinds, const BeamFace& face);
 
 // Whether two bars of the diameter (a list index) fit side by side.

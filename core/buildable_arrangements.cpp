@@ -63,8 +63,9 @@ int mostBars(const BeamFace& face, int diameterIndex)
 
 // The face's buildable arrangements: one or two diameters within the offered
 // ones, the second one or two steps below the first, at least the corner
-// bars of the larger, laid out within the three groups of ten, and fitting
-// the layers (isBuildable, by construction).
+// bars of the larger, laid out within the three groups of ten, fitting the
+// layers, the first close enough for crack control (isBuildable, by
+// construction).
 std::vector<Ranked> buildable(const BeamFace& face)
 {
     const RankMaker rankOf;
@@ -77,7 +78,8 @@ std::vector<Ranked> buildable(const BeamFace& face)
     };
     std::vector<Ranked> found{{0, 0, 0, RankKey::pack({})}}; // nothing to build
     const auto add = [&](std::span<const Kind> kinds) {
-        if (const auto split = layerSplit(kinds, face)) {
+        const auto split = layerSplit(kinds, face);
+        if (split && spacedForCracks(kinds, *split, face)) {
             Rank rank = rankOf(kinds);
             rank.groups = 0;
             found.push_back({split->layers(), static_cast<int>(kinds.size()), rank.pieces,

@@ -31,6 +31,16 @@ int piecesOf(const std::vector<Bars>& layer)
 
 } // namespace
 
+CheckedSection checkedSection(const BeamFace& face, double height)
+{
+    return {static_cast<double>(face.width),
+            height,
+            static_cast<double>(face.materials.concrete),
+            static_cast<double>(face.materials.steel),
+            static_cast<double>(face.cover),
+            static_cast<double>(face.stirrup)};
+}
+
 double stressBlockFactor(double concrete)
 {
     constexpr double upTo = 28;

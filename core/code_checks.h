@@ -13,14 +13,6 @@
 // stresses in MPa, areas in cm² as everywhere in the program.
 namespace core {
 
-// The concrete's specified strength f'c and the steel's yield strength fy, in MPa.
-struct Materials {
-    int concrete = 25;
-    int steel = 400;
-
-    friend bool operator==(Materials, Materials) = default;
-};
-
 // The face beyond its bars: its size, its materials and its cover.
 struct CheckedSection {
     double width = 300;   // b
@@ -30,6 +22,9 @@ struct CheckedSection {
     double cover = 40;    // clear cover to the stirrup
     double stirrup = 10;  // the stirrup's diameter
 };
+
+// The face as the checks see it, its height given.
+[[nodiscard]] CheckedSection checkedSection(const BeamFace& face, double height = 0);
 
 // What the checks found.
 struct CodeCheck {

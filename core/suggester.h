@@ -4,7 +4,6 @@
 #include "core/arrangement_search.h"
 #include "core/beam_face.h"
 #include "core/buildable_arrangements.h"
-#include "core/code_checks.h"
 
 #include <cstddef>
 #include <map>
@@ -13,12 +12,10 @@
 namespace core {
 
 // How arrangements are suggested: only those the beam face can hold
-// (BuildableArrangements), or every arrangement by the program's ranking;
-// and the materials the faces are checked with.
+// (BuildableArrangements), or every arrangement by the program's ranking.
 struct SuggestionRules {
     BeamFace face;
     bool buildableOnly = true;
-    Materials materials;
 
     friend bool operator==(const SuggestionRules&, const SuggestionRules&) = default;
 };
@@ -34,11 +31,12 @@ public:
     [[nodiscard]] BeamFace faceOf(std::optional<int> width) const;
 
     // The rank-th suggestion for the required area, wrapping; nothing when
-    // only buildable arrangements are offered and no two bars fit the width.
+    // only buildable arrangements are offered and none fits the width.
     [[nodiscard]] std::optional<Suggestion> suggest(double required, std::size_t rank,
                                                     std::optional<int> width = std::nullopt) const;
 
-    // Whether only buildable arrangements are offered and no two bars fit the width.
+    // Whether only buildable arrangements are offered and none can be built
+    // in the width: no two bars fit, or none lie close enough for crack control.
     [[nodiscard]] bool fitsNothing(std::optional<int> width) const;
 
 private:

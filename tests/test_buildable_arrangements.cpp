@@ -235,6 +235,15 @@ void BuildableArrangementsTest::rules_data()
         << oneLayer << std::vector<Kind>{{t20, 5}} << false << 0 << 0;
     QTest::newRow("one layer allowed: 4 T20")
         << oneLayer << std::vector<Kind>{{t20, 4}} << true << 4 << 0;
+    // The first layer's bars at most 274 mm apart for crack control (fy 400,
+    // cover and stirrup 50): (b - 100 - 20) / (n - 1).
+    for (const auto& [pieces, widest] : {std::pair{2, 394}, std::pair{3, 668}, std::pair{4, 942}}) {
+        for (const int width : {widest, widest + 1}) {
+            QTest::addRow("%d T20 at %d", pieces, width)
+                << faceOf(width) << std::vector<Kind>{{t20, pieces}} << (width == widest) << pieces
+                << 0;
+        }
+    }
 }
 
 // Whether the bars can be built, and how they lie (0 + 0 when they fit in
@@ -316,6 +325,8 @@ void BuildableArrangementsTest::suggests_data()
         << 300 << 48.23 << 0 << groups({{t32, 6}}) << 3 << 3;
     QTest::newRow("180.4 at 1000: 23 T32, not three diameters")
         << 1000 << 180.4 << 0 << groups({{t32, 10}, {t32, 10}, {t32, 3}}) << 14 << 9;
+    QTest::newRow("15.51 at 450: 5 T20, not 2 T32 318 mm apart")
+        << 450 << 15.51 << 0 << groups({{t20, 5}}) << 5 << 0;
     QTest::newRow("157 wide: nothing fits") << 157 << 12.5 << 0 << groups({}) << 0 << 0;
 }
 

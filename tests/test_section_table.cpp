@@ -460,6 +460,10 @@ void SectionTableTest::suggestsForRowWidth_data()
                                              << "150"
                                              << ""
                                              << "" << ui::texts::nothingFits;
+    QTest::newRow("too wide for bars close enough") << "12.5"
+                                                    << "9000"
+                                                    << ""
+                                                    << "" << ui::texts::tooWideToSpace;
     QTest::newRow("unreadable area, good width") << "4 x"
                                                  << "300"
                                                  << ""
@@ -580,9 +584,11 @@ void SectionTableTest::checksAgainstCode_data()
     QTest::newRow("set by hand, too many for the width")
         << u"80"_qs << u""_qs << u"600"_qs << core::Arrangement{{{13, 10}, {0, 0}, {0, 0}}}
         << u"10 T 32"_qs << ui::texts::checkDoesNotFit << true;
-    QTest::newRow("too far apart for crack control")
-        << u"15.51"_qs << u"450"_qs << u"600"_qs << suggested << u"2 T 32"_qs
-        << u"فاصله میلگردها برای کنترل ترک زیاد است (s = 318 > 274 mm)"_qs << true;
+    QTest::newRow("spaced for crack control")
+        << u"15.51"_qs << u"450"_qs << u"600"_qs << suggested << u"5 T 20"_qs << met << false;
+    QTest::newRow("set by hand, too far apart for crack control")
+        << u"15.51"_qs << u"450"_qs << u"600"_qs << core::Arrangement{{{13, 2}, {0, 0}, {0, 0}}}
+        << u"2 T 32"_qs << u"فاصله میلگردها برای کنترل ترک زیاد است (s = 318 > 274 mm)"_qs << true;
     QTest::newRow("set by hand, uneconomical where less can be built")
         << u"1.13"_qs << u""_qs << u"500"_qs << core::Arrangement{{{6, 2}, {0, 0}, {0, 0}}}
         << u"2 T 16"_qs << met << true;
@@ -639,7 +645,7 @@ void SectionTableTest::checksWithRowsConcrete()
     QCOMPARE(shown(table, 0, SectionTable::Check), notDuctile);
 
     core::SuggestionRules stronger;
-    stronger.materials.concrete = 30;
+    stronger.face.materials.concrete = 30;
     document.setSuggestionRules(stronger);
     QCOMPARE(shown(table, 0, SectionTable::Check),
              u"شکل‌پذیری کافی نیست (εt = 0.0044 < 0.0050)"_qs);

@@ -271,7 +271,7 @@ void SuggestionTest::followsSettings()
         dialog->accept();
     });
     window().editSuggestionRules(&window());
-    QVERIFY((ui::loadSuggestionRules().materials == core::Materials{35, 500}));
+    QVERIFY((ui::loadSuggestionRules().face.materials == core::Materials{35, 500}));
 
     // Switched off, the ranking of every arrangement.
     whenDialogShows([](QDialog* dialog) {
@@ -305,6 +305,15 @@ void SuggestionTest::refusesNoRoomForLargest()
     largest->setCurrentIndex(0);
     QVERIFY(!ok->isEnabled());
     QCOMPARE(problem->text(), ui::texts::settingsDiameterRange);
+
+    // Nor one where no bars lie close enough for crack control.
+    smallest->setCurrentIndex(smallest->findData(4));
+    largest->setCurrentIndex(largest->findData(13));
+    width->setValue(5000);
+    QVERIFY(ok->isEnabled());
+    dialog.findChild<QSpinBox*>(QString::fromLatin1(ui::settingsSteelName))->setValue(690);
+    QVERIFY(!ok->isEnabled());
+    QCOMPARE(problem->text(), ui::texts::settingsTooWide);
 }
 
 // Under a Persian locale, whose digits are Persian, the lengths still read

@@ -6,7 +6,7 @@
 // Suggestions from every arrangement by the program's ranking, the beam face
 // left aside: what the tests written for that ranking check. Kept in the
 // program's settings for the windows, which read them there.
-inline const core::SuggestionRules everyArrangement{core::BeamFace{}, false, core::Materials{}};
+inline const core::SuggestionRules everyArrangement{core::BeamFace{}, false};
 
 inline void suggestEveryArrangement()
 {

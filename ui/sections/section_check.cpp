@@ -49,13 +49,9 @@ SectionCheck checkOf(const Section& section, const core::SuggestionRules& rules,
     } else if (!section.faceHeight.millimetres) {
         notes.push_back(texts::checkNoHeight);
     } else if (split) {
-        const core::CheckedSection checked{
-            static_cast<double>(face.width),
-            static_cast<double>(*section.faceHeight.millimetres),
-            static_cast<double>(section.concrete.value_or(rules.materials.concrete)),
-            static_cast<double>(rules.materials.steel),
-            static_cast<double>(face.cover),
-            static_cast<double>(face.stirrup)};
+        face.materials.concrete = section.concrete.value_or(face.materials.concrete);
+        const core::CheckedSection checked =
+            core::checkedSection(face, *section.faceHeight.millimetres);
         const core::LaidBars bars = core::laidBars(kinds, *split);
         if (const std::optional<core::CodeCheck> check =
                 core::checkSection(bars, checked, section.required.value_or(0.0))) {

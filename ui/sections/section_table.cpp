@@ -546,7 +546,9 @@ bool SectionTable::widthStops(Section& section) const
         return true;
     }
     if (m_suggester.fitsNothing(section.faceWidth.millimetres)) {
-        showStop(section, texts::nothingFits);
+        const core::BeamFace face = m_suggester.faceOf(section.faceWidth.millimetres);
+        const bool twoFit = core::holdsTwoBars(face, face.largestDiameter);
+        showStop(section, twoFit ? texts::tooWideToSpace : texts::nothingFits);
         return true;
     }
     return false;

@@ -30,6 +30,9 @@ inline const QString unreadableWidth =
     QStringLiteral("عرض را به میلی‌متر وارد کنید");
 inline const QString nothingFits =
     QStringLiteral("در این عرض دو میلگرد جا نمی‌شود");
+// A face so wide that no bars it holds lie close enough for crack control.
+inline const QString tooWideToSpace =
+    QStringLiteral("در این عرض میلگردها برای کنترل ترک بیش از حد از هم دورند");
 // The verdict cell of a row whose area the analysis program gave as
 // overstressed ("o/s"), or of an imported row it gave no area.
 inline const QString overstressed = QStringLiteral("مقطع در برنامه تحلیل بیش از ظرفیت است (o/s)");

@@ -62,16 +62,17 @@ core::SuggestionRules loadSuggestionRules()
     const std::optional<int> layers = number(settings, layersKey, face.layers);
     const std::optional<int> smallest = diameterIndex(settings, smallestKey, face.smallestDiameter);
     const std::optional<int> largest = diameterIndex(settings, largestKey, face.largestDiameter);
-    const std::optional<int> concrete = number(settings, concreteKey, defaults.materials.concrete);
-    const std::optional<int> steel = number(settings, steelKey, defaults.materials.steel);
+    const std::optional<int> concrete =
+        number(settings, concreteKey, defaults.face.materials.concrete);
+    const std::optional<int> steel = number(settings, steelKey, defaults.face.materials.steel);
     if (!width || !cover || !stirrup || !aggregate || !layers || !smallest || !largest ||
         !concrete || !steel) {
         return defaults;
     }
     core::SuggestionRules rules;
-    rules.face = {*width, *cover, *stirrup, *aggregate, *layers, *smallest, *largest};
+    rules.face = {*width,  *cover,    *stirrup, *aggregate,
+                  *layers, *smallest, *largest, {*concrete, *steel}};
     rules.buildableOnly = settings.value(buildableKey, defaults.buildableOnly).toBool();
-    rules.materials = {*concrete, *steel};
     const bool sound = core::faceProblem(rules.face) == core::FaceProblem::None && *cover >= 0 &&
                        *stirrup >= 0 && *aggregate >= 0 && *concrete > 0 && *steel > 0;
     return sound ? rules : defaults;
@@ -89,8 +90,8 @@ void saveSuggestionRules(const core::SuggestionRules& rules)
     settings.setValue(smallestKey, static_cast<int>(core::decodeDiameter(face.smallestDiameter)));
     settings.setValue(largestKey, static_cast<int>(core::decodeDiameter(face.largestDiameter)));
     settings.setValue(buildableKey, rules.buildableOnly);
-    settings.setValue(concreteKey, rules.materials.concrete);
-    settings.setValue(steelKey, rules.materials.steel);
+    settings.setValue(concreteKey, rules.face.materials.concrete);
+    settings.setValue(steelKey, rules.face.materials.steel);
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/suggestion_settings_dialog.h"
 
+#include "core/buildable_arrangements.h"
 #include "core/rebar_selection.h"
 #include "sections/section_texts.h"
 #include "window/control_names.h"
@@ -58,9 +59,9 @@ SuggestionSettingsDialog::SuggestionSettingsDialog(const core::SuggestionRules& 
     m_layers = addNumber(settingsLayersName, texts::settingsLayers, face.layers, 1, 2);
     m_smallest = addDiameters(settingsSmallestName, texts::settingsSmallest, face.smallestDiameter);
     m_largest = addDiameters(settingsLargestName, texts::settingsLargest, face.largestDiameter);
-    m_concrete = addNumber(settingsConcreteName, texts::settingsConcrete, rules.materials.concrete,
-                           weakestConcrete, strongestConcrete);
-    m_steel = addNumber(settingsSteelName, texts::settingsSteel, rules.materials.steel,
+    m_concrete = addNumber(settingsConcreteName, texts::settingsConcrete,
+                           rules.face.materials.concrete, weakestConcrete, strongestConcrete);
+    m_steel = addNumber(settingsSteelName, texts::settingsSteel, rules.face.materials.steel,
                         softestSteel, hardestSteel);
 
     m_buildableOnly->setObjectName(QString::fromLatin1(settingsBuildableName));
@@ -127,9 +128,9 @@ core::SuggestionRules SuggestionSettingsDialog::rules() const
                   m_aggregate->value(),
                   m_layers->value(),
                   m_smallest->currentData().toInt(),
-                  m_largest->currentData().toInt()};
+                  m_largest->currentData().toInt(),
+                  {m_concrete->value(), m_steel->value()}};
     rules.buildableOnly = m_buildableOnly->isChecked();
-    rules.materials = {m_concrete->value(), m_steel->value()};
     return rules;
 }
 
@@ -151,6 +152,10 @@ void SuggestionSettingsDialog::showProblem()
     case core::FaceProblem::NoRoomForLargest:
         problem = texts::settingsNoRoom.arg(core::decodeDiameter(face.largestDiameter));
         break;
+    }
+    // Building the face's arrangements takes about a millisecond.
+    if (problem.isEmpty() && core::BuildableArrangements(face).tooNarrow()) {
+        problem = texts::settingsTooWide;
     }
     if (!problem.isEmpty() && problem != m_problem->text()) {
         m_announcer.announce(problem);

@@ -55,6 +55,8 @@ inline const QString settingsDiameterRange = QStringLiteral(
     "کوچک‌ترین قطر از بزرگ‌ترین قطر بزرگ‌تر است.");
 inline const QString settingsNoRoom = QStringLiteral(
     "دو میلگرد \u2066T %1\u2069 در این عرض کنار هم جا نمی‌شوند.");
+inline const QString settingsTooWide =
+    QStringLiteral("در این عرض میلگردها برای کنترل ترک بیش از حد از هم دورند.");
 
 // The sections table's file, its history and its messages; new texts use the
 // Persian letters yeh and keheh.
