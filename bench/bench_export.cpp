@@ -50,7 +50,7 @@ void pdfReport(benchmark::State& state)
 {
     measure(state, [](QBuffer& buffer, const std::vector<ui::Section>& sections) {
         return ui::writePdfReport(buffer, sections,
-                                  {QStringLiteral("floor.morvalen"), {2026, 1, 1}});
+                                  {QStringLiteral("floor.morvalen"), {2026, 1, 1}}, {});
     });
 }
 BENCHMARK(pdfReport)->Unit(benchmark::kMillisecond);

@@ -191,7 +191,8 @@ void ReportTest::pdfReport()
     QVERIFY2(pages >= leastPages, qPrintable(QString::number(pages)));
     const QString first = pageText(path, 1);
     for (const QString& heading :
-         {ui::texts::reportTitle, u"floor-3.morvalen"_qs, u"1405/09/23"_qs, u"2026-12-14"_qs}) {
+         {ui::texts::reportTitle, u"floor-3.morvalen"_qs, u"1405/09/23"_qs, u"2026-12-14"_qs,
+          u"ACI 318-19"_qs, u"f'c = 25 MPa"_qs, u"fy = 400 MPa"_qs, u"T12"_qs, u"T32"_qs}) {
         QVERIFY2(first.contains(comparable(heading)), qPrintable(heading));
     }
     QString all;
@@ -219,7 +220,9 @@ void ReportTest::pdfFontsEmbedded()
     const auto table = tableOf("تیر ۱\t4.5\nB2\tx\n");
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    QVERIFY(ui::writePdfReport(pdf, table->table().sections(), {{}, reportDay}).written());
+    QVERIFY(ui::writePdfReport(pdf, table->table().sections(), {{}, reportDay},
+                               table->table().suggestionRules())
+                .written());
     const QString path = m_folder.filePath(QStringLiteral("fonts.pdf"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));

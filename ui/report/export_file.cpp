@@ -46,7 +46,7 @@ ExportResult exportTable(const QString& path, ExportFormat format, const Section
     ExportResult result;
     switch (format) {
     case ExportFormat::Pdf:
-        result = writePdfReport(file, sections, heading, progress);
+        result = writePdfReport(file, sections, heading, table.suggestionRules(), progress);
         break;
     case ExportFormat::Xlsx:
         result = writeXlsxWorkbook(file, sections, table.locale(), progress);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/pdf_report.h"
 
+#include "core/rebar_selection.h"
 #include "platform/bundled_fonts.h"
 #include "report/report_texts.h"
 #include "sections/file_texts.h"
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -90,6 +92,22 @@ QFont face(double points, bool bold = false)
 }
 
 // The design codes of the imported rows, each once, in the rows' order.
+// What the rows were suggested and checked with, a line each.
+QStringList assumptions(const core::SuggestionRules& rules)
+{
+    const core::BeamFace& face = rules.face;
+    QString faceLine = texts::reportFace.arg(face.cover)
+                           .arg(face.stirrup)
+                           .arg(face.aggregate)
+                           .arg(face.layers)
+                           .arg(static_cast<int>(core::decodeDiameter(face.smallestDiameter)))
+                           .arg(static_cast<int>(core::decodeDiameter(face.largestDiameter)));
+    if (!rules.buildableOnly) {
+        faceLine += texts::reportAnyArrangement;
+    }
+    return {texts::reportChecks.arg(face.materials.concrete).arg(face.materials.steel), faceLine};
+}
+
 QString designCodes(const std::vector<Section>& sections)
 {
     QStringList codes;
@@ -152,8 +170,9 @@ class ReportPainter {
 public:
     // The heading, with the design codes the rows were designed by, if any.
     ReportPainter(QPdfWriter& writer, const ReportHeading& heading, QString codes,
-                  const ReportColumns& columns)
-        : m_writer(writer), m_heading(heading), m_codes(std::move(codes)), m_report(columns),
+                  const core::SuggestionRules& rules, const ReportColumns& columns)
+        : m_writer(writer), m_heading(heading), m_codes(std::move(codes)),
+          m_assumptions(assumptions(rules)), m_report(columns),
           m_columns(static_cast<std::size_t>(columns.count()))
     {
         m_painter.begin(&m_writer);
@@ -310,7 +329,7 @@ private:
     {
         const double title = QFontMetricsF(m_titleFont, &m_writer).height();
         const double line = QFontMetricsF(m_headingFont, &m_writer).height();
-        const int lines = m_codes.isEmpty() ? 2 : 3;
+        const auto lines = static_cast<int>(m_assumptions.size()) + (m_codes.isEmpty() ? 2 : 3);
         return title + lines * line + m_lineHeight;
     }
 
@@ -353,6 +372,9 @@ private:
         line(texts::reportFile.arg(name), m_headingFont);
         if (!m_codes.isEmpty()) {
             line(texts::reportCodes.arg(m_codes), m_headingFont);
+        }
+        for (const QString& assumption : m_assumptions) {
+            line(assumption, m_headingFont);
         }
         // The dates are a left-to-right run beside their label.
         const QString solar =
@@ -454,6 +476,7 @@ private:
     QPdfWriter& m_writer;
     const ReportHeading& m_heading;
     QString m_codes;
+    QStringList m_assumptions;
     const ReportColumns& m_report;
     QPainter m_painter;
     QRectF m_page;
@@ -476,7 +499,8 @@ private:
 } // namespace
 
 ExportResult writePdfReport(QIODevice& device, const std::vector<Section>& sections,
-                            const ReportHeading& heading, const ExportProgress& progress)
+                            const ReportHeading& heading, const core::SuggestionRules& rules,
+                            const ExportProgress& progress)
 {
     platform::loadBundledFonts();
     QPdfWriter writer(&device);
@@ -489,7 +513,7 @@ ExportResult writePdfReport(QIODevice& device, const std::vector<Section>& secti
     writer.setPageOrientation(columns.placed() ? QPageLayout::Landscape : QPageLayout::Portrait);
     writer.setTitle(texts::reportTitle);
     writer.setCreator(QStringLiteral("Morvalen"));
-    ReportPainter painter(writer, heading, designCodes(sections), columns);
+    ReportPainter painter(writer, heading, designCodes(sections), rules, columns);
     return painter.draw(sections, progress);
 }
 

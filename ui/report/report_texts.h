@@ -17,6 +17,17 @@ inline const QString reportDates = QStringLiteral("(%2) %1");
 // The design codes the analysis program named (%1), parted by "، ".
 inline const QString reportCodes = QStringLiteral("آیین‌نامه طراحی: %1");
 inline const QString codesSeparator = QStringLiteral("، ");
+// What the rows were suggested and checked with: %1 f'c and %2 fy in MPa;
+// then %1 the cover, %2 the stirrup, %3 the largest aggregate in mm, %4 the
+// layers at most, %5 and %6 the smallest and largest diameter on hand, and
+// whether suggestions kept to buildable arrangements.
+inline const QString reportChecks = QStringLiteral(
+    "کنترل‌ها به آیین‌نامه ACI 318-19 با f'c = %1 MPa (یا رده بتن نام مقطع) و fy = %2 MPa");
+inline const QString reportFace = QStringLiteral(
+    "پوشش %1 میلی‌متر، خاموت %2 میلی‌متر، بزرگ‌ترین سنگدانه %3 میلی‌متر، "
+    "حداکثر %4 لایه، قطرهای موجود T%5 تا T%6");
+inline const QString reportAnyArrangement =
+    QStringLiteral("، پیشنهاد از همه چیدمان‌ها");
 inline const QString reportPage = QStringLiteral("صفحه %1 از %2");
 inline const QString rowNumberHeader = QStringLiteral("ردیف");
 inline const QString countsTitle = QStringLiteral("شمار ردیف‌ها");
