@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sections table with 10,000 rows: pasting them (each row suggested and
-// judged), with widths of their own too, copying them back, and the heap
-// they take.
+// The sections table with 10,000 rows: pasting them (each row suggested,
+// judged and checked), with widths and heights of their own too, copying
+// them back, and the heap they take.
 #include "sections/section_document.h"
 #include "sections/section_table.h"
 
@@ -26,27 +26,32 @@ QString spreadsheetColumn()
     return lines.join(u'\n');
 }
 
-// The same with a width column of 50 different widths, from 200 to 690 mm:
-// each width's arrangements are ranked once.
-QString spreadsheetWithWidths()
+// The same with a width column of 50 different widths, from 200 to 690 mm
+// (each width's arrangements are ranked once), and a height column from
+// 300 to 1000 mm, so that every row is checked.
+QString spreadsheetWithSizes()
 {
-    QStringList lines{QStringLiteral("Beam\tAs\tb")};
+    QStringList lines{QStringLiteral("Beam\tAs\tb\th")};
     for (int row = 0; row < rows; ++row) {
         const double area = 0.5 + (row * 37 % 2400) / 10.0;
-        lines.append(QStringLiteral("B%1\t%2\t%3").arg(row).arg(area).arg(200 + row % 50 * 10));
+        lines.append(QStringLiteral("B%1\t%2\t%3\t%4")
+                         .arg(row)
+                         .arg(area)
+                         .arg(200 + row % 50 * 10)
+                         .arg(300 + row * 13 % 71 * 10));
     }
     return lines.join(u'\n');
 }
 
-void pasteWithWidths(benchmark::State& state)
+void pasteWithSizes(benchmark::State& state)
 {
-    const QString text = spreadsheetWithWidths();
+    const QString text = spreadsheetWithSizes();
     for (auto _ : state) {
         ui::SectionDocument document(QLocale::c(), {});
-        benchmark::DoNotOptimize(document.paste(text, ui::PasteColumns{0, 1, 2}));
+        benchmark::DoNotOptimize(document.paste(text, ui::PasteColumns{0, 1, 2, 3}));
     }
 }
-BENCHMARK(pasteWithWidths)->Unit(benchmark::kMillisecond);
+BENCHMARK(pasteWithSizes)->Unit(benchmark::kMillisecond);
 
 void paste(benchmark::State& state)
 {

@@ -166,7 +166,11 @@ bool isBuildable(std::span<const Kind> kinds, const BeamFace& face)
 bool spacedForCracks(std::span<const Kind> kinds, LayerSplit split, const BeamFace& face)
 {
     const CheckedSection section = checkedSection(face);
-    const std::optional<double> spacing = firstLayerSpacing(laidBars(kinds, split), section);
+    // The first layer holds the largest bars.
+    const std::optional<double> spacing =
+        kinds.empty()
+            ? std::nullopt
+            : firstLayerSpacing(split.first, millimetres(kinds.front().diameter), section);
     return !spacing || *spacing <= largestSpacing(section);
 }
 

@@ -97,12 +97,17 @@ double largestSpacing(const CheckedSection& section)
 
 std::optional<double> firstLayerSpacing(const LaidBars& bars, const CheckedSection& section)
 {
-    const int pieces = piecesOf(bars.first);
+    return bars.first.empty()
+               ? std::nullopt
+               : firstLayerSpacing(piecesOf(bars.first), bars.first.front().diameter, section);
+}
+
+std::optional<double> firstLayerSpacing(int pieces, double largest, const CheckedSection& section)
+{
     if (pieces < 2) {
         return std::nullopt;
     }
-    const double between =
-        section.width - 2 * (section.cover + section.stirrup) - bars.first.front().diameter;
+    const double between = section.width - 2 * (section.cover + section.stirrup) - largest;
     return between / (pieces - 1);
 }
 

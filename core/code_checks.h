@@ -63,5 +63,8 @@ checkSection(const LaidBars& bars, const CheckedSection& section, double require
 // for fewer than two bars.
 [[nodiscard]] std::optional<double> firstLayerSpacing(const LaidBars& bars,
                                                       const CheckedSection& section);
+// The same for a first layer of `pieces` bars, the largest `largest` mm.
+[[nodiscard]] std::optional<double> firstLayerSpacing(int pieces, double largest,
+                                                      const CheckedSection& section);
 
 } // namespace core
