@@ -126,7 +126,7 @@ void SectionWindow::buildView()
     // makes a hundred pixels: every short column would be that wide.
     header->setMinimumSectionSize(header->fontMetrics().averageCharWidth() * 2);
     header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
-    header->setMinimumHeight(2 * header->fontMetrics().height() + 8);
+    header->setMinimumHeight(headerLines * header->fontMetrics().height() + 8);
     // Ascending, descending, then the table's own order again.
     header->setSortIndicatorClearable(true);
     header->setSortIndicator(-1, Qt::AscendingOrder);

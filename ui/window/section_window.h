@@ -185,6 +185,8 @@ private:
     void buildMenus();
 
     // section_window_layout.cpp
+    // A header's title wraps onto this many lines at most.
+    static constexpr int headerLines = 3;
     void fitColumns(int first, int last);
     [[nodiscard]] int headerWidth(int column) const;
     [[nodiscard]] int firstWidth(int column) const;

@@ -4,7 +4,6 @@
 #include "window/section_window.h"
 
 #include "design/design_texts.h"
-#include "sections/check_texts.h"
 #include "sections/section_columns.h"
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
@@ -12,6 +11,7 @@
 #include "window/section_placement.h"
 #include "window/section_view.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -34,7 +34,7 @@ constexpr int rowsShown = 20;
 // at most, in characters, before it elides.
 constexpr int cellPadding = 16;
 // A header's text has the sort arrow beside it.
-constexpr int headerPadding = 24;
+constexpr int headerPadding = 20;
 constexpr int nameLimitChars = 30;
 constexpr int narrowestTable = 400;
 // Of the names and groups a paste adds, only the longest are measured.
@@ -45,15 +45,35 @@ constexpr QLatin1StringView geometryKey("sections/geometry");
 // column.
 constexpr QLatin1StringView columnsKey("sections/checkedColumnWidths");
 
-// The width a text needs on at most two lines, broken at a blank.
-int twoLineWidth(const QString& text, const QFontMetrics& metrics)
+// The least width in which a text takes at most `lines` lines, broken at
+// blanks: the widest line of the best breaking is one of its runs of words.
+int wrappedWidth(const QString& text, const QFontMetrics& metrics, int lines)
 {
-    int width = metrics.horizontalAdvance(text);
-    for (qsizetype blank = text.indexOf(u' '); blank >= 0; blank = text.indexOf(u' ', blank + 1)) {
-        width = std::min(width, std::max(metrics.horizontalAdvance(text.left(blank)),
-                                         metrics.horizontalAdvance(text.mid(blank + 1))));
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const auto linesAt = [&](int width) {
+        int used = 1;
+        QString line;
+        for (const QString& word : words) {
+            const QString longer = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                ++used;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        return used;
+    };
+    int best = metrics.horizontalAdvance(text);
+    for (qsizetype first = 0; first < words.size(); ++first) {
+        for (qsizetype count = 1; first + count <= words.size(); ++count) {
+            const int width = metrics.horizontalAdvance(words.mid(first, count).join(u' '));
+            if (width < best && linesAt(width) <= lines) {
+                best = width;
+            }
+        }
     }
-    return width;
+    return best;
 }
 
 // The widest of the texts, measuring only the longest few.
@@ -73,13 +93,16 @@ int widest(std::vector<QString> texts, const QFontMetrics& metrics)
 
 } // namespace
 
-// Headers wrap onto two lines, so that a long title does not widen a column
-// of short numbers.
+// Headers wrap onto three lines at most, so that a long title does not
+// widen a column of short numbers. The current column's header is drawn
+// bold, so titles are measured bold.
 int SectionWindow::headerWidth(int column) const
 {
-    const QFontMetrics headerMetrics(m_view->horizontalHeader()->font());
+    QFont font = m_view->horizontalHeader()->font();
+    font.setBold(true);
+    const QFontMetrics headerMetrics(font);
     const QString title = table().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    return twoLineWidth(title, headerMetrics) + headerPadding;
+    return wrappedWidth(title, headerMetrics, headerLines) + headerPadding;
 }
 
 // A column's first width: its header's, or that of the texts it usually
@@ -101,15 +124,16 @@ int SectionWindow::firstWidth(int column) const
             }
         }
         break;
+    case SectionTable::Width:
+    case SectionTable::Height:
+        usual.append(QStringLiteral("1000"));
+        break;
     case SectionTable::Arrangement:
         usual.append(QStringLiteral("2 T 25 + 2 T 22"));
         break;
     case SectionTable::Verdict:
         usual = QStringList{texts::shortApproved, texts::shortUneconomical,
                             texts::shortInsufficient, texts::shortUnknown};
-        break;
-    case SectionTable::Check:
-        usual.append(texts::checkMet);
         break;
     default:
         break;
