@@ -59,10 +59,10 @@ SuggestionSettingsDialog::SuggestionSettingsDialog(const core::SuggestionRules& 
     m_layers = addNumber(settingsLayersName, texts::settingsLayers, face.layers, 1, 2);
     m_smallest = addDiameters(settingsSmallestName, texts::settingsSmallest, face.smallestDiameter);
     m_largest = addDiameters(settingsLargestName, texts::settingsLargest, face.largestDiameter);
-    m_concrete = addNumber(settingsConcreteName, texts::settingsConcrete,
-                           rules.face.materials.concrete, weakestConcrete, strongestConcrete);
-    m_steel = addNumber(settingsSteelName, texts::settingsSteel, rules.face.materials.steel,
-                        softestSteel, hardestSteel);
+    m_concrete = addNumber(settingsConcreteName, texts::settingsConcrete, face.materials.concrete,
+                           weakestConcrete, strongestConcrete);
+    m_steel = addNumber(settingsSteelName, texts::settingsSteel, face.materials.steel, softestSteel,
+                        hardestSteel);
 
     m_buildableOnly->setObjectName(QString::fromLatin1(settingsBuildableName));
     m_buildableOnly->setChecked(rules.buildableOnly);
