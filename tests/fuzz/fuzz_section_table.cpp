@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text pasted into the sections table: a locale and whether the lines carry
-// widths (as name, area, width), then any text. Every line but a first-line
+// widths and heights (as name, area, width, height), then any text. Every line but a first-line
 // header and blank lines at the end becomes a row, in order, with its area
 // and width exactly as pasted; each row is either computed or says what
 // keeps it from a verdict; F2 on every row and a copy of all rows hold the same.
@@ -32,7 +32,9 @@ void requireConsistent(const ui::SectionTable& table, const QLocale& locale)
                 require(section.verdict == ui::texts::unreadableWidth);
             } else {
                 require(section.verdict == ui::texts::enterNumber.trimmed() ||
-                        section.verdict == ui::texts::nothingFits);
+                        section.verdict == ui::texts::nothingFits ||
+                        section.verdict == ui::texts::tooWideToSpace);
+                require(section.check.isEmpty());
             }
         }
     }
@@ -48,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t locales = fuzzLocales().size();
     const QLocale& locale = fuzzLocales().at(data[0] % locales);
     const std::optional<ui::PasteColumns> columns =
-        (data[0] / locales) % 2 == 1 ? std::optional(ui::PasteColumns{0, 1, 2}) : std::nullopt;
+        (data[0] / locales) % 2 == 1 ? std::optional(ui::PasteColumns{0, 1, 2, 3}) : std::nullopt;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
                                            static_cast<qsizetype>(size - 1));
 
@@ -68,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const ui::Section& section = table.section(row);
         const ui::PastedSection& given = sections.at(static_cast<std::size_t>(row));
         require(section.name == given.name && section.area == given.area &&
-                section.width == given.width);
+                section.width == given.width && section.height == given.height);
         // A cell a spreadsheet quoted loses its quotes and line breaks.
         require(text.contains(u'"') ||
                 (text.contains(section.area) && text.contains(section.name) &&
