@@ -13,7 +13,6 @@ namespace {
 
 using ranking::Kind;
 
-constexpr int diametersInAStep = 2; // a second diameter is one or two steps down
 constexpr int cornerBars = 2;
 constexpr std::size_t largestKinds = ranking::groupCount;
 
@@ -151,10 +150,9 @@ bool isBuildable(std::span<const Kind> kinds, const BeamFace& face)
     if (kinds.size() > 2 || kinds.front().pieces < cornerBars) {
         return false;
     }
-    for (const Kind& kind : kinds) {
-        if (kind.diameter < face.smallestDiameter || kind.diameter > face.largestDiameter) {
-            return false;
-        }
+    if (!std::all_of(kinds.begin(), kinds.end(),
+                     [&face](const Kind& kind) { return offers(face, kind.diameter); })) {
+        return false;
     }
     if (kinds.size() == 2 && kinds.front().diameter - kinds.back().diameter > diametersInAStep) {
         return false;
@@ -174,6 +172,22 @@ bool spacedForCracks(std::span<const Kind> kinds, LayerSplit split, const BeamFa
     return !spacing || *spacing <= largestSpacing(section);
 }
 
+bool offers(const BeamFace& face, int diameterIndex)
+{
+    return diameterIndex > 0 && diameterIndex <= ranking::largestDiameterIndex &&
+           face.diameters.test(static_cast<std::size_t>(diameterIndex));
+}
+
+int largestOffered(const BeamFace& face)
+{
+    for (int index = ranking::largestDiameterIndex; index > 0; --index) {
+        if (offers(face, index)) {
+            return index;
+        }
+    }
+    return 0;
+}
+
 bool holdsTwoBars(const BeamFace& face, int diameterIndex)
 {
     const std::array<Bars, 1> pair{{{millimetres(diameterIndex), 2}}};
@@ -182,13 +196,13 @@ bool holdsTwoBars(const BeamFace& face, int diameterIndex)
 
 FaceProblem faceProblem(const BeamFace& face)
 {
-    if (face.smallestDiameter > face.largestDiameter) {
-        return FaceProblem::DiameterRange;
+    if (largestOffered(face) == 0) {
+        return FaceProblem::NoDiameters;
     }
     if (face.layers < 1 || face.layers > 2) {
         return FaceProblem::Layers;
     }
-    if (!holdsTwoBars(face, face.largestDiameter)) {
+    if (!holdsTwoBars(face, largestOffered(face))) {
         return FaceProblem::NoRoomForLargest;
     }
     return FaceProblem::None;

@@ -4,6 +4,7 @@
 #include "core/arrangement_search.h"
 #include "core/rank_key.h"
 
+#include <bitset>
 #include <optional>
 #include <span>
 #include <vector>
@@ -21,16 +22,27 @@ struct Materials {
     friend bool operator==(Materials, Materials) = default;
 };
 
-// The beam face the bars go in, which diameters may be offered, and its
-// materials: the steel's strength sets how far apart the bars may be.
+// Diameters by list index: a bit for each item of the diameter list.
+using Diameters = std::bitset<ranking::largestDiameterIndex + 1>;
+
+// The diameters a site may stock for beams: T12 to T32.
+inline constexpr int smallestStockedDiameter = 4; // list index: T12
+inline constexpr Diameters stockedDiameters{((1ULL << (ranking::largestDiameterIndex + 1)) - 1) &
+                                            ~((1ULL << smallestStockedDiameter) - 1)};
+
+// How far below the larger a second diameter may be, in steps of the whole
+// list: T32 goes with T30 or T28, whichever of them are on hand.
+inline constexpr int diametersInAStep = 2;
+
+// The beam face the bars go in, the diameters on hand, and its materials:
+// the steel's strength sets how far apart the bars may be.
 struct BeamFace {
-    int width = 300;          // b
-    int cover = 40;           // clear cover to the stirrup
-    int stirrup = 10;         // the stirrup's diameter
-    int aggregate = 25;       // the largest aggregate
-    int layers = 2;           // at most; 1 or 2
-    int smallestDiameter = 4; // list index: T12
-    int largestDiameter = 13; // list index: T32
+    int width = 300;    // b
+    int cover = 40;     // clear cover to the stirrup
+    int stirrup = 10;   // the stirrup's diameter
+    int aggregate = 25; // the largest aggregate
+    int layers = 2;     // at most; 1 or 2
+    Diameters diameters = stockedDiameters;
     Materials materials;
 
     friend bool operator==(const BeamFace&, const BeamFace&) = default;
@@ -85,9 +97,15 @@ struct LaidBars {
 [[nodiscard]] bool spacedForCracks(std::span<const ranking::Kind> kinds, LayerSplit split,
                                    const BeamFace& face);
 
+// Whether the face offers the diameter (a list index).
+[[nodiscard]] bool offers(const BeamFace& face, int diameterIndex);
+
+// The largest diameter the face offers, or 0 when it offers none.
+[[nodiscard]] int largestOffered(const BeamFace& face);
+
 // Whether the arrangement can be built: nothing at all; or one or two
-// diameters within the offered ones, two being one or two steps apart in
-// the diameter list, at least two bars (the corner bars) of the larger, all
+// diameters among the offered ones, two being one or two steps apart in
+// the whole diameter list, at least two bars (the corner bars) of the larger, all
 // of them in the allowed layers, and the first layer's close enough for
 // crack control.
 [[nodiscard]] bool isBuildable(std::span<const ranking::Kind> kinds, const BeamFace& face);
@@ -98,7 +116,7 @@ struct LaidBars {
 // What is wrong with a face to suggest for, when something is.
 enum class FaceProblem {
     None,
-    DiameterRange,   // the smallest diameter offered is above the largest
+    NoDiameters,     // no diameter is offered
     Layers,          // not 1 or 2 layers
     NoRoomForLargest // two bars of the largest diameter do not fit
 };

@@ -61,17 +61,19 @@ int mostBars(const BeamFace& face, int diameterIndex)
     return count * face.layers;
 }
 
-// The face's buildable arrangements: one or two diameters within the offered
-// ones, the second one or two steps below the first, at least the corner
+// The face's buildable arrangements: one or two diameters among the offered
+// ones, the second one or two steps below the first in the whole list, at least the corner
 // bars of the larger, laid out within the three groups of ten, fitting the
 // layers, the first close enough for crack control (isBuildable, by
 // construction).
 std::vector<Ranked> buildable(const BeamFace& face)
 {
     const RankMaker rankOf;
-    std::array<int, largestDiameterIndex + 1> most{};
-    for (int diameter = face.smallestDiameter; diameter <= face.largestDiameter; ++diameter) {
-        most.at(static_cast<std::size_t>(diameter)) = mostBars(face, diameter);
+    std::array<int, largestDiameterIndex + 1> most{}; // none of a diameter not offered
+    for (int diameter = 1; diameter <= largestDiameterIndex; ++diameter) {
+        if (offers(face, diameter)) {
+            most.at(static_cast<std::size_t>(diameter)) = mostBars(face, diameter);
+        }
     }
     const auto mostOf = [&most](int diameter) {
         return most.at(static_cast<std::size_t>(diameter));
@@ -86,8 +88,16 @@ std::vector<Ranked> buildable(const BeamFace& face)
                              RankKey::pack(rank)});
         }
     };
-    for (int larger = face.smallestDiameter; larger <= face.largestDiameter; ++larger) {
-        const int smallest = std::max(face.smallestDiameter, larger - 2);
+    for (int larger = 1; larger <= largestDiameterIndex; ++larger) {
+        if (!offers(face, larger)) {
+            continue;
+        }
+        // The smallest offered diameter that may go with it: the most pieces
+        // of all, since smaller bars take less room.
+        int smallest = std::max(1, larger - diametersInAStep);
+        while (!offers(face, smallest)) {
+            ++smallest;
+        }
         for (int pieces = 2; pieces <= std::min(largestPieces, mostOf(smallest)); ++pieces) {
             if (pieces <= mostOf(larger)) {
                 add(std::array<Kind, 1>{{{larger, pieces}}});

@@ -43,6 +43,14 @@ core::BeamFace faceOf(int width)
     return face;
 }
 
+core::BeamFace withoutDiameters(core::BeamFace face, std::initializer_list<int> left)
+{
+    for (const int diameter : left) {
+        face.diameters.reset(diameter);
+    }
+    return face;
+}
+
 // Bars in mm, from the largest down, as count and diameter.
 std::vector<core::Bars> bars(std::initializer_list<std::pair<int, int>> runs)
 {
@@ -148,6 +156,7 @@ private slots:
     void suggests();
     void agreesWithFilteredTable_data();
     void agreesWithFilteredTable();
+    void leavesOutDiameters();
 };
 
 void BuildableArrangementsTest::layerFits_data()
@@ -217,6 +226,13 @@ void BuildableArrangementsTest::rules_data()
         << beam << std::vector<Kind>{{t25, 2}, {t22, 2}, {t20, 2}} << false << 4 << 2;
     QTest::newRow("below the smallest offered")
         << beam << std::vector<Kind>{{t10, 4}} << false << 4 << 0;
+    const core::BeamFace noT30 = withoutDiameters(beam, {t30});
+    QTest::newRow("without T30: 4 T30") << noT30 << std::vector<Kind>{{t30, 4}} << false << 2 << 2;
+    QTest::newRow("without T30: T32 still goes with T28")
+        << noT30 << std::vector<Kind>{{t32, 2}, {t28, 2}} << true << 2 << 2;
+    QTest::newRow("without T30 and T28: not T32 with T25")
+        << withoutDiameters(noT30, {t28}) << std::vector<Kind>{{t32, 2}, {t25, 1}} << false << 3
+        << 0;
     QTest::newRow("odd and odd in one layer, and in two")
         << beam << std::vector<Kind>{{t20, 3}, {t18, 1}} << false << 0 << 0;
     QTest::newRow("5 T20: 3 + 2") << beam << std::vector<Kind>{{t20, 5}} << true << 3 << 2;
@@ -278,10 +294,12 @@ void BuildableArrangementsTest::faceProblems_data()
     QTest::newRow("157: nothing fits")
         << faceOf(157) << core::FaceProblem::NoRoomForLargest << true;
     QTest::newRow("0 wide") << faceOf(0) << core::FaceProblem::NoRoomForLargest << true;
-    core::BeamFace swapped = faceOf(300);
-    swapped.smallestDiameter = t25;
-    swapped.largestDiameter = t16;
-    QTest::newRow("smallest above largest") << swapped << core::FaceProblem::DiameterRange << true;
+    core::BeamFace noDiameters = faceOf(300);
+    noDiameters.diameters.reset();
+    QTest::newRow("no diameter on hand") << noDiameters << core::FaceProblem::NoDiameters << true;
+    // Two T28 need 89.3 mm.
+    QTest::newRow("190 without T32 and T30: two T28 fit")
+        << withoutDiameters(faceOf(190), {t32, t30}) << core::FaceProblem::None << false;
     core::BeamFace threeLayers = faceOf(300);
     threeLayers.layers = 3;
     QTest::newRow("three layers") << threeLayers << core::FaceProblem::Layers << false;
@@ -356,9 +374,13 @@ void BuildableArrangementsTest::agreesWithFilteredTable_data()
     oneLayer.layers = 1;
     QTest::newRow("250, one layer") << oneLayer;
     core::BeamFace wide = faceOf(900);
-    wide.smallestDiameter = t16;
-    wide.largestDiameter = t25;
+    wide.diameters.reset();
+    for (const int diameter : {t16, t18, t20, t22, t25}) {
+        wide.diameters.set(diameter);
+    }
     QTest::newRow("900, T16 to T25") << wide;
+    QTest::newRow("350, without T12, T20 and T30")
+        << withoutDiameters(faceOf(350), {t12, t20, t30});
 }
 
 // Every suggestion against the program's table filtered by the rules and
@@ -396,6 +418,23 @@ void BuildableArrangementsTest::agreesWithFilteredTable()
             QCOMPARE(buildable.suggest(required, rank).arrangement, expected.at(rank).layout);
         }
         QCOMPARE(buildable.suggest(required, expected.size()).arrangement, expected.front().layout);
+    }
+}
+
+// A diameter not on hand is in no suggestion, at any area or rank.
+void BuildableArrangementsTest::leavesOutDiameters()
+{
+    const core::BeamFace face = withoutDiameters(faceOf(300), {t30, t20});
+    const core::BuildableArrangements buildable(face);
+    for (int quarters = 2; quarters < 240; ++quarters) {
+        const double required = quarters / 4.0;
+        const std::size_t count = buildable.suggest(required, 0).count;
+        for (std::size_t rank = 0; rank < count; ++rank) {
+            for (const core::GroupChoice group : buildable.suggest(required, rank).arrangement) {
+                QVERIFY2(group.diameterIndex != t30 && group.diameterIndex != t20,
+                         qPrintable(QStringLiteral("%1 cm², rank %2").arg(required).arg(rank)));
+            }
+        }
     }
 }
 

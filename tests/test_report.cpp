@@ -190,9 +190,9 @@ void ReportTest::pdfReport()
     const int pages = pageCount(path);
     QVERIFY2(pages >= leastPages, qPrintable(QString::number(pages)));
     const QString first = pageText(path, 1);
-    for (const QString& heading :
-         {ui::texts::reportTitle, u"floor-3.morvalen"_qs, u"1405/09/23"_qs, u"2026-12-14"_qs,
-          u"ACI 318-19"_qs, u"f'c = 25 MPa"_qs, u"fy = 400 MPa"_qs, u"T12"_qs, u"T32"_qs}) {
+    for (const QString& heading : {ui::texts::reportTitle, u"floor-3.morvalen"_qs, u"1405/09/23"_qs,
+                                   u"2026-12-14"_qs, u"ACI 318-19"_qs, u"f'c = 25 MPa"_qs,
+                                   u"fy = 400 MPa"_qs, u"T12"_qs, u"T25"_qs, u"T32"_qs}) {
         QVERIFY2(first.contains(comparable(heading)), qPrintable(heading));
     }
     QString all;

@@ -3,6 +3,7 @@
 // the next suggestion on each press, a fresh start after an edit, and an
 // unreadable required area.
 #include "design/design_texts.h"
+#include "sections/settings_name.h"
 #include "sections/suggestion_settings.h"
 #include "support/fake_form.h"
 #include "support/window_test.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -60,8 +62,11 @@ private slots:
     void leavesListsOnUnreadableArea();
     void namesKeyInButtonTip();
     void followsSettings();
+    void readsKeptDiameters_data();
+    void readsKeptDiameters();
     void refusesNoRoomForLargest();
     void showsLatinDigits();
+    void walksFieldsInOrder();
 
 private:
     QLineEdit* field(Field field) const { return find<QLineEdit>(ui::controlName(field)); }
@@ -273,6 +278,22 @@ void SuggestionTest::followsSettings()
     window().editSuggestionRules(&window());
     QVERIFY((ui::loadSuggestionRules().face.materials == core::Materials{35, 500}));
 
+    // A site without T32: the most the face holds is then 6 T30.
+    whenDialogShows([](QDialog* dialog) {
+        for (auto* box : dialog->findChild<QWidget*>(QString::fromLatin1(ui::settingsDiametersName))
+                             ->findChildren<QCheckBox*>()) {
+            QVERIFY(box->isChecked());
+            box->setChecked(box->text() != u"T 32");
+        }
+        dialog->accept();
+    });
+    window().editSuggestionRules(&window());
+    QTest::keyClick(&window(), Qt::Key_F2);
+    QCOMPARE(shown(), (Indexes{12, 6, 0, 0, 0, 0}));
+    core::Diameters onHand = core::stockedDiameters;
+    onHand.reset(13);
+    QCOMPARE(ui::loadSuggestionRules().face.diameters, onHand);
+
     // Switched off, the ranking of every arrangement.
     whenDialogShows([](QDialog* dialog) {
         dialog->findChild<QCheckBox*>(QString::fromLatin1(ui::settingsBuildableName))
@@ -283,6 +304,58 @@ void SuggestionTest::followsSettings()
     typeRequiredArea(QStringLiteral("4.5"));
     QTest::keyClick(&window(), Qt::Key_F2);
     QCOMPARE(shown(), fourT12);
+}
+
+// Diameters on hand as kept, and the range of diameters kept before them.
+void SuggestionTest::readsKeptDiameters_data()
+{
+    QTest::addColumn<QVariantMap>("kept");
+    QTest::addColumn<QList<int>>("onHand"); // list indexes
+
+    const QList<int> stocked{4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    QTest::newRow("nothing kept") << QVariantMap{} << stocked;
+    QTest::newRow("kept") << QVariantMap{{u"diameters"_qs, QStringList{u"16"_qs, u"32"_qs}}}
+                          << QList<int>{6, 13};
+    QTest::newRow("one kept") << QVariantMap{{u"diameters"_qs, u"25"_qs}} << QList<int>{10};
+    QTest::newRow("the range T16 to T25")
+        << QVariantMap{{u"smallestDiameter"_qs, 16}, {u"largestDiameter"_qs, 25}}
+        << QList<int>{6, 7, 8, 9, 10};
+    QTest::newRow("the range T8 to T14")
+        << QVariantMap{{u"smallestDiameter"_qs, 8}, {u"largestDiameter"_qs, 14}}
+        << QList<int>{4, 5};
+    QTest::newRow("the range T6 to T10: none stocked, the defaults")
+        << QVariantMap{{u"smallestDiameter"_qs, 6}, {u"largestDiameter"_qs, 10}} << stocked;
+    QTest::newRow("24 is no diameter: the defaults")
+        << QVariantMap{{u"diameters"_qs, QStringList{u"20"_qs, u"24"_qs}}} << stocked;
+    QTest::newRow("T10 is not stocked: the defaults")
+        << QVariantMap{{u"diameters"_qs, QStringList{u"10"_qs, u"12"_qs}}} << stocked;
+    QTest::newRow("none: the defaults") << QVariantMap{{u"diameters"_qs, QStringList{}}} << stocked;
+}
+
+void SuggestionTest::readsKeptDiameters()
+{
+    QFETCH(QVariantMap, kept);
+    QFETCH(QList<int>, onHand);
+
+    {
+        QSettings settings(ui::settingsName, ui::settingsName);
+        settings.remove(u"suggestions"_qs);
+        for (auto value = kept.cbegin(); value != kept.cend(); ++value) {
+            settings.setValue(u"suggestions/"_qs + value.key(), value.value());
+        }
+    }
+    const core::SuggestionRules rules = ui::loadSuggestionRules();
+    core::Diameters expected;
+    for (const int index : onHand) {
+        expected.set(static_cast<std::size_t>(index));
+    }
+    QCOMPARE(rules.face.diameters, expected);
+
+    // Saved again, only the diameters on hand are kept.
+    ui::saveSuggestionRules(rules);
+    const QSettings settings(ui::settingsName, ui::settingsName);
+    QVERIFY(!settings.contains(u"suggestions/smallestDiameter"_qs));
+    QCOMPARE(ui::loadSuggestionRules().face.diameters, expected);
 }
 
 // The dialog will not take a face too narrow for two of its largest bars,
@@ -299,16 +372,26 @@ void SuggestionTest::refusesNoRoomForLargest()
     QCOMPARE(problem->text(), ui::texts::settingsNoRoom.arg(32));
     width->setValue(198);
     QVERIFY(ok->isEnabled());
-    auto* smallest = dialog.findChild<QComboBox*>(QString::fromLatin1(ui::settingsSmallestName));
-    smallest->setCurrentIndex(smallest->count() - 1);
-    auto* largest = dialog.findChild<QComboBox*>(QString::fromLatin1(ui::settingsLargestName));
-    largest->setCurrentIndex(0);
+    // Without T32, the largest is T30: two of them need 93.3 mm, in 194.
+    const QList<QCheckBox*> diameters =
+        dialog.findChild<QWidget*>(QString::fromLatin1(ui::settingsDiametersName))
+            ->findChildren<QCheckBox*>();
+    QCOMPARE(diameters.size(), 10);
+    diameters.last()->setChecked(false);
+    width->setValue(194);
+    QVERIFY(ok->isEnabled());
+    width->setValue(193);
+    QCOMPARE(problem->text(), ui::texts::settingsNoRoom.arg(30));
+    for (auto* box : diameters) {
+        box->setChecked(false);
+    }
+    QCOMPARE(problem->text(), ui::texts::settingsNoDiameters);
     QVERIFY(!ok->isEnabled());
-    QCOMPARE(problem->text(), ui::texts::settingsDiameterRange);
 
     // Nor one where no bars lie close enough for crack control.
-    smallest->setCurrentIndex(smallest->findData(4));
-    largest->setCurrentIndex(largest->findData(13));
+    for (auto* box : diameters) {
+        box->setChecked(true);
+    }
     width->setValue(5000);
     QVERIFY(ok->isEnabled());
     dialog.findChild<QSpinBox*>(QString::fromLatin1(ui::settingsSteelName))->setValue(690);
@@ -331,6 +414,40 @@ void SuggestionTest::showsLatinDigits()
         QCOMPARE(width->value(), 450);
     }
     QLocale::setDefault(before);
+}
+
+// Tab walks the dialog as it reads, from the width down to the buttons.
+void SuggestionTest::walksFieldsInOrder()
+{
+    ui::SuggestionSettingsDialog dialog(core::SuggestionRules{});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QStringList walked;
+    for (int step = 0; step < 20; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        auto* box = qobject_cast<QAbstractButton*>(focus);
+        walked.append(box != nullptr ? box->text() : focus->objectName());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    const QStringList expected{QString::fromLatin1(ui::settingsWidthName),
+                               QString::fromLatin1(ui::settingsCoverName),
+                               QString::fromLatin1(ui::settingsStirrupName),
+                               QString::fromLatin1(ui::settingsAggregateName),
+                               QString::fromLatin1(ui::settingsLayersName),
+                               u"T 12"_qs,
+                               u"T 14"_qs,
+                               u"T 16"_qs,
+                               u"T 18"_qs,
+                               u"T 20"_qs,
+                               u"T 22"_qs,
+                               u"T 25"_qs,
+                               u"T 28"_qs,
+                               u"T 30"_qs,
+                               u"T 32"_qs,
+                               QString::fromLatin1(ui::settingsConcreteName),
+                               QString::fromLatin1(ui::settingsSteelName),
+                               ui::texts::settingsBuildable};
+    QCOMPARE(walked.mid(0, expected.size()), expected);
 }
 
 QTEST_MAIN(SuggestionTest)

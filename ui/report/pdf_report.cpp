@@ -91,23 +91,26 @@ QFont face(double points, bool bold = false)
     return font;
 }
 
-// The design codes of the imported rows, each once, in the rows' order.
 // What the rows were suggested and checked with, a line each.
 QStringList assumptions(const core::SuggestionRules& rules)
 {
     const core::BeamFace& face = rules.face;
-    QString faceLine = texts::reportFace.arg(face.cover)
-                           .arg(face.stirrup)
-                           .arg(face.aggregate)
-                           .arg(face.layers)
-                           .arg(static_cast<int>(core::decodeDiameter(face.smallestDiameter)))
-                           .arg(static_cast<int>(core::decodeDiameter(face.largestDiameter)));
+    QStringList onHand;
+    for (int index = 1; index <= core::ranking::largestDiameterIndex; ++index) {
+        if (core::offers(face, index)) {
+            onHand.append(texts::reportDiameter.arg(core::decodeDiameter(index)));
+        }
+    }
+    QString faceLine =
+        texts::reportFace.arg(face.cover).arg(face.stirrup).arg(face.aggregate).arg(face.layers);
     if (!rules.buildableOnly) {
         faceLine += texts::reportAnyArrangement;
     }
-    return {texts::reportChecks.arg(face.materials.concrete).arg(face.materials.steel), faceLine};
+    return {texts::reportChecks.arg(face.materials.concrete).arg(face.materials.steel), faceLine,
+            texts::reportDiameters.arg(onHand.join(texts::listSeparator))};
 }
 
+// The design codes of the imported rows, each once, in the rows' order.
 QString designCodes(const std::vector<Section>& sections)
 {
     QStringList codes;
@@ -116,7 +119,7 @@ QString designCodes(const std::vector<Section>& sections)
             codes.append(section.place.code);
         }
     }
-    return codes.join(texts::codesSeparator);
+    return codes.join(texts::listSeparator);
 }
 
 using Cells = std::vector<QString>;

@@ -14,18 +14,21 @@ inline const QString reportFile = QStringLiteral("پرونده: %1");
 // Gregorian date in brackets, then %1 the Solar Hijri one, next to the label.
 inline const QString reportDateLabel = QStringLiteral("تاریخ: ");
 inline const QString reportDates = QStringLiteral("(%2) %1");
-// The design codes the analysis program named (%1), parted by "، ".
+// The design codes the analysis program named (%1), parted by "، ", as
+// every list of the report is.
 inline const QString reportCodes = QStringLiteral("آیین‌نامه طراحی: %1");
-inline const QString codesSeparator = QStringLiteral("، ");
+inline const QString listSeparator = QStringLiteral("، ");
 // What the rows were suggested and checked with: %1 f'c and %2 fy in MPa;
 // then %1 the cover, %2 the stirrup, %3 the largest aggregate in mm, %4 the
-// layers at most, %5 and %6 the smallest and largest diameter on hand, and
-// whether suggestions kept to buildable arrangements.
+// layers at most, and whether suggestions kept to buildable arrangements;
+// then the diameters on hand, each "T%1".
 inline const QString reportChecks = QStringLiteral(
     "کنترل‌ها به آیین‌نامه ACI 318-19 با f'c = %1 MPa (یا رده بتن نام مقطع) و fy = %2 MPa");
 inline const QString reportFace = QStringLiteral(
     "پوشش %1 میلی‌متر، خاموت %2 میلی‌متر، بزرگ‌ترین سنگدانه %3 میلی‌متر، "
-    "حداکثر %4 لایه، قطرهای موجود T%5 تا T%6");
+    "حداکثر %4 لایه");
+inline const QString reportDiameters = QStringLiteral("قطرهای موجود: %1");
+inline const QString reportDiameter = QStringLiteral("T%1");
 inline const QString reportAnyArrangement =
     QStringLiteral("، پیشنهاد از همه چیدمان‌ها");
 inline const QString reportPage = QStringLiteral("صفحه %1 از %2");

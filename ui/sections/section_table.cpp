@@ -547,7 +547,7 @@ bool SectionTable::widthStops(Section& section) const
     }
     if (m_suggester.fitsNothing(section.faceWidth.millimetres)) {
         const core::BeamFace face = m_suggester.faceOf(section.faceWidth.millimetres);
-        const bool twoFit = core::holdsTwoBars(face, face.largestDiameter);
+        const bool twoFit = core::holdsTwoBars(face, core::largestOffered(face));
         showStop(section, twoFit ? texts::tooWideToSpace : texts::nothingFits);
         return true;
     }

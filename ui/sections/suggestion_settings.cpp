@@ -18,6 +18,8 @@ constexpr QLatin1StringView coverKey("suggestions/cover");
 constexpr QLatin1StringView stirrupKey("suggestions/stirrup");
 constexpr QLatin1StringView aggregateKey("suggestions/aggregate");
 constexpr QLatin1StringView layersKey("suggestions/layers");
+constexpr QLatin1StringView diametersKey("suggestions/diameters");
+// Where a range of diameters was kept before the diameters on hand were.
 constexpr QLatin1StringView smallestKey("suggestions/smallestDiameter");
 constexpr QLatin1StringView largestKey("suggestions/largestDiameter");
 constexpr QLatin1StringView buildableKey("suggestions/buildableOnly");
@@ -35,17 +37,50 @@ std::optional<int> number(const QSettings& settings, QLatin1StringView key, int 
     return read ? std::optional<int>(value) : std::nullopt;
 }
 
-std::optional<int> diameterIndex(const QSettings& settings, QLatin1StringView key, int fallback)
+// The list index of a diameter in millimetres that a site may stock.
+std::optional<int> stockedIndex(int millimetres)
 {
-    const std::optional<int> millimetres =
-        number(settings, key, static_cast<int>(core::decodeDiameter(fallback)));
-    for (int index = 1; millimetres && index < static_cast<int>(core::diameterItems.size());
+    for (int index = core::smallestStockedDiameter; index <= core::ranking::largestDiameterIndex;
          ++index) {
-        if (static_cast<int>(core::decodeDiameter(index)) == *millimetres) {
+        if (static_cast<int>(core::decodeDiameter(index)) == millimetres) {
             return index;
         }
     }
     return std::nullopt;
+}
+
+// The diameters on hand, kept as their millimetres; or, as kept before,
+// every stocked diameter from the smallest to the largest kept.
+std::optional<core::Diameters> diameters(const QSettings& settings)
+{
+    core::Diameters onHand;
+    if (settings.contains(diametersKey)) {
+        for (const QString& kept : settings.value(diametersKey).toStringList()) {
+            bool read = false;
+            const std::optional<int> index = stockedIndex(kept.toInt(&read));
+            if (!read || !index) {
+                return std::nullopt;
+            }
+            onHand.set(static_cast<std::size_t>(*index));
+        }
+        return onHand;
+    }
+    const auto millimetres = [](int index) {
+        return static_cast<int>(core::decodeDiameter(index));
+    };
+    const std::optional<int> smallest =
+        number(settings, smallestKey, millimetres(core::smallestStockedDiameter));
+    const std::optional<int> largest =
+        number(settings, largestKey, millimetres(core::ranking::largestDiameterIndex));
+    if (!smallest || !largest) {
+        return std::nullopt;
+    }
+    for (int index = core::smallestStockedDiameter; index <= core::ranking::largestDiameterIndex;
+         ++index) {
+        onHand.set(static_cast<std::size_t>(index),
+                   millimetres(index) >= *smallest && millimetres(index) <= *largest);
+    }
+    return onHand;
 }
 
 } // namespace
@@ -60,18 +95,15 @@ core::SuggestionRules loadSuggestionRules()
     const std::optional<int> stirrup = number(settings, stirrupKey, face.stirrup);
     const std::optional<int> aggregate = number(settings, aggregateKey, face.aggregate);
     const std::optional<int> layers = number(settings, layersKey, face.layers);
-    const std::optional<int> smallest = diameterIndex(settings, smallestKey, face.smallestDiameter);
-    const std::optional<int> largest = diameterIndex(settings, largestKey, face.largestDiameter);
+    const std::optional<core::Diameters> onHand = diameters(settings);
     const std::optional<int> concrete =
         number(settings, concreteKey, defaults.face.materials.concrete);
     const std::optional<int> steel = number(settings, steelKey, defaults.face.materials.steel);
-    if (!width || !cover || !stirrup || !aggregate || !layers || !smallest || !largest ||
-        !concrete || !steel) {
+    if (!width || !cover || !stirrup || !aggregate || !layers || !onHand || !concrete || !steel) {
         return defaults;
     }
     core::SuggestionRules rules;
-    rules.face = {*width,  *cover,    *stirrup, *aggregate,
-                  *layers, *smallest, *largest, {*concrete, *steel}};
+    rules.face = {*width, *cover, *stirrup, *aggregate, *layers, *onHand, {*concrete, *steel}};
     rules.buildableOnly = settings.value(buildableKey, defaults.buildableOnly).toBool();
     const bool sound = core::faceProblem(rules.face) == core::FaceProblem::None && *cover >= 0 &&
                        *stirrup >= 0 && *aggregate >= 0 && *concrete > 0 && *steel > 0;
@@ -87,8 +119,15 @@ void saveSuggestionRules(const core::SuggestionRules& rules)
     settings.setValue(stirrupKey, face.stirrup);
     settings.setValue(aggregateKey, face.aggregate);
     settings.setValue(layersKey, face.layers);
-    settings.setValue(smallestKey, static_cast<int>(core::decodeDiameter(face.smallestDiameter)));
-    settings.setValue(largestKey, static_cast<int>(core::decodeDiameter(face.largestDiameter)));
+    QStringList onHand;
+    for (int index = 1; index <= core::ranking::largestDiameterIndex; ++index) {
+        if (core::offers(face, index)) {
+            onHand.append(QString::number(core::decodeDiameter(index)));
+        }
+    }
+    settings.setValue(diametersKey, onHand);
+    settings.remove(smallestKey);
+    settings.remove(largestKey);
     settings.setValue(buildableKey, rules.buildableOnly);
     settings.setValue(concreteKey, rules.face.materials.concrete);
     settings.setValue(steelKey, rules.face.materials.steel);

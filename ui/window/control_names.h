@@ -41,8 +41,7 @@ inline constexpr const char* settingsAggregateName = "Aggregate";
 inline constexpr const char* settingsLayersName = "Layers";
 inline constexpr const char* settingsConcreteName = "Concrete";
 inline constexpr const char* settingsSteelName = "Steel";
-inline constexpr const char* settingsSmallestName = "SmallestDiameter";
-inline constexpr const char* settingsLargestName = "LargestDiameter";
+inline constexpr const char* settingsDiametersName = "Diameters"; // holds a check box each
 inline constexpr const char* settingsBuildableName = "BuildableOnly";
 inline constexpr const char* settingsProblemName = "SettingsProblem";
 

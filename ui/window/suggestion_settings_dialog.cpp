@@ -9,9 +9,9 @@
 
 #include <QCheckBox>
 #include <QColor>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPalette>
@@ -37,32 +37,33 @@ constexpr int weakestConcrete = 17;
 constexpr int strongestConcrete = 100;
 constexpr int softestSteel = 240;
 constexpr int hardestSteel = 690;
+constexpr int diametersInARow = 5;
 
 } // namespace
 
+// The controls are made in the order they read, which is the order Tab
+// walks them in.
 SuggestionSettingsDialog::SuggestionSettingsDialog(const core::SuggestionRules& rules,
                                                    QWidget* parent)
     : QDialog(parent), m_form(new QFormLayout),
+      m_width(
+          addNumber(settingsWidthName, texts::widthHeader, rules.face.width, narrowest, widest)),
+      m_cover(addNumber(settingsCoverName, texts::settingsCover, rules.face.cover, 0, mostCover)),
+      m_stirrup(addNumber(settingsStirrupName, texts::settingsStirrup, rules.face.stirrup,
+                          thinnestStirrup, thickestStirrup)),
+      m_aggregate(addNumber(settingsAggregateName, texts::settingsAggregate, rules.face.aggregate,
+                            finestAggregate, coarsestAggregate)),
+      m_layers(addNumber(settingsLayersName, texts::settingsLayers, rules.face.layers, 1, 2)),
+      m_diameters(addDiameters(rules.face)),
+      m_concrete(addNumber(settingsConcreteName, texts::settingsConcrete,
+                           rules.face.materials.concrete, weakestConcrete, strongestConcrete)),
+      m_steel(addNumber(settingsSteelName, texts::settingsSteel, rules.face.materials.steel,
+                        softestSteel, hardestSteel)),
       m_buildableOnly(new QCheckBox(texts::settingsBuildable, this)), m_problem(new QLabel(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setObjectName(QString::fromLatin1(settingsDialogName));
     setWindowTitle(texts::settingsTitle);
-
-    const core::BeamFace& face = rules.face;
-    m_width = addNumber(settingsWidthName, texts::widthHeader, face.width, narrowest, widest);
-    m_cover = addNumber(settingsCoverName, texts::settingsCover, face.cover, 0, mostCover);
-    m_stirrup = addNumber(settingsStirrupName, texts::settingsStirrup, face.stirrup,
-                          thinnestStirrup, thickestStirrup);
-    m_aggregate = addNumber(settingsAggregateName, texts::settingsAggregate, face.aggregate,
-                            finestAggregate, coarsestAggregate);
-    m_layers = addNumber(settingsLayersName, texts::settingsLayers, face.layers, 1, 2);
-    m_smallest = addDiameters(settingsSmallestName, texts::settingsSmallest, face.smallestDiameter);
-    m_largest = addDiameters(settingsLargestName, texts::settingsLargest, face.largestDiameter);
-    m_concrete = addNumber(settingsConcreteName, texts::settingsConcrete, face.materials.concrete,
-                           weakestConcrete, strongestConcrete);
-    m_steel = addNumber(settingsSteelName, texts::settingsSteel, face.materials.steel, softestSteel,
-                        hardestSteel);
 
     m_buildableOnly->setObjectName(QString::fromLatin1(settingsBuildableName));
     m_buildableOnly->setChecked(rules.buildableOnly);
@@ -101,34 +102,46 @@ QSpinBox* SuggestionSettingsDialog::addNumber(const char* name, const QString& l
     return box;
 }
 
-QComboBox* SuggestionSettingsDialog::addDiameters(const char* name, const QString& label, int index)
+QList<QCheckBox*> SuggestionSettingsDialog::addDiameters(const core::BeamFace& face)
 {
-    auto* box = new QComboBox(this);
-    box->setObjectName(QString::fromLatin1(name));
-    for (int item = 1; item < static_cast<int>(core::diameterItems.size()); ++item) {
-        const std::string_view text = core::diameterItems.at(static_cast<std::size_t>(item));
-        box->addItem(
+    QList<QCheckBox*> boxes;
+    auto* diameters = new QWidget(this);
+    diameters->setObjectName(QString::fromLatin1(settingsDiametersName));
+    diameters->setAccessibleName(texts::settingsDiameters);
+    // From T12 on the left, as the diameters read everywhere in the program.
+    diameters->setLayoutDirection(Qt::LeftToRight);
+    auto* grid = new QGridLayout(diameters);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (int index = core::smallestStockedDiameter; index <= core::ranking::largestDiameterIndex;
+         ++index) {
+        const std::string_view text = core::diameterItems.at(static_cast<std::size_t>(index));
+        auto* box = new QCheckBox(
             QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())).simplified(),
-            item);
+            diameters);
+        box->setChecked(core::offers(face, index));
+        connect(box, &QCheckBox::toggled, this, &SuggestionSettingsDialog::showProblem);
+        const auto place = static_cast<int>(boxes.size());
+        grid->addWidget(box, place / diametersInARow, place % diametersInARow);
+        boxes.append(box);
     }
-    box->setCurrentIndex(box->findData(index));
-    box->setLayoutDirection(Qt::LeftToRight);
-    box->setAccessibleName(label);
-    connect(box, &QComboBox::currentIndexChanged, this, &SuggestionSettingsDialog::showProblem);
-    m_form->addRow(label, box);
-    return box;
+    m_form->addRow(texts::settingsDiameters, diameters);
+    return boxes;
 }
 
 core::SuggestionRules SuggestionSettingsDialog::rules() const
 {
+    core::Diameters onHand;
+    for (qsizetype box = 0; box < m_diameters.size(); ++box) {
+        onHand.set(static_cast<std::size_t>(core::smallestStockedDiameter + box),
+                   m_diameters.at(box)->isChecked());
+    }
     core::SuggestionRules rules;
     rules.face = {m_width->value(),
                   m_cover->value(),
                   m_stirrup->value(),
                   m_aggregate->value(),
                   m_layers->value(),
-                  m_smallest->currentData().toInt(),
-                  m_largest->currentData().toInt(),
+                  onHand,
                   {m_concrete->value(), m_steel->value()}};
     rules.buildableOnly = m_buildableOnly->isChecked();
     return rules;
@@ -137,7 +150,7 @@ core::SuggestionRules SuggestionSettingsDialog::rules() const
 void SuggestionSettingsDialog::showProblem()
 {
     // Every control exists only once the last is built.
-    if (m_steel == nullptr) {
+    if (m_buttons == nullptr) {
         return;
     }
     const core::BeamFace face = rules().face;
@@ -146,11 +159,11 @@ void SuggestionSettingsDialog::showProblem()
     case core::FaceProblem::None:
     case core::FaceProblem::Layers:
         break;
-    case core::FaceProblem::DiameterRange:
-        problem = texts::settingsDiameterRange;
+    case core::FaceProblem::NoDiameters:
+        problem = texts::settingsNoDiameters;
         break;
     case core::FaceProblem::NoRoomForLargest:
-        problem = texts::settingsNoRoom.arg(core::decodeDiameter(face.largestDiameter));
+        problem = texts::settingsNoRoom.arg(core::decodeDiameter(core::largestOffered(face)));
         break;
     }
     // Building the face's arrangements takes about a millisecond.

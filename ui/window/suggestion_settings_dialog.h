@@ -5,9 +5,9 @@
 #include "platform/announcer.h"
 
 #include <QDialog>
+#include <QList>
 
 class QCheckBox;
-class QComboBox;
 class QDialogButtonBox;
 class QFormLayout;
 class QLabel;
@@ -15,7 +15,7 @@ class QSpinBox;
 
 namespace ui {
 
-// Asks for the suggestion rules: the beam face, the diameters offered,
+// Asks for the suggestion rules: the beam face, the diameters on hand,
 // whether only buildable arrangements are suggested, and the materials the
 // faces are checked with. It refuses values that
 // leave no room for two bars of the largest diameter, and says why.
@@ -30,7 +30,7 @@ public:
 
 private:
     QSpinBox* addNumber(const char* name, const QString& label, int value, int low, int high);
-    QComboBox* addDiameters(const char* name, const QString& label, int index);
+    QList<QCheckBox*> addDiameters(const core::BeamFace& face);
     void showProblem();
 
     QFormLayout* m_form = nullptr;
@@ -39,8 +39,7 @@ private:
     QSpinBox* m_stirrup = nullptr;
     QSpinBox* m_aggregate = nullptr;
     QSpinBox* m_layers = nullptr;
-    QComboBox* m_smallest = nullptr;
-    QComboBox* m_largest = nullptr;
+    QList<QCheckBox*> m_diameters; // from the smallest stocked up
     QSpinBox* m_concrete = nullptr;
     QSpinBox* m_steel = nullptr;
     QCheckBox* m_buildableOnly = nullptr;

@@ -45,14 +45,10 @@ inline const QString settingsAggregate =
 inline const QString settingsLayers = QStringLiteral("بیشترین تعداد لایه‌ها");
 inline const QString settingsConcrete = QStringLiteral("مقاومت فشاری بتن f'c (MPa)");
 inline const QString settingsSteel = QStringLiteral("تنش تسلیم میلگرد fy (MPa)");
-inline const QString settingsSmallest =
-    QStringLiteral("کوچک‌ترین قطر پیشنهادی");
-inline const QString settingsLargest =
-    QStringLiteral("بزرگ‌ترین قطر پیشنهادی");
+inline const QString settingsDiameters = QStringLiteral("قطرهای موجود");
 inline const QString settingsBuildable =
     QStringLiteral("فقط چیدمان‌های قابل اجرا");
-inline const QString settingsDiameterRange = QStringLiteral(
-    "کوچک‌ترین قطر از بزرگ‌ترین قطر بزرگ‌تر است.");
+inline const QString settingsNoDiameters = QStringLiteral("هیچ قطری انتخاب نشده است.");
 inline const QString settingsNoRoom = QStringLiteral(
     "دو میلگرد \u2066T %1\u2069 در این عرض کنار هم جا نمی‌شوند.");
 inline const QString settingsTooWide =
