@@ -621,6 +621,12 @@ void SectionTableTest::checksAgainstCode()
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), arrangement);
     QCOMPARE(shown(table, 0, SectionTable::Check), check);
     QCOMPARE(ui::needsAttention(table.section(0)), attention);
+    // A check not met shows on pale red, beside any verdict.
+    const QModelIndex cell = table.index(0, SectionTable::Check);
+    const bool fails = table.section(0).checkFails;
+    QCOMPARE(cell.data(Qt::BackgroundRole).value<QColor>(),
+             fails ? QColor(0xFF, 0xC0, 0xC0) : QColor());
+    QCOMPARE(cell.data(Qt::ForegroundRole).isValid(), fails);
     // A check not met takes the row out of the approved ones.
     const ui::VerdictCounts counts = ui::verdictCounts(table.sections());
     const bool approved = table.section(0).outcome->verdict == core::Verdict::Approved;

@@ -251,15 +251,13 @@ QVariant SectionTable::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
         return tip(section(index.row()), index.column());
-    case Qt::BackgroundRole:
-        if (index.column() == Verdict) {
-            const QColor colour = verdictMark(section(index.row())).colour;
-            return colour.isValid() ? QVariant(colour) : QVariant();
-        }
-        return {};
+    case Qt::BackgroundRole: {
+        const QColor colour = cellColour(section(index.row()), index.column());
+        return colour.isValid() ? QVariant(colour) : QVariant();
+    }
     case Qt::ForegroundRole:
-        // Black reads on every verdict colour, whatever the desktop's theme.
-        return index.column() == Verdict && section(index.row()).outcome
+        // Black reads on every colour of a cell, whatever the desktop's theme.
+        return cellColour(section(index.row()), index.column()).isValid()
                    ? QVariant(QColor(Qt::black))
                    : QVariant();
     case Qt::TextAlignmentRole:
@@ -270,6 +268,16 @@ QVariant SectionTable::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+// The verdict's colour; and a check not met on pale red, so that it shows
+// beside an approved verdict even where its text is cut short.
+QColor SectionTable::cellColour(const Section& section, int column)
+{
+    if (column == Verdict) {
+        return verdictMark(section).colour;
+    }
+    return column == Check && section.checkFails ? QColor(0xFF, 0xC0, 0xC0) : QColor();
 }
 
 // The whole verdict behind its short form, and where an arrangement came from.

@@ -237,6 +237,7 @@ private:
     void showLayers(Section& section, std::optional<int> width) const;
     [[nodiscard]] QString cell(const Section& section, int column) const;
     [[nodiscard]] QVariant accessibleText(const Section& section, int column) const;
+    [[nodiscard]] static QColor cellColour(const Section& section, int column);
     [[nodiscard]] static QVariant tip(const Section& section, int column);
 
     QLocale m_locale;
