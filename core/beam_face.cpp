@@ -178,6 +178,17 @@ bool offers(const BeamFace& face, int diameterIndex)
            face.diameters.test(static_cast<std::size_t>(diameterIndex));
 }
 
+std::vector<int> offeredMillimetres(const BeamFace& face)
+{
+    std::vector<int> offered;
+    for (int index = 1; index <= ranking::largestDiameterIndex; ++index) {
+        if (offers(face, index)) {
+            offered.push_back(millimetres(index));
+        }
+    }
+    return offered;
+}
+
 int largestOffered(const BeamFace& face)
 {
     for (int index = ranking::largestDiameterIndex; index > 0; --index) {

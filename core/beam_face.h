@@ -100,6 +100,9 @@ struct LaidBars {
 // Whether the face offers the diameter (a list index).
 [[nodiscard]] bool offers(const BeamFace& face, int diameterIndex);
 
+// The diameters the face offers in millimetres, from the smallest up.
+[[nodiscard]] std::vector<int> offeredMillimetres(const BeamFace& face);
+
 // The largest diameter the face offers, or 0 when it offers none.
 [[nodiscard]] int largestOffered(const BeamFace& face);
 

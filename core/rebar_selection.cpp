@@ -19,6 +19,19 @@ float decodeDiameter(int index)
     return diameterMillimetres.at(static_cast<std::size_t>(index));
 }
 
+std::optional<int> diameterIndexOf(int millimetres)
+{
+    if (millimetres == 0) {
+        return 0;
+    }
+    for (std::size_t index = 1; index < diameterMillimetres.size(); ++index) {
+        if (static_cast<float>(millimetres) == diameterMillimetres.at(index)) {
+            return static_cast<int>(index);
+        }
+    }
+    return std::nullopt;
+}
+
 float decodeCount(int index)
 {
     if (index <= 0 || index >= static_cast<int>(countItems.size())) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 // The two kinds of rebar selection list: their item texts, shown as they
@@ -26,6 +27,10 @@ inline constexpr std::array<std::string_view, 11> countItems{
 // Diameter in millimetres for a diameter list index: 6 to 32 for indexes 1 to
 // 13; -1 for index 0, for -1 (nothing selected) and for any index outside the list.
 float decodeDiameter(int index);
+
+// The diameter list index of a diameter in millimetres: 0 for none (0 mm),
+// nothing for a length that is no diameter of the list.
+std::optional<int> diameterIndexOf(int millimetres);
 
 // Number of pieces for a count list index: the index itself for 1 to 10; -1
 // for index 0, for -1 (nothing selected) and for any index outside the list.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/pdf_report.h"
 
-#include "core/rebar_selection.h"
+#include "core/beam_face.h"
 #include "platform/bundled_fonts.h"
 #include "report/report_texts.h"
 #include "sections/file_texts.h"
@@ -96,10 +96,8 @@ QStringList assumptions(const core::SuggestionRules& rules)
 {
     const core::BeamFace& face = rules.face;
     QStringList onHand;
-    for (int index = 1; index <= core::ranking::largestDiameterIndex; ++index) {
-        if (core::offers(face, index)) {
-            onHand.append(texts::reportDiameter.arg(core::decodeDiameter(index)));
-        }
+    for (const int diameter : core::offeredMillimetres(face)) {
+        onHand.append(texts::reportDiameter.arg(diameter));
     }
     QString faceLine =
         texts::reportFace.arg(face.cover).arg(face.stirrup).arg(face.aggregate).arg(face.layers);

@@ -81,16 +81,6 @@ int diameterOf(int index)
     return diameter < 0 ? 0 : static_cast<int>(diameter);
 }
 
-std::optional<int> diameterIndexOf(int millimetres)
-{
-    for (int index = 0; index < static_cast<int>(core::diameterItems.size()); ++index) {
-        if (diameterOf(index) == millimetres) {
-            return index;
-        }
-    }
-    return std::nullopt;
-}
-
 // JSON written by hand: building QJsonObjects for every row and group takes
 // several times as long as the file takes to write.
 void appendString(QString& out, const QString& text)
@@ -236,7 +226,8 @@ std::optional<core::GroupChoice> readGroup(const QJsonValue& value, QString& err
     if (object.contains(diameterKey)) {
         const std::optional<int> millimetres =
             wholeNumber(object.value(diameterKey), 0, std::numeric_limits<int>::max());
-        const std::optional<int> index = millimetres ? diameterIndexOf(*millimetres) : std::nullopt;
+        const std::optional<int> index =
+            millimetres ? core::diameterIndexOf(*millimetres) : std::nullopt;
         if (!index) {
             error = texts::fileBadDiameter.arg(object.value(diameterKey).toVariant().toString());
             return std::nullopt;

@@ -40,13 +40,8 @@ std::optional<int> number(const QSettings& settings, QLatin1StringView key, int 
 // The list index of a diameter in millimetres that a site may stock.
 std::optional<int> stockedIndex(int millimetres)
 {
-    for (int index = core::smallestStockedDiameter; index <= core::ranking::largestDiameterIndex;
-         ++index) {
-        if (static_cast<int>(core::decodeDiameter(index)) == millimetres) {
-            return index;
-        }
-    }
-    return std::nullopt;
+    const std::optional<int> index = core::diameterIndexOf(millimetres);
+    return index && *index >= core::smallestStockedDiameter ? index : std::nullopt;
 }
 
 // The diameters on hand, kept as their millimetres; or, as kept before,
@@ -120,10 +115,8 @@ void saveSuggestionRules(const core::SuggestionRules& rules)
     settings.setValue(aggregateKey, face.aggregate);
     settings.setValue(layersKey, face.layers);
     QStringList onHand;
-    for (int index = 1; index <= core::ranking::largestDiameterIndex; ++index) {
-        if (core::offers(face, index)) {
-            onHand.append(QString::number(core::decodeDiameter(index)));
-        }
+    for (const int diameter : core::offeredMillimetres(face)) {
+        onHand.append(QString::number(diameter));
     }
     settings.setValue(diametersKey, onHand);
     settings.remove(smallestKey);
