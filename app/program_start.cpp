@@ -20,6 +20,7 @@
 
 // The icons are compiled into this library, whose resources a program
 // registers itself; Qt's macro names a function of the global namespace.
+// NOLINTNEXTLINE(misc-use-anonymous-namespace)
 static void registerIcons()
 {
     Q_INIT_RESOURCE(app);

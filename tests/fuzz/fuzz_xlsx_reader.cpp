@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int sheet = 0; sheet < workbook.sheetNames().size(); ++sheet) {
         int rows = 0;
-        const QString error = workbook.readSheet(sheet, [&rows](ui::SheetRow&& row) {
+        const QString error = workbook.readSheet(sheet, [&rows](const ui::SheetRow& row) {
             require(row.size() <= static_cast<std::size_t>(ui::XlsxReader::largestColumn));
             ++rows;
             return true;

@@ -7,6 +7,7 @@
 
 // The faces live in a static library's resource, which no symbol pulls into
 // the program by itself; Q_INIT_RESOURCE cannot stand in a namespace.
+// NOLINTNEXTLINE(misc-use-anonymous-namespace)
 static void loadFontResource()
 {
     Q_INIT_RESOURCE(fonts);
