@@ -54,9 +54,6 @@ unused_qt_features=(
   imageformat_ppm imageformat_xbm
 )
 
-# Qt is optimised for size (-Os), which MinGW compiles about 15 % faster than
-# -O2 (measured on the program's own sources): Qt is the longest step of a
-# fresh CI run. The program's own code keeps -O2.
 # ensure_windows_qt PREFIX: builds Qt into PREFIX unless a finished build is there.
 ensure_windows_qt() {
   local prefix=$1 work
@@ -72,6 +69,9 @@ ensure_windows_qt() {
   mkdir "$work/build"
   (
     cd "$work/build"
+    # Optimised for size (-Os), which MinGW compiles about 15 % faster than
+    # -O2 (measured on the program's own sources): Qt is the longest step of
+    # a fresh CI run. The program's own code keeps -O2.
     "$work/src/configure" -prefix "$prefix" -xplatform win32-g++ \
       -device-option CROSS_COMPILE=x86_64-w64-mingw32- -qt-host-path /usr \
       -release -optimize-size -shared -nomake tests -nomake examples \
