@@ -13,7 +13,7 @@ build_packages=(g++ make cmake qt6-base-dev qt6-translations-l10n fonts-noto-ui-
 test_packages=(libbenchmark-dev qt6-base-private-dev poppler-utils python3-openpyxl locales
   xvfb xauth openbox xdotool x11-utils)
 test_locale=de_DE.UTF-8
-sanitize_packages=(clang libclang-rt-14-dev)
+sanitize_packages=(clang libclang-rt-14-dev clazy)
 
 # as_root COMMAND...: runs the command as root. Scripts that run side by side
 # (CI builds the Qt for Windows while the Linux steps run) take turns, so
@@ -59,7 +59,7 @@ ensure_preset_packages() {
       ensure_locale "$test_locale"
       ;;
   esac
-  # The sanitizer build is clang's, for libFuzzer.
+  # The sanitizer build is clang's, for libFuzzer and clazy's plugin.
   if [ "$1" = sanitize ]; then
     ensure_packages "${sanitize_packages[@]}"
   fi

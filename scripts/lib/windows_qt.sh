@@ -71,7 +71,7 @@ ensure_windows_qt() {
     cd "$work/build"
     # Optimised for size (-Os), which MinGW compiles about 15 % faster than
     # -O2 (measured on the program's own sources): Qt is the longest step of
-    # a fresh CI run. The program's own code keeps -O2.
+    # a fresh CI run. The program's own code keeps its release flags.
     "$work/src/configure" -prefix "$prefix" -xplatform win32-g++ \
       -device-option CROSS_COMPILE=x86_64-w64-mingw32- -qt-host-path /usr \
       -release -optimize-size -shared -nomake tests -nomake examples \

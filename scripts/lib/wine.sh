@@ -7,12 +7,19 @@ export WINEDEBUG=-all
 # No .NET or web engine: nothing here needs them, and Wine would ask to install them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
-# new_wine_prefix DIR: a fresh Wine prefix in DIR.
+# new_wine_prefix DIR: a fresh Wine prefix in DIR. Booting one is the costly
+# part, so the first is booted into a folder beside DIR, kept as it came up,
+# and each prefix is a copy of it.
 new_wine_prefix() {
+  local booted
+  booted="$(dirname "$1")/booted-wine-prefix"
+  if [ ! -d "$booted" ]; then
+    mkdir -p "$booted"
+    WINEPREFIX=$booted wineboot --init >/dev/null 2>&1
+    WINEPREFIX=$booted wineserver --wait
+  fi
   rm -rf "$1"
-  mkdir -p "$1"
-  WINEPREFIX=$1 wineboot --init >/dev/null 2>&1
-  WINEPREFIX=$1 wineserver --wait
+  cp -a "$booted" "$1"
 }
 
 # end_wine PREFIX: ends the prefix's wineserver and every program in it.
