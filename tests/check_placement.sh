@@ -21,17 +21,22 @@ manager=""
 running=""
 trap 'kill $running $manager $xvfb 2>/dev/null || true; rm -rf "$work"; report_if_ended_early placement' EXIT
 
-# start_screen SIZE: a virtual display of WIDTHxHEIGHT with Openbox managing it.
+# start_screen SIZE: a virtual display of WIDTHxHEIGHT with Openbox managing
+# it. Openbox once failed to come up within 5 s in a CI run: it gets a second
+# start on a new display, and what it said is shown when neither comes up.
 start_screen() {
-  kill $manager $xvfb 2>/dev/null || true
-  start_xvfb 40 "$1x24"
-  openbox >/dev/null 2>&1 &
-  manager=$!
-  for _ in $(seq 50); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
+  for _ in 1 2; do
+    kill $manager $xvfb 2>/dev/null || true
+    start_xvfb 40 "$1x24"
+    openbox >"$work/openbox.log" 2>&1 &
+    manager=$!
+    for _ in $(seq 50); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      sleep 0.1
+    done
   done
-  echo "openbox did not start" >&2
+  echo "openbox did not start on $DISPLAY:" >&2
+  cat "$work/openbox.log" >&2
   return 1
 }
 
