@@ -170,6 +170,9 @@ void ExportCommandTest::refuses_data()
     QTest::newRow("damaged export")
         << exported::workbook(exported::floor()).left(200) << u"out.pdf"_qs
         << ui::texts::inputRefused.arg(in, ui::texts::exportNotZip);
+    QTest::newRow("password-protected workbook")
+        << exported::encryptedWorkbook() << u"out.pdf"_qs
+        << ui::texts::inputRefused.arg(in, ui::texts::exportEncrypted);
 }
 
 void ExportCommandTest::refuses()

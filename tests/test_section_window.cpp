@@ -276,7 +276,7 @@ void SectionWindowTest::importsChosenStories()
     QVERIFY(window().openSections(path));
     QCOMPARE(sections->table().rowCount(), 8);
     QCOMPARE(sections->statusBar()->currentMessage(),
-             ui::texts::importedRows.arg(8).arg(u"floor.xlsx"_qs));
+             ui::texts::importedRows.arg(u"8"_qs, u"floor.xlsx"_qs));
     QVERIFY(!header->isSectionHidden(SectionTable::Story));
     QVERIFY(!header->isSectionHidden(SectionTable::Position));
     QVERIFY(header->isSectionHidden(SectionTable::Length));
@@ -287,7 +287,7 @@ void SectionWindowTest::importsChosenStories()
     sections->showStory(u"Story2"_qs);
     QCOMPARE(sections->view().model()->rowCount(), 8);
     QCOMPARE(sections->statusBar()->currentMessage(),
-             ui::texts::storyShown.arg(u"Story2"_qs).arg(8));
+             ui::texts::storyShown.arg(u"Story2"_qs, u"8"_qs));
     sections->showStory({});
     QCOMPARE(sections->view().model()->rowCount(), 9);
 

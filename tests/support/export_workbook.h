@@ -166,6 +166,26 @@ inline QByteArray workbook(const std::vector<Sheet>& sheets, bool inlineStrings 
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A password-protected workbook as its maker lays it out: a compound file,
+// its signature in a 512-byte header, then a directory sector of 128-byte
+// entries whose names (UTF-16LE) are its streams, the encrypted package's
+// among them.
+inline QByteArray encryptedWorkbook()
+{
+    QByteArray bytes("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+    bytes.append(512 - bytes.size(), '\0');
+    for (const QByteArray& name :
+         {QByteArray("Root Entry"), QByteArray("EncryptionInfo"), QByteArray("EncryptedPackage")}) {
+        const qsizetype entry = bytes.size();
+        for (const char letter : name) {
+            bytes.append(letter).append('\0');
+        }
+        bytes.append(entry + 128 - bytes.size(), '\0');
+    }
+    bytes.append(512 - 3 * 128, '\0');
+    return bytes;
+}
+
 // The same sheets as the export's text form: cells parted by the separator,
 // tables one after another.
 inline QByteArray text(const std::vector<Sheet>& sheets, QChar separator = u'\t')

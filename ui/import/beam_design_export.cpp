@@ -306,7 +306,8 @@ bool isBeamDesignExport(const QString& path)
 
 bool looksLikeBeamDesignExport(const QByteArray& bytes)
 {
-    if (isZipArchive(bytes)) {
+    // A password-protected workbook too, to be refused as such.
+    if (isZipArchive(bytes) || isCompoundFile(bytes)) {
         return true;
     }
     const QByteArray start = bytes.left(lookedAt);

@@ -64,8 +64,10 @@ inline constexpr qint64 largestExportFile = qint64{256} * 1024 * 1024;
 BeamDesignExport loadBeamDesignExport(const QString& path);
 
 // Whether a file is an export rather than a sections table or a paste's
-// text: a zip archive (a workbook), or text whose first lines hold a
-// table's title ("TABLE:"). Only the file's first few kilobytes are read.
+// text: a zip archive (a workbook), a compound file (a password-protected
+// workbook, which the import refuses as such), or text whose first lines
+// hold a table's title ("TABLE:"). Only the file's first few kilobytes are
+// read.
 bool looksLikeBeamDesignExport(const QByteArray& bytes);
 bool isBeamDesignExport(const QString& path);
 

@@ -451,7 +451,7 @@ SectionFile readSectionFile(const QByteArray& bytes, const QLocale& locale)
         QString error;
         std::optional<Section> section = readSection(rows.at(row), locale, error);
         if (!section) {
-            return refused(texts::fileBadRow.arg(row + 1).arg(error));
+            return refused(texts::fileBadRow.arg(QString::number(row + 1), error));
         }
         read.sections.push_back(std::move(*section));
     }

@@ -576,7 +576,8 @@ void SectionTable::showLayers(Section& section, std::optional<int> width) const
     } else if (split->second == 0) {
         section.layers = QString::number(split->first);
     } else {
-        section.layers = texts::twoLayers.arg(split->first).arg(split->second);
+        section.layers =
+            texts::twoLayers.arg(QString::number(split->first), QString::number(split->second));
     }
 }
 

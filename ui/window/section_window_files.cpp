@@ -99,7 +99,7 @@ bool SectionWindow::importFile(const QString& path)
         m_view->selectionModel()->select(viewRows(first, first + added - 1),
                                          QItemSelectionModel::ClearAndSelect);
     }
-    m_status->tell(texts::importedRows.arg(added).arg(name));
+    m_status->tell(texts::importedRows.arg(QString::number(added), name));
     return added > 0;
 }
 
