@@ -609,25 +609,21 @@ void BeamImportTest::boundsCellTexts_data()
     };
     const QByteArray longest(ui::largestCellCharacters, 'x');
     const QString bound = QString::number(ui::largestCellCharacters);
-    const QString sharedPart = u"xl/sharedStrings.xml"_qs;
-    const QString sheetPart = u"xl/worksheets/sheet1.xml"_qs;
+    const QString inStrings = ui::texts::exportCellTooLong.arg(u"xl/sharedStrings.xml"_qs, bound);
+    const QString inSheetPart =
+        ui::texts::exportCellTooLong.arg(u"xl/worksheets/sheet1.xml"_qs, bound);
     QTest::newRow("shared string of 32,767 characters")
         << shared("<si><t>" + longest + "</t></si>") << QString();
     QTest::newRow("shared string of 32,768 characters")
-        << shared("<si><t>" + longest + "x</t></si>")
-        << ui::texts::exportCellTooLong.arg(sharedPart, bound);
+        << shared("<si><t>" + longest + "x</t></si>") << inStrings;
     QTest::newRow("shared string of runs past the bound together")
-        << shared("<si><r><t>" + longest + "</t></r><r><t>x</t></r></si>")
-        << ui::texts::exportCellTooLong.arg(sharedPart, bound);
+        << shared("<si><r><t>" + longest + "</t></r><r><t>x</t></r></si>") << inStrings;
     QTest::newRow("a long shared string no cell uses")
-        << shared("<si><t>x</t></si><si><t>" + longest + "x</t></si>")
-        << ui::texts::exportCellTooLong.arg(sharedPart, bound);
+        << shared("<si><t>x</t></si><si><t>" + longest + "x</t></si>") << inStrings;
     QTest::newRow("inline string of 32,768 characters")
-        << inSheet("<c r='A2' t='inlineStr'><is><t>" + longest + "x</t></is></c>")
-        << ui::texts::exportCellTooLong.arg(sheetPart, bound);
+        << inSheet("<c r='A2' t='inlineStr'><is><t>" + longest + "x</t></is></c>") << inSheetPart;
     QTest::newRow("value of 32,768 characters")
-        << inSheet("<c r='A2' t='str'><v>" + longest + "x</v></c>")
-        << ui::texts::exportCellTooLong.arg(sheetPart, bound);
+        << inSheet("<c r='A2' t='str'><v>" + longest + "x</v></c>") << inSheetPart;
 }
 
 void BeamImportTest::boundsCellTexts()

@@ -288,6 +288,10 @@ void SectionWindowTest::importsChosenStories()
     QCOMPARE(sections->view().model()->rowCount(), 8);
     QCOMPARE(sections->statusBar()->currentMessage(),
              ui::texts::storyShown.arg(u"Story2"_qs, u"8"_qs));
+    // A story's name is said as it stands, "%1" and all.
+    sections->showStory(u"Roof %1"_qs);
+    QCOMPARE(sections->statusBar()->currentMessage(),
+             ui::texts::storyShown.arg(u"Roof %1"_qs, u"0"_qs));
     sections->showStory({});
     QCOMPARE(sections->view().model()->rowCount(), 9);
 
