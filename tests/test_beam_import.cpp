@@ -10,6 +10,7 @@
 #include "import/table_bounds.h"
 #include "import/xlsx_reader.h"
 #include "import/zip_archive.h"
+#include "sections/file_kind.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
 #include "sections/section_table.h"
@@ -269,6 +270,8 @@ private slots:
     void readsExports_data();
     void readsExports();
     void keepsUnreadableLocations();
+    void refusesAreasBeyondTable_data();
+    void refusesAreasBeyondTable();
     void readsSectionSizes_data();
     void readsSectionSizes();
     void refusesBadExports_data();
@@ -377,6 +380,60 @@ void BeamImportTest::keepsUnreadableLocations()
     QCOMPARE(read.locations.back().bottom.text, QString());
     QCOMPARE(read.unreadableAreas(), 3);
     QCOMPARE(read.sectionsWithoutSize(), 0);
+}
+
+// An area that overflows once converted is an unreadable cell that says
+// why, written with its unit and never as infinity, and so reopened.
+void BeamImportTest::refusesAreasBeyondTable_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text"); // the top area as the row keeps it
+
+    QTest::newRow("1e308 mm²") << exported::workbook(exported::floor(u"mm²"_qs, 1e308))
+                               << u"1E+308 mm²"_qs;
+    QTest::newRow("1e307 in²") << exported::workbook(exported::floor(u"in²"_qs, 1e307))
+                               << u"1E+307 in²"_qs;
+    QTest::newRow("-1e308 mm²") << exported::workbook(exported::floor(u"mm²"_qs, -1e308))
+                                << u"-1E+308 mm²"_qs;
+    QTest::newRow("text form, 1e308 mm2")
+        << exported::text(exported::floor(u"mm2"_qs, u"1e308"_qs)) << u"1e308 mm2"_qs;
+    QTest::newRow("just beyond the largest area")
+        << exported::text(exported::floor(u"cm²"_qs, u"1000000000.01"_qs))
+        << u"1000000000.01 cm²"_qs;
+}
+
+void BeamImportTest::refusesAreasBeyondTable()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+
+    const BeamDesignExport read = ui::readBeamDesignExport(bytes);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    const ui::ExportedArea& top = read.locations.front().top;
+    QCOMPARE(top.squareCentimetres, std::nullopt);
+    QCOMPARE(top.text, text);
+    QVERIFY(ui::isAreaBeyondTable(top.text));
+    QCOMPARE(read.unreadableAreas(), 4);
+
+    const QTemporaryDir folder;
+    ui::SectionDocument document(QLocale::c(), {}, nullptr, folder.path());
+    document.importRows(read, {u"Story2"_qs});
+    const Section& row = document.table().section(0);
+    QCOMPARE(row.area, text);
+    QVERIFY(!row.readable());
+    QCOMPARE(row.verdict, ui::texts::areaBeyondTable);
+
+    const QString path = folder.filePath(u"floor.morvalen"_qs);
+    QCOMPARE(document.saveTo(path), QString());
+    const QByteArray saved = ui::readFileBytes(path).bytes;
+    QVERIFY2(!saved.toLower().contains("inf"), saved.constData());
+    ui::SectionDocument reopened(QLocale(QLocale::German), {}, nullptr, folder.path());
+    QCOMPARE(reopened.open(path), QString());
+    const Section& again = reopened.table().section(0);
+    QCOMPARE(again.area, text);
+    QCOMPARE(again.required, std::nullopt);
+    QCOMPARE(again.verdict, ui::texts::areaBeyondTable);
+    QCOMPARE(reopened.table().section(1).required, document.table().section(1).required);
 }
 
 void BeamImportTest::readsSectionSizes_data()
@@ -564,7 +621,7 @@ void BeamImportTest::keepsTablesOwnColumns()
     const ui::XlsxReader workbook(bytes);
     if (ui::isZipArchive(bytes)) {
         QCOMPARE(workbook.readSheet(
-                     0, [](ui::SheetRow&& row) { return row.size() <= std::size_t{2}; },
+                     0, [](const ui::SheetRow& row) { return row.size() <= std::size_t{2}; },
                      [] { return 2; }),
                  QString());
     }
@@ -727,7 +784,7 @@ void BeamImportTest::namesWhyRefused()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
     file.close();
-    QVERIFY(ui::isBeamDesignExport(file.fileName()));
+    QCOMPARE(ui::fileKindOf(file.fileName()), ui::FileKind::BeamDesignExport);
 }
 
 // An archive with zip64's end record and extra fields, as some writers make

@@ -6,12 +6,14 @@
 #include "design/memory_form.h"
 #include "report/export_file.h"
 #include "sections/check_texts.h"
+#include "sections/file_texts.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
 #include "sections/section_recovery.h"
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
 #include "support/announcements.h"
+#include "support/damaged_section_files.h"
 #include "support/every_arrangement.h"
 #include "support/export_workbook.h"
 #include "support/section_rows.h"
@@ -92,6 +94,8 @@ private slots:
     void pastesAndAnnounces();
     void asksColumnsOfWideLines();
     void importsChosenStories();
+    void refusesDamagedFiles_data();
+    void refusesDamagedFiles();
     void undoesEveryChange();
     void savesAndOpens();
     void exports_data();
@@ -300,6 +304,41 @@ void SectionWindowTest::importsChosenStories()
     sections->history().undo();
     QCOMPARE(sections->table().rowCount(), 0);
     QVERIFY(header->isSectionHidden(SectionTable::Story));
+}
+
+// A damaged sections file, dropped or named on the command line, is
+// refused as one, in the words --export uses (test_export_command).
+void SectionWindowTest::refusesDamagedFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    for (const damaged::SectionFile& file : damaged::sectionFiles()) {
+        QTest::newRow(file.why) << file.name << file.bytes;
+    }
+}
+
+void SectionWindowTest::refusesDamagedFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    ui::SectionWindow* sections = openSections();
+    paste(sections, u"A1\t3"_qs);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    sections->history().setClean();
+
+    QString told;
+    whenDialogShows([&told](QDialog* dialog) {
+        told = qobject_cast<QMessageBox*>(dialog)->text();
+        dialog->reject();
+    });
+    QVERIFY(!window().openSections(path));
+    QCOMPARE(told,
+             ui::texts::fileNotOpened.arg(name, ui::readSectionFile(bytes, QLocale::c()).error));
+    QCOMPARE(sections->table().rowCount(), 1);
 }
 
 void SectionWindowTest::undoesEveryChange()

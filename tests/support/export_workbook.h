@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QtEndian>
 
 #include <xlsxwriter.h>
 
@@ -184,6 +185,22 @@ inline QByteArray encryptedWorkbook()
     }
     bytes.append(512 - 3 * 128, '\0');
     return bytes;
+}
+
+// The workbook with unused bytes before its archive's directory, which
+// readers skip: as large as a workbook with pictures, and as fast to make
+// at any size. The end record, the archive's last 22 bytes (there is no
+// comment), says where the directory starts.
+inline QByteArray padded(QByteArray workbook, qsizetype padding)
+{
+    constexpr qsizetype endRecord = 22;
+    constexpr qsizetype directoryOffset = 16;
+    const qsizetype end = workbook.size() - endRecord;
+    const auto directory = qFromLittleEndian<quint32>(workbook.constData() + end + directoryOffset);
+    workbook.insert(directory, QByteArray(padding, '\0'));
+    qToLittleEndian(static_cast<quint32>(directory + padding),
+                    workbook.data() + end + padding + directoryOffset);
+    return workbook;
 }
 
 // The same sheets as the export's text form: cells parted by the separator,
