@@ -196,10 +196,12 @@ inline QByteArray padded(QByteArray workbook, qsizetype padding)
     constexpr qsizetype endRecord = 22;
     constexpr qsizetype directoryOffset = 16;
     const qsizetype end = workbook.size() - endRecord;
-    const auto directory = qFromLittleEndian<quint32>(workbook.constData() + end + directoryOffset);
+    const auto directory =
+        qFromLittleEndian<quint32>(workbook.mid(end + directoryOffset, 4).constData());
     workbook.insert(directory, QByteArray(padding, '\0'));
-    qToLittleEndian(static_cast<quint32>(directory + padding),
-                    workbook.data() + end + padding + directoryOffset);
+    QByteArray moved(4, '\0');
+    qToLittleEndian(static_cast<quint32>(directory + padding), moved.data());
+    workbook.replace(end + padding + directoryOffset, 4, moved);
     return workbook;
 }
 
