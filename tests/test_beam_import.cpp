@@ -4,9 +4,13 @@
 // form; the rows they give; the errors; hostile archives; the rows through
 // the document's history and its file.
 #include "import/beam_design_export.h"
+#include "import/export_tables.h"
 #include "import/import_texts.h"
 #include "import/section_size.h"
+#include "import/table_bounds.h"
+#include "import/xlsx_reader.h"
 #include "import/zip_archive.h"
+#include "sections/file_kind.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
 #include "sections/section_table.h"
@@ -19,6 +23,7 @@
 #include <zlib.h>
 
 #include <functional>
+#include <optional>
 
 using exported::Row;
 using exported::Sheet;
@@ -37,12 +42,13 @@ std::vector<Sheet> changedExport(const std::function<void(std::vector<Row>&)>& c
 }
 
 // A zip archive of stored entries, written here so that its directory can
-// lie: each entry's name, bytes, and the size its directory declares
-// (-1: the true one).
+// lie: each entry's name, bytes, the size its directory declares (-1: the
+// true one), and its flags (1: encrypted).
 struct ZipEntry {
     QByteArray name;
     QByteArray bytes;
     qint64 declaredSize = -1;
+    quint16 flags = 0;
 };
 
 void put16(QByteArray& out, quint32 value)
@@ -57,8 +63,18 @@ void put32(QByteArray& out, quint32 value)
     put16(out, value >> 16U);
 }
 
-QByteArray storedZip(const std::vector<ZipEntry>& entries)
+void put64(QByteArray& out, quint64 value)
 {
+    put32(out, static_cast<quint32>(value & 0xffffffffU));
+    put32(out, static_cast<quint32>(value >> 32U));
+}
+
+// With zip64, the directory's sizes and offsets are in each entry's zip64
+// extra field and its end in the zip64 end record, as a writer that always
+// writes zip64 leaves them.
+QByteArray storedZip(const std::vector<ZipEntry>& entries, bool zip64 = false)
+{
+    constexpr quint32 inZip64 = 0xffffffffU;
     QByteArray out;
     QByteArray directory;
     for (const ZipEntry& entry : entries) {
@@ -70,7 +86,7 @@ QByteArray storedZip(const std::vector<ZipEntry>& entries)
             static_cast<quint32>(entry.declaredSize < 0 ? entry.bytes.size() : entry.declaredSize);
         const auto offset = static_cast<quint32>(out.size());
         put32(out, 0x04034b50);
-        for (const quint32 field : {20U, 0U, 0U, 0U, 0U}) {
+        for (const quint32 field : {20U, quint32{entry.flags}, 0U, 0U, 0U}) {
             put16(out, field);
         }
         put32(out, crc);
@@ -80,48 +96,108 @@ QByteArray storedZip(const std::vector<ZipEntry>& entries)
         put16(out, 0);
         out += entry.name + entry.bytes;
 
+        QByteArray extra;
+        if (zip64) {
+            put16(extra, 0x0001);
+            put16(extra, 24);
+            put64(extra, declared);
+            put64(extra, size);
+            put64(extra, offset);
+        }
         put32(directory, 0x02014b50);
-        for (const quint32 field : {20U, 20U, 0U, 0U, 0U, 0U}) {
+        const quint32 version = zip64 ? 45U : 20U;
+        for (const quint32 field : {version, version, quint32{entry.flags}, 0U, 0U, 0U}) {
             put16(directory, field);
         }
         put32(directory, crc);
-        put32(directory, size);
-        put32(directory, declared);
+        put32(directory, zip64 ? inZip64 : size);
+        put32(directory, zip64 ? inZip64 : declared);
         put16(directory, static_cast<quint32>(entry.name.size()));
-        for (const quint32 field : {0U, 0U, 0U, 0U}) {
+        put16(directory, static_cast<quint32>(extra.size()));
+        for (const quint32 field : {0U, 0U, 0U}) {
             put16(directory, field);
         }
         put32(directory, 0);
-        put32(directory, offset);
-        directory += entry.name;
+        put32(directory, zip64 ? inZip64 : offset);
+        directory += entry.name + extra;
     }
     const auto directoryAt = static_cast<quint32>(out.size());
     out += directory;
+    if (zip64) {
+        const auto recordAt = static_cast<quint64>(out.size());
+        put32(out, 0x06064b50);
+        put64(out, 44);
+        put16(out, 45);
+        put16(out, 45);
+        put32(out, 0);
+        put32(out, 0);
+        put64(out, entries.size());
+        put64(out, entries.size());
+        put64(out, static_cast<quint64>(directory.size()));
+        put64(out, directoryAt);
+        put32(out, 0x07064b50);
+        put32(out, 0);
+        put64(out, recordAt);
+        put32(out, 1);
+    }
     put32(out, 0x06054b50);
     put16(out, 0);
     put16(out, 0);
-    put16(out, static_cast<quint32>(entries.size()));
-    put16(out, static_cast<quint32>(entries.size()));
-    put32(out, static_cast<quint32>(directory.size()));
-    put32(out, directoryAt);
+    put16(out, zip64 ? 0xffffU : static_cast<quint32>(entries.size()));
+    put16(out, zip64 ? 0xffffU : static_cast<quint32>(entries.size()));
+    put32(out, zip64 ? inZip64 : static_cast<quint32>(directory.size()));
+    put32(out, zip64 ? inZip64 : directoryAt);
     put16(out, 0);
     return out;
 }
 
-// A workbook of one sheet, its part named by the relationship's target.
+// A workbook of one sheet written by hand: the sheet's XML, where the
+// relationship points, the part that holds it and how the archive stores
+// it, how many times the workbook lists it, and its shared strings (none
+// listed when absent; listed but left out of the archive when empty).
+struct Handmade {
+    QByteArray sheet = {};
+    QByteArray target = "worksheets/sheet1.xml";
+    QByteArray part = "xl/worksheets/sheet1.xml";
+    qint64 declaredSheetSize = -1;
+    quint16 sheetFlags = 0;
+    int listings = 1;
+    std::optional<QByteArray> sharedStrings = std::nullopt;
+    bool zip64 = false;
+};
+
+QByteArray handmade(const Handmade& book)
+{
+    QByteArray relations =
+        "<?xml version='1.0'?><Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
+        "<Relationship Id='rId1' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet' Target='" +
+        book.target + "'/>";
+    if (book.sharedStrings) {
+        relations +=
+            "<Relationship Id='rId2' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings' Target='sharedStrings.xml'/>";
+    }
+    relations += "</Relationships>";
+    QByteArray workbook =
+        "<?xml version='1.0'?><workbook xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'><sheets>";
+    for (int listing = 1; listing <= book.listings; ++listing) {
+        workbook += "<sheet name='Flexure" +
+                    (listing == 1 ? QByteArray() : QByteArray::number(listing)) + "' sheetId='" +
+                    QByteArray::number(listing) + "' r:id='rId1'/>";
+    }
+    workbook += "</sheets></workbook>";
+    std::vector<ZipEntry> entries{{"xl/_rels/workbook.xml.rels", relations},
+                                  {"xl/workbook.xml", workbook},
+                                  {book.part, book.sheet, book.declaredSheetSize, book.sheetFlags}};
+    if (book.sharedStrings && !book.sharedStrings->isEmpty()) {
+        entries.push_back({"xl/sharedStrings.xml", *book.sharedStrings});
+    }
+    return storedZip(entries, book.zip64);
+}
+
 QByteArray handmadeWorkbook(const QByteArray& target, const QByteArray& sheet,
                             qint64 declaredSheetSize = -1)
 {
-    const QByteArray relations =
-        "<?xml version='1.0'?><Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>"
-        "<Relationship Id='rId1' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet' Target='" +
-        target + "'/></Relationships>";
-    const QByteArray workbook =
-        "<?xml version='1.0'?><workbook xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>"
-        "<sheets><sheet name='Flexure' sheetId='1' r:id='rId1'/></sheets></workbook>";
-    return storedZip({{"xl/_rels/workbook.xml.rels", relations},
-                      {"xl/workbook.xml", workbook},
-                      {"xl/worksheets/sheet1.xml", sheet, declaredSheetSize}});
+    return handmade({.sheet = sheet, .target = target, .declaredSheetSize = declaredSheetSize});
 }
 
 QByteArray sheetXml(const QByteArray& rows)
@@ -136,6 +212,55 @@ QByteArray inlineRow(int number, const QByteArray& text)
            "' t='inlineStr'><is><t>" + text + "</t></is></c></row>";
 }
 
+// A row of inline strings from column A on, then the cells `after` as they
+// stand.
+QByteArray cellsRow(int number, const QList<QByteArray>& cells, const QByteArray& after = {})
+{
+    const QByteArray at = QByteArray::number(number);
+    QByteArray row = "<row r='" + at + "'>";
+    for (qsizetype column = 0; column < cells.size(); ++column) {
+        row += "<c r='" + QByteArray(1, static_cast<char>('A' + column)) + at +
+               "' t='inlineStr'><is><t>" + cells.at(column) + "</t></is></c>";
+    }
+    return row + after + "</row>";
+}
+
+const QByteArray flexureTitle = "TABLE:  Concrete Beam Flexure Envelope - ACI 318-19";
+const QList<QByteArray> flexureHeaders{"Story", "Label", "Location", "As Top", "As Bot"};
+const QList<QByteArray> flexureUnits{"", "", "", "mm2", "mm2"};
+
+// A flexure table of `locations` rows, each with the cells `after` too
+// (%1 its row number), and the rows `below` after the table.
+QByteArray flexureSheet(int locations, const QByteArray& after = {}, const QByteArray& below = {})
+{
+    QByteArray rows =
+        cellsRow(1, {flexureTitle}) + cellsRow(2, flexureHeaders) + cellsRow(3, flexureUnits);
+    for (int location = 0; location < locations; ++location) {
+        const int number = 4 + location;
+        rows += cellsRow(number,
+                         {"Story1", "B" + QByteArray::number(location), "Middle", "1234.5", "o/s"},
+                         QByteArray(after).replace("%1", QByteArray::number(number)));
+    }
+    return sheetXml(rows + below);
+}
+
+// The export's text form of the same table: lines of tab-separated cells.
+QByteArray flexureText(int locations, const QByteArray& after = {})
+{
+    QByteArray text =
+        flexureTitle + "\n" + flexureHeaders.join('\t') + "\n" + flexureUnits.join('\t') + "\n";
+    for (int location = 0; location < locations; ++location) {
+        text += "Story1\tB" + QByteArray::number(location) + "\tMiddle\t1234.5\to/s" + after + "\n";
+    }
+    return text;
+}
+
+// Every table the export holds.
+ui::ExportTables allTables(const QByteArray& bytes)
+{
+    return ui::readExportTables(bytes, [](const QString&) { return true; });
+}
+
 } // namespace
 
 class BeamImportTest : public QObject {
@@ -145,6 +270,8 @@ private slots:
     void readsExports_data();
     void readsExports();
     void keepsUnreadableLocations();
+    void refusesAreasBeyondTable_data();
+    void refusesAreasBeyondTable();
     void readsSectionSizes_data();
     void readsSectionSizes();
     void refusesBadExports_data();
@@ -152,6 +279,19 @@ private slots:
     void refusesHostileArchives_data();
     void refusesHostileArchives();
     void readsCellsWithoutReferences();
+    void keepsTablesOwnColumns_data();
+    void keepsTablesOwnColumns();
+    void readsAPartOnce_data();
+    void readsAPartOnce();
+    void boundsCellTexts_data();
+    void boundsCellTexts();
+    void boundsTableRows_data();
+    void boundsTableRows();
+    void namesWhyRefused_data();
+    void namesWhyRefused();
+    void readsZip64Archives();
+    void givesNoSheetsWithAnError_data();
+    void givesNoSheetsWithAnError();
     void makesRowsOfChosenStories();
     void importsAsOneStepAndKeepsInFile();
 };
@@ -240,6 +380,60 @@ void BeamImportTest::keepsUnreadableLocations()
     QCOMPARE(read.locations.back().bottom.text, QString());
     QCOMPARE(read.unreadableAreas(), 3);
     QCOMPARE(read.sectionsWithoutSize(), 0);
+}
+
+// An area that overflows once converted is an unreadable cell that says
+// why, written with its unit and never as infinity, and so reopened.
+void BeamImportTest::refusesAreasBeyondTable_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text"); // the top area as the row keeps it
+
+    QTest::newRow("1e308 mm²") << exported::workbook(exported::floor(u"mm²"_qs, 1e308))
+                               << u"1E+308 mm²"_qs;
+    QTest::newRow("1e307 in²") << exported::workbook(exported::floor(u"in²"_qs, 1e307))
+                               << u"1E+307 in²"_qs;
+    QTest::newRow("-1e308 mm²") << exported::workbook(exported::floor(u"mm²"_qs, -1e308))
+                                << u"-1E+308 mm²"_qs;
+    QTest::newRow("text form, 1e308 mm2")
+        << exported::text(exported::floor(u"mm2"_qs, u"1e308"_qs)) << u"1e308 mm2"_qs;
+    QTest::newRow("just beyond the largest area")
+        << exported::text(exported::floor(u"cm²"_qs, u"1000000000.01"_qs))
+        << u"1000000000.01 cm²"_qs;
+}
+
+void BeamImportTest::refusesAreasBeyondTable()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+
+    const BeamDesignExport read = ui::readBeamDesignExport(bytes);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    const ui::ExportedArea& top = read.locations.front().top;
+    QCOMPARE(top.squareCentimetres, std::nullopt);
+    QCOMPARE(top.text, text);
+    QVERIFY(ui::isAreaBeyondTable(top.text));
+    QCOMPARE(read.unreadableAreas(), 4);
+
+    const QTemporaryDir folder;
+    ui::SectionDocument document(QLocale::c(), {}, nullptr, folder.path());
+    document.importRows(read, {u"Story2"_qs});
+    const Section& row = document.table().section(0);
+    QCOMPARE(row.area, text);
+    QVERIFY(!row.readable());
+    QCOMPARE(row.verdict, ui::texts::areaBeyondTable);
+
+    const QString path = folder.filePath(u"floor.morvalen"_qs);
+    QCOMPARE(document.saveTo(path), QString());
+    const QByteArray saved = ui::readFileBytes(path).bytes;
+    QVERIFY2(!saved.toLower().contains("inf"), saved.constData());
+    ui::SectionDocument reopened(QLocale(QLocale::German), {}, nullptr, folder.path());
+    QCOMPARE(reopened.open(path), QString());
+    const Section& again = reopened.table().section(0);
+    QCOMPARE(again.area, text);
+    QCOMPARE(again.required, std::nullopt);
+    QCOMPARE(again.verdict, ui::texts::areaBeyondTable);
+    QCOMPARE(reopened.table().section(1).required, document.table().section(1).required);
 }
 
 void BeamImportTest::readsSectionSizes_data()
@@ -386,6 +580,247 @@ void BeamImportTest::readsCellsWithoutReferences()
     QCOMPARE(read.locations.front().label, u"B7"_qs);
     QCOMPARE(read.locations.front().top.squareCentimetres, std::optional(12.345));
     QCOMPARE(read.locations.front().bottom.text, u"o/s"_qs);
+}
+
+// A cell far to the right costs no more than one near: the table keeps its
+// headers' columns, and the reader gives no more.
+void BeamImportTest::keepsTablesOwnColumns_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray far = "<c r='XFD%1' t='inlineStr'><is><t>x</t></is></c>";
+    QTest::newRow("a cell at XFD in every data row") << handmade({.sheet = flexureSheet(3, far)});
+    QTest::newRow("a number at XFD")
+        << handmade({.sheet = flexureSheet(3, "<c r='XFD%1'><v>7</v></c>")});
+    QTest::newRow("headers with an empty cell at XFD") << handmade(
+        {.sheet =
+             sheetXml(cellsRow(1, {flexureTitle}) + cellsRow(2, flexureHeaders, "<c r='XFD2'/>") +
+                      cellsRow(3, flexureUnits, far).replace("%1", "3") +
+                      cellsRow(4, {"Story1", "B0", "Middle", "1", "2"}) +
+                      cellsRow(5, {"Story1", "B1", "Middle", "1", "2"}) +
+                      cellsRow(6, {"Story1", "B2", "Middle", "1", "2"}, far).replace("%1", "6"))});
+    QTest::newRow("text, 100,000 tabs after every row")
+        << flexureText(3, QByteArray(100'000, '\t') + "x");
+}
+
+void BeamImportTest::keepsTablesOwnColumns()
+{
+    QFETCH(QByteArray, bytes);
+
+    const ui::ExportTables found = allTables(bytes);
+    QVERIFY2(found.error.isEmpty(), qPrintable(found.error));
+    QCOMPARE(found.tables.size(), std::size_t{1});
+    const std::vector<ui::SheetRow>& rows = found.tables.front().rows;
+    QCOMPARE(rows.size(), std::size_t{5});
+    for (const ui::SheetRow& row : rows) {
+        QVERIFY(row.size() <= std::size_t{5});
+    }
+    QCOMPARE(ui::readBeamDesignExport(bytes).locations.size(), std::size_t{3});
+
+    // The reader itself keeps no cell past the width it is given.
+    const ui::XlsxReader workbook(bytes);
+    if (ui::isZipArchive(bytes)) {
+        QCOMPARE(workbook.readSheet(
+                     0, [](const ui::SheetRow& row) { return row.size() <= std::size_t{2}; },
+                     [] { return 2; }),
+                 QString());
+    }
+}
+
+// However often the workbook lists a sheet's part, it is one sheet, read once.
+void BeamImportTest::readsAPartOnce_data()
+{
+    QTest::addColumn<int>("listings");
+
+    QTest::newRow("listed once") << 1;
+    QTest::newRow("listed 50 times") << 50;
+}
+
+void BeamImportTest::readsAPartOnce()
+{
+    QFETCH(int, listings);
+
+    const QByteArray bytes = handmade({.sheet = flexureSheet(2), .listings = listings});
+    QCOMPARE(ui::XlsxReader(bytes).sheetNames(), QStringList{u"Flexure"_qs});
+    QCOMPARE(allTables(bytes).tables.size(), std::size_t{1});
+    QCOMPARE(ui::readBeamDesignExport(bytes).locations.size(), std::size_t{2});
+}
+
+// Excel's own limit on a cell's characters, wherever the text comes from.
+void BeamImportTest::boundsCellTexts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message"); // empty: read, the longest cell that long
+
+    const auto shared = [](const QByteArray& items) {
+        return handmade(
+            {.sheet = sheetXml(cellsRow(1, {flexureTitle}) +
+                               "<row r='2'><c r='A2' t='s'><v>0</v></c></row>"),
+             .sharedStrings =
+                 "<?xml version='1.0'?><sst xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main'>" +
+                 items + "</sst>"});
+    };
+    const auto inSheet = [](const QByteArray& cell) {
+        return handmade(
+            {.sheet = sheetXml(cellsRow(1, {flexureTitle}) + "<row r='2'>" + cell + "</row>")});
+    };
+    const QByteArray longest(ui::largestCellCharacters, 'x');
+    const QString bound = QString::number(ui::largestCellCharacters);
+    const QString inStrings = ui::texts::exportCellTooLong.arg(u"xl/sharedStrings.xml"_qs, bound);
+    const QString inSheetPart =
+        ui::texts::exportCellTooLong.arg(u"xl/worksheets/sheet1.xml"_qs, bound);
+    QTest::newRow("shared string of 32,767 characters")
+        << shared("<si><t>" + longest + "</t></si>") << QString();
+    QTest::newRow("shared string of 32,768 characters")
+        << shared("<si><t>" + longest + "x</t></si>") << inStrings;
+    QTest::newRow("shared string of runs past the bound together")
+        << shared("<si><r><t>" + longest + "</t></r><r><t>x</t></r></si>") << inStrings;
+    QTest::newRow("a long shared string no cell uses")
+        << shared("<si><t>x</t></si><si><t>" + longest + "x</t></si>") << inStrings;
+    QTest::newRow("inline string of 32,768 characters")
+        << inSheet("<c r='A2' t='inlineStr'><is><t>" + longest + "x</t></is></c>") << inSheetPart;
+    QTest::newRow("value of 32,768 characters")
+        << inSheet("<c r='A2' t='str'><v>" + longest + "x</v></c>") << inSheetPart;
+}
+
+void BeamImportTest::boundsCellTexts()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    const ui::ExportTables found = allTables(bytes);
+    QCOMPARE(found.error, message);
+    if (message.isEmpty()) {
+        QCOMPARE(found.tables.front().rows.front().front().text.size(),
+                 qsizetype{ui::largestCellCharacters});
+    } else {
+        QVERIFY(found.tables.empty());
+    }
+}
+
+// A table's rows under its title, headers and units among them, up to
+// largestTableRows; blank rows count only where a row follows.
+void BeamImportTest::boundsTableRows_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("rows"); // the rows kept, or 0: refused
+
+    const int locations = ui::largestTableRows - 2;
+    QTest::newRow("text, 200,000 rows") << flexureText(locations) << ui::largestTableRows;
+    QTest::newRow("text, 200,001 rows") << flexureText(locations + 1) << 0;
+    QTest::newRow("workbook, 200,001 rows")
+        << handmade({.sheet = flexureSheet(locations + 1)}) << 0;
+    QTest::newRow("workbook, a row far below the table")
+        << handmade({.sheet = flexureSheet(2, {}, cellsRow(ui::largestTableRows + 5, {"x"}))}) << 0;
+    QTest::newRow("workbook, blank rows far below the table")
+        << handmade({.sheet = flexureSheet(
+                         2, {}, "<row r='900000'/><row r='1000000'><c r='A1000000'/></row>")})
+        << 4;
+}
+
+void BeamImportTest::boundsTableRows()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, rows);
+
+    const ui::ExportTables found = allTables(bytes);
+    if (rows == 0) {
+        QCOMPARE(found.error, ui::texts::exportTableTooLong.arg(
+                                  u"Concrete Beam Flexure Envelope - ACI 318-19"_qs,
+                                  QString::number(ui::largestTableRows)));
+        QVERIFY(found.tables.empty());
+        QVERIFY(found.error.contains(u"200000"_qs));
+    } else {
+        QVERIFY2(found.error.isEmpty(), qPrintable(found.error));
+        QCOMPARE(found.tables.front().rows.size(), static_cast<std::size_t>(rows));
+    }
+}
+
+// What cannot be read is named for what it is, whole; each is still taken
+// for an export, so that the import says why.
+void BeamImportTest::namesWhyRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray sheet = flexureSheet(1);
+    QTest::newRow("password-protected workbook")
+        << exported::encryptedWorkbook() << ui::texts::exportEncrypted;
+    QTest::newRow("old workbook (.xls)")
+        << QByteArray(exported::encryptedWorkbook()).replace("P\0a\0c\0k", "X\0X\0X\0X")
+        << ui::texts::exportNotZip;
+    QTest::newRow("encrypted entry")
+        << handmade({.sheet = sheet, .sheetFlags = 1})
+        << ui::texts::exportPartEncrypted.arg(u"xl/worksheets/sheet1.xml"_qs);
+    QTest::newRow("XML error in a part named with %1")
+        << handmade({.sheet = sheetXml(cellsRow(1, {flexureTitle}) + "<row><c>"),
+                     .target = "worksheets/sheet%1.xml",
+                     .part = "xl/worksheets/sheet%1.xml"})
+        << ui::texts::exportBadXml.arg(u"xl/worksheets/sheet%1.xml"_qs, u"1"_qs);
+    // The sheet's directory entry pointed at the first entry's bytes.
+    QByteArray overlapping = handmade({.sheet = sheet});
+    qsizetype entry = -1;
+    for (int found = 0; found < 3; ++found) {
+        entry = overlapping.indexOf("PK\x01\x02", entry + 1);
+    }
+    overlapping.replace(entry + 42, 4, QByteArray(4, '\0'));
+    QTest::newRow("entries that share their bytes") << overlapping << ui::texts::exportNotZip;
+}
+
+void BeamImportTest::namesWhyRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    QVERIFY(ui::looksLikeBeamDesignExport(bytes));
+    const BeamDesignExport read = ui::readBeamDesignExport(bytes);
+    QCOMPARE(read.error, message);
+    QVERIFY(!read.error.contains(u"%2"_qs));
+    QVERIFY(read.locations.empty());
+
+    // The window takes the file for an export as the command line does.
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(u"floor.xlsx"_qs));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QCOMPARE(ui::fileKindOf(file.fileName()), ui::FileKind::BeamDesignExport);
+}
+
+// An archive with zip64's end record and extra fields, as some writers make
+// every archive, reads as any other.
+void BeamImportTest::readsZip64Archives()
+{
+    const BeamDesignExport read =
+        ui::readBeamDesignExport(handmade({.sheet = flexureSheet(2), .zip64 = true}));
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(read.locations.size(), std::size_t{2});
+    QCOMPARE(read.locations.back().label, u"B1"_qs);
+    QCOMPARE(read.locations.back().top.squareCentimetres, std::optional(12.345));
+}
+
+// A workbook that cannot be read has no sheets, whatever was read first.
+void BeamImportTest::givesNoSheetsWithAnError_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("shared strings listed, not there")
+        << handmade({.sheet = flexureSheet(1), .sharedStrings = QByteArray()})
+        << ui::texts::exportPartMissing.arg(u"xl/sharedStrings.xml"_qs);
+    QTest::newRow("shared strings not XML")
+        << handmade({.sheet = flexureSheet(1), .sharedStrings = "<sst><si>"})
+        << ui::texts::exportBadXml.arg(u"xl/sharedStrings.xml"_qs, u"1"_qs);
+}
+
+void BeamImportTest::givesNoSheetsWithAnError()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    const ui::XlsxReader workbook(bytes);
+    QCOMPARE(workbook.error(), message);
+    QVERIFY(workbook.sheetNames().isEmpty());
 }
 
 void BeamImportTest::makesRowsOfChosenStories()

@@ -6,11 +6,13 @@
 #include "files/file_problem_texts.h"
 #include "import/import_texts.h"
 #include "report/command_texts.h"
+#include "sections/file_kind.h"
 #include "sections/file_texts.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
+#include "support/damaged_section_files.h"
 #include "support/export_workbook.h"
 #include "support/section_rows.h"
 
@@ -74,6 +76,10 @@ private slots:
     void writes();
     void refuses_data();
     void refuses();
+    void refusesDamagedSectionFiles_data();
+    void refusesDamagedSectionFiles();
+    void boundsEachKind_data();
+    void boundsEachKind();
     void helpAndVersion_data();
     void helpAndVersion();
     void takesWidths();
@@ -172,6 +178,9 @@ void ExportCommandTest::refuses_data()
     QTest::newRow("damaged export")
         << exported::workbook(exported::floor()).left(200) << u"out.pdf"_qs
         << ui::texts::inputRefused.arg(in, ui::texts::exportNotZip);
+    QTest::newRow("password-protected workbook")
+        << exported::encryptedWorkbook() << u"out.pdf"_qs
+        << ui::texts::inputRefused.arg(in, ui::texts::exportEncrypted);
 }
 
 void ExportCommandTest::refuses()
@@ -197,6 +206,77 @@ void ExportCommandTest::refuses()
             .replace(u"%OUT"_qs, QDir::toNativeSeparators(folder.filePath(out)));
     QVERIFY2(run.errors.contains(u"morvalen: "_qs + expected), qPrintable(run.errors));
     QVERIFY(!QFileInfo(folder.filePath(out)).isFile());
+}
+
+// A damaged sections file is refused as one, with the words the window
+// gives (the file's reading's), not exported as pasted text.
+void ExportCommandTest::refusesDamagedSectionFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    for (const damaged::SectionFile& file : damaged::sectionFiles()) {
+        QTest::newRow(file.why) << file.name << file.bytes;
+    }
+}
+
+void ExportCommandTest::refusesDamagedSectionFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(name);
+    const QString out = folder.filePath(QStringLiteral("out.tsv"));
+    QVERIFY(write(in, bytes));
+
+    const Run run = morvalen({QStringLiteral("--export"), out, in});
+    QCOMPARE_NE(run.status, 0);
+    QVERIFY(!QFile::exists(out));
+    const QString why = ui::readSectionFile(bytes, QLocale::c()).error;
+    QVERIFY(!why.isEmpty());
+    QCOMPARE(run.errors, u"morvalen: "_qs +
+                             ui::texts::inputRefused.arg(QDir::toNativeSeparators(in), why) +
+                             u'\n');
+    // The window decides alike, and says the same.
+    QCOMPARE(ui::fileKindOf(in), ui::FileKind::SectionFile);
+    QCOMPARE(ui::loadSectionFile(in, QLocale::c()).error, ui::texts::fileNotOpened.arg(name, why));
+}
+
+// Each kind of file has its own bound: a workbook larger than any sections
+// file is still an export.
+void ExportCommandTest::boundsEachKind_data()
+{
+    constexpr qsizetype megabyte = qsizetype{1024} * 1024;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message"); // empty: exported; %IN names the file
+
+    QTest::newRow("workbook of 40 MB")
+        << u"floor.xlsx"_qs
+        << exported::padded(exported::workbook(exported::floor()), 40 * megabyte) << QString();
+    QTest::newRow("sections file of 33 MB")
+        << u"floor.morvalen"_qs << damaged::whole + QByteArray(33 * megabyte, ' ')
+        << ui::texts::inputNotRead.arg(u"%IN"_qs, ui::texts::fileTooLarge.arg(32));
+}
+
+void ExportCommandTest::boundsEachKind()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(name);
+    const QString out = folder.filePath(QStringLiteral("out.tsv"));
+    QVERIFY(write(in, bytes));
+
+    const Run run = morvalen({QStringLiteral("--export"), out, in});
+    if (!message.isEmpty()) {
+        QCOMPARE_NE(run.status, 0);
+        QCOMPARE(run.errors, u"morvalen: "_qs +
+                                 message.replace(u"%IN"_qs, QDir::toNativeSeparators(in)) + u'\n');
+        return;
+    }
+    QVERIFY2(run.status == 0, qPrintable(run.errors));
+    QCOMPARE(QString::fromUtf8(read(out)).trimmed().split(u'\n').size(), 11);
 }
 
 void ExportCommandTest::helpAndVersion_data()

@@ -224,9 +224,9 @@ void ImportWindowTest::asksOnSecondImport_data()
     QTest::addColumn<QString>("told");
 
     QTest::newRow("replace") << ui::texts::replaceRows << 10 << 2
-                             << ui::texts::replacedRows.arg(10).arg(fileName).arg(0);
+                             << ui::texts::replacedRows.arg(u"10"_qs, fileName, u"0"_qs);
     QTest::newRow("add") << ui::texts::addRows << 20 << 2
-                         << ui::texts::importedRows.arg(10).arg(fileName);
+                         << ui::texts::importedRows.arg(u"10"_qs, fileName);
     QTest::newRow("cancel") << ui::texts::cancelImport << 10 << 1 << QString();
 }
 
@@ -288,7 +288,8 @@ void ImportWindowTest::keepsRowsSetByHand()
     QCOMPARE(table.section(1).arrangement, keptRow.arrangement);
     QCOMPARE(describedRow(table.section(1)), describedRow(keptRow));
     QCOMPARE(sections->statusBar()->currentMessage(),
-             ui::texts::replacedRows.arg(10).arg(fileName).arg(1) + ui::texts::keptByHand.arg(1));
+             ui::texts::replacedRows.arg(u"10"_qs, fileName, u"1"_qs) +
+                 ui::texts::keptByHand.arg(1));
 
     // One step: undone, the rows are as they were set.
     sections->history().undo();
@@ -318,8 +319,8 @@ void ImportWindowTest::replacesDoublesAndAddsNewBeams()
     QCOMPARE(table.section(11).name, u"B3"_qs);
     QCOMPARE(table.section(12).name, u"B3"_qs);
     QCOMPARE(sections->statusBar()->currentMessage(),
-             ui::texts::replacedRows.arg(10).arg(fileName).arg(0) + ui::texts::rowsAddedToo.arg(2) +
-                 ui::texts::rowsRemovedToo.arg(10));
+             ui::texts::replacedRows.arg(u"10"_qs, fileName, u"0"_qs) +
+                 ui::texts::rowsAddedToo.arg(2) + ui::texts::rowsRemovedToo.arg(10));
     sections->history().undo();
     QCOMPARE(sections->table().rowCount(), 21);
 }

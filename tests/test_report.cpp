@@ -4,6 +4,8 @@
 // workbook read back by openpyxl under a full-stop and a comma locale, and
 // an export that fails or is cancelled leaving no file.
 #include "design/design_texts.h"
+#include "import/beam_design_export.h"
+#include "import/zip_archive.h"
 #include "report/export_file.h"
 #include "report/pdf_report.h"
 #include "report/report_texts.h"
@@ -28,6 +30,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -130,6 +134,27 @@ print(json.dumps({"title": sheet.title, "cells": cells,
                   "widths": widths, "headerHeight": sheet.row_dimensions[1].height}))
 )");
 
+// What a written file says as text: a report's text layer, a workbook's
+// sheet and strings, or the file itself.
+QString writtenText(const QString& path, ui::ExportFormat format)
+{
+    if (format == ui::ExportFormat::Pdf) {
+        return run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    }
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (format != ui::ExportFormat::Xlsx) {
+        return QString::fromUtf8(bytes);
+    }
+    const ui::ZipArchive workbook(bytes);
+    QString parts;
+    for (const QString& part : {u"xl/worksheets/sheet1.xml"_qs, u"xl/sharedStrings.xml"_qs}) {
+        QString error;
+        parts += QString::fromUtf8(workbook.read(part, error).value_or(QByteArray()));
+    }
+    return parts;
+}
+
 } // namespace
 
 class ReportTest : public QObject {
@@ -143,6 +168,8 @@ private slots:
     void workbook();
     void failedOrCancelledExportLeavesNoFile_data();
     void failedOrCancelledExportLeavesNoFile();
+    void writesNoInfinity_data();
+    void writesNoInfinity();
 
 private:
     QTemporaryDir m_folder;
@@ -350,6 +377,62 @@ void ReportTest::failedOrCancelledExportLeavesNoFile()
     QVERIFY(!cancel || asked > 1);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{});
+}
+
+// No format writes a number that is not finite: not an area the export
+// gave beyond the table (1e308 mm², 1e307 in²), nor one that reached the
+// table some other way.
+void ReportTest::writesNoInfinity_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("imported");
+    for (const bool imported : {true, false}) {
+        for (const auto& [name, format] :
+             {std::pair{"PDF", ui::ExportFormat::Pdf},
+              std::pair{"workbook", ui::ExportFormat::Xlsx},
+              std::pair{"TSV", ui::ExportFormat::Tsv},
+              std::pair{"sections file", ui::ExportFormat::SectionFile}}) {
+            QTest::addRow("%s, %s", name,
+                          imported ? "exported areas beyond the table" : "an infinite area")
+                << static_cast<int>(format) << imported;
+        }
+    }
+}
+
+void ReportTest::writesNoInfinity()
+{
+    QFETCH(int, format);
+    QFETCH(bool, imported);
+    const auto written = static_cast<ui::ExportFormat>(format);
+
+    ui::SectionDocument document(QLocale::c(), everyArrangement);
+    if (imported) {
+        const ui::BeamDesignExport read =
+            ui::readBeamDesignExport("TABLE:  Concrete Beam Flexure Envelope - ACI 318-19\n"
+                                     "Story\tLabel\tSection\tLocation\tAs Top\tAs Bot\n"
+                                     "\t\t\t\tmm²\tin²\n"
+                                     "Story1\tB1\tB400X600\tMiddle\t1e308\t1e307\n");
+        QCOMPARE(document.importRows(read, {u"Story1"_qs}), 2);
+    } else {
+        ui::Section infinite;
+        infinite.name = u"B1"_qs;
+        infinite.area = u"7.5"_qs;
+        infinite.required = std::numeric_limits<double>::infinity();
+        document.take({{infinite}, {}, {}}, {});
+    }
+    const QString path = m_folder.filePath(u"infinite."_qs + QString::number(format));
+    QVERIFY(exportAll(path, written, document, {u"floor.morvalen"_qs, reportDay}).written());
+
+    const QString text = writtenText(path, written);
+    QVERIFY(!text.isEmpty());
+    static const QRegularExpression notFinite(QStringLiteral("\\b(inf|infinity|nan)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QVERIFY2(!notFinite.match(text).hasMatch(), qPrintable(text));
+    if (written == ui::ExportFormat::SectionFile) {
+        const ui::SectionFile reopened = ui::readSectionFile(text.toUtf8(), QLocale::c());
+        QVERIFY2(reopened.error.isEmpty(), qPrintable(reopened.error));
+        QCOMPARE(reopened.sections.size(), imported ? std::size_t{2} : std::size_t{1});
+    }
 }
 
 QTEST_MAIN(ReportTest)

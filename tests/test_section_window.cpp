@@ -6,12 +6,14 @@
 #include "design/memory_form.h"
 #include "report/export_file.h"
 #include "sections/check_texts.h"
+#include "sections/file_texts.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
 #include "sections/section_recovery.h"
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
 #include "support/announcements.h"
+#include "support/damaged_section_files.h"
 #include "support/every_arrangement.h"
 #include "support/export_workbook.h"
 #include "support/section_rows.h"
@@ -92,6 +94,8 @@ private slots:
     void pastesAndAnnounces();
     void asksColumnsOfWideLines();
     void importsChosenStories();
+    void refusesDamagedFiles_data();
+    void refusesDamagedFiles();
     void undoesEveryChange();
     void savesAndOpens();
     void exports_data();
@@ -276,7 +280,7 @@ void SectionWindowTest::importsChosenStories()
     QVERIFY(window().openSections(path));
     QCOMPARE(sections->table().rowCount(), 8);
     QCOMPARE(sections->statusBar()->currentMessage(),
-             ui::texts::importedRows.arg(8).arg(u"floor.xlsx"_qs));
+             ui::texts::importedRows.arg(u"8"_qs, u"floor.xlsx"_qs));
     QVERIFY(!header->isSectionHidden(SectionTable::Story));
     QVERIFY(!header->isSectionHidden(SectionTable::Position));
     QVERIFY(header->isSectionHidden(SectionTable::Length));
@@ -287,7 +291,11 @@ void SectionWindowTest::importsChosenStories()
     sections->showStory(u"Story2"_qs);
     QCOMPARE(sections->view().model()->rowCount(), 8);
     QCOMPARE(sections->statusBar()->currentMessage(),
-             ui::texts::storyShown.arg(u"Story2"_qs).arg(8));
+             ui::texts::storyShown.arg(u"Story2"_qs, u"8"_qs));
+    // A story's name is said as it stands, "%1" and all.
+    sections->showStory(u"Roof %1"_qs);
+    QCOMPARE(sections->statusBar()->currentMessage(),
+             ui::texts::storyShown.arg(u"Roof %1"_qs, u"0"_qs));
     sections->showStory({});
     QCOMPARE(sections->view().model()->rowCount(), 9);
 
@@ -296,6 +304,41 @@ void SectionWindowTest::importsChosenStories()
     sections->history().undo();
     QCOMPARE(sections->table().rowCount(), 0);
     QVERIFY(header->isSectionHidden(SectionTable::Story));
+}
+
+// A damaged sections file, dropped or named on the command line, is
+// refused as one, in the words --export uses (test_export_command).
+void SectionWindowTest::refusesDamagedFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    for (const damaged::SectionFile& file : damaged::sectionFiles()) {
+        QTest::newRow(file.why) << file.name << file.bytes;
+    }
+}
+
+void SectionWindowTest::refusesDamagedFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    ui::SectionWindow* sections = openSections();
+    paste(sections, u"A1\t3"_qs);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    sections->history().setClean();
+
+    QString told;
+    whenDialogShows([&told](QDialog* dialog) {
+        told = qobject_cast<QMessageBox*>(dialog)->text();
+        dialog->reject();
+    });
+    QVERIFY(!window().openSections(path));
+    QCOMPARE(told,
+             ui::texts::fileNotOpened.arg(name, ui::readSectionFile(bytes, QLocale::c()).error));
+    QCOMPARE(sections->table().rowCount(), 1);
 }
 
 void SectionWindowTest::undoesEveryChange()

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QtEndian>
 
 #include <xlsxwriter.h>
 
@@ -164,6 +165,42 @@ inline QByteArray workbook(const std::vector<Sheet>& sheets, bool inlineStrings 
     xlsx.close(book);
     QFile file(QString::fromLocal8Bit(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A password-protected workbook as its maker lays it out: a compound file,
+// its signature in a 512-byte header, then a directory sector of 128-byte
+// entries whose names (UTF-16LE) are its streams, the encrypted package's
+// among them.
+inline QByteArray encryptedWorkbook()
+{
+    QByteArray bytes("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+    bytes.append(512 - bytes.size(), '\0');
+    for (const QByteArray& name :
+         {QByteArray("Root Entry"), QByteArray("EncryptionInfo"), QByteArray("EncryptedPackage")}) {
+        const qsizetype entry = bytes.size();
+        for (const char letter : name) {
+            bytes.append(letter).append('\0');
+        }
+        bytes.append(entry + 128 - bytes.size(), '\0');
+    }
+    bytes.append(512 - 3 * 128, '\0');
+    return bytes;
+}
+
+// The workbook with unused bytes before its archive's directory, which
+// readers skip: as large as a workbook with pictures, and as fast to make
+// at any size. The end record, the archive's last 22 bytes (there is no
+// comment), says where the directory starts.
+inline QByteArray padded(QByteArray workbook, qsizetype padding)
+{
+    constexpr qsizetype endRecord = 22;
+    constexpr qsizetype directoryOffset = 16;
+    const qsizetype end = workbook.size() - endRecord;
+    const auto directory = qFromLittleEndian<quint32>(workbook.constData() + end + directoryOffset);
+    workbook.insert(directory, QByteArray(padding, '\0'));
+    qToLittleEndian(static_cast<quint32>(directory + padding),
+                    workbook.data() + end + padding + directoryOffset);
+    return workbook;
 }
 
 // The same sheets as the export's text form: cells parted by the separator,

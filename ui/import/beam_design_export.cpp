@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/beam_design_export.h"
 
-#include "files/file_problem.h"
 #include "import/export_tables.h"
 #include "import/import_texts.h"
 #include "import/section_size.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
@@ -118,11 +116,29 @@ std::optional<double> metresPer(const QString& unit)
     return found == units.constEnd() ? std::nullopt : std::optional(*found);
 }
 
-ExportedArea areaOf(const SheetCell& cell, double perUnit)
+// The area in cm², kept to its digits, when the table takes it: the
+// conversion is checked, not the number alone, for 1e308 mm² is finite and
+// its digits are not.
+std::optional<double> takenArea(double number, double perUnit)
+{
+    const double squareCentimetres = number * perUnit;
+    if (!(std::fabs(squareCentimetres) <= largestExportedArea)) {
+        return std::nullopt;
+    }
+    return std::round(squareCentimetres * areaDigits) / areaDigits;
+}
+
+// A number the table does not take keeps its unit, which the table's cm²
+// would belie, and which tells why the cell is unreadable when the file
+// is opened again (isAreaBeyondTable).
+ExportedArea areaOf(const SheetCell& cell, double perUnit, const QString& unit)
 {
     ExportedArea area{cell.text.trimmed(), std::nullopt};
     if (const std::optional<double> number = numberOf(cell)) {
-        area.squareCentimetres = std::round(*number * perUnit * areaDigits) / areaDigits;
+        area.squareCentimetres = takenArea(*number, perUnit);
+        if (!area.squareCentimetres) {
+            area.text += u' ' + QString(unit).remove(u' ');
+        }
     }
     return area;
 }
@@ -263,8 +279,8 @@ BeamDesignExport readBeamDesignExport(const QByteArray& bytes)
         added.label = textOf(cells, label);
         added.section = textOf(cells, section);
         added.location = textOf(cells, location);
-        added.top = areaOf(cellOf(cells, top), *topUnit);
-        added.bottom = areaOf(cellOf(cells, bottom), *bottomUnit);
+        added.top = areaOf(cellOf(cells, top), *topUnit, read.areaUnit);
+        added.bottom = areaOf(cellOf(cells, bottom), *bottomUnit, textOf(units, bottom));
         const QString uniqueName = textOf(cells, unique);
         if (lengths.byUniqueName.contains(uniqueName)) {
             added.length = lengths.byUniqueName.value(uniqueName);
@@ -277,36 +293,29 @@ BeamDesignExport readBeamDesignExport(const QByteArray& bytes)
     return read;
 }
 
+FileBytes readExportFile(const QString& path)
+{
+    return readFileBytes(path, largestExportFile, texts::exportTooLarge);
+}
+
 BeamDesignExport loadBeamDesignExport(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return refused(texts::exportNotOpened.arg(name, whyNotRead(file)));
+    const FileBytes file = readExportFile(path);
+    if (!file.error.isEmpty()) {
+        return refused(texts::exportNotOpened.arg(name, file.error));
     }
-    if (file.size() > largestExportFile) {
-        return refused(texts::exportNotOpened.arg(name, texts::exportTooLarge));
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return refused(texts::exportNotOpened.arg(name, whyNotRead(file)));
-    }
-    BeamDesignExport read = readBeamDesignExport(bytes);
+    BeamDesignExport read = readBeamDesignExport(file.bytes);
     if (!read.error.isEmpty()) {
         read.error = texts::exportNotOpened.arg(name, read.error);
     }
     return read;
 }
 
-bool isBeamDesignExport(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && looksLikeBeamDesignExport(file.read(lookedAt));
-}
-
 bool looksLikeBeamDesignExport(const QByteArray& bytes)
 {
-    if (isZipArchive(bytes)) {
+    // A password-protected workbook too, to be refused as such.
+    if (isZipArchive(bytes) || isCompoundFile(bytes)) {
         return true;
     }
     const QByteArray start = bytes.left(lookedAt);
@@ -316,6 +325,18 @@ bool looksLikeBeamDesignExport(const QByteArray& bytes)
                                           QRegularExpression::MultilineOption |
                                               QRegularExpression::CaseInsensitiveOption);
     return title.match(QString::fromUtf8(start)).hasMatch();
+}
+
+bool isAreaBeyondTable(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype blank = trimmed.lastIndexOf(u' ');
+    if (blank < 0) {
+        return false;
+    }
+    const std::optional<double> perUnit = squareCentimetresPer(trimmed.sliced(blank + 1));
+    const std::optional<double> number = numberOf({trimmed.first(blank), false});
+    return perUnit && number && !takenArea(*number, *perUnit);
 }
 
 std::vector<ExportedStory> BeamDesignExport::stories() const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/file_bytes.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,7 +12,8 @@
 namespace ui {
 
 // An area cell of the export: its text as the file holds it ("786", "o/s",
-// empty), and the area in cm² when it is a number.
+// empty), and the area in cm² when it is a number the table takes. A
+// number it does not take keeps its unit after it ("1E+308 mm²").
 struct ExportedArea {
     QString text;
     std::optional<double> squareCentimetres;
@@ -51,6 +54,17 @@ struct BeamDesignExport {
     [[nodiscard]] int sectionsWithoutSize() const;
 };
 
+// The largest area, in cm², that the table takes from an export, either
+// sign: far more than any beam has, and small enough that every area keeps
+// its 0.0001 cm² exactly and the design check's figures stay finite.
+inline constexpr double largestExportedArea = 1e9;
+
+// Whether an unreadable area's text is a number and its unit that the
+// table does not take, once converted to cm²: larger than
+// largestExportedArea, or not finite ("1E+308 mm²", "1e307 in²"). An
+// imported row says so as its verdict, also when its file is opened again.
+bool isAreaBeyondTable(const QString& text);
+
 // Reads the export from a workbook's bytes or from its text form. The
 // flexure table is found by its title on any sheet and its columns by their
 // headers; areas are converted from the units row (mm², cm² or in²) to cm².
@@ -58,15 +72,19 @@ struct BeamDesignExport {
 // As Bot, or readable units, `error` says what was looked for.
 BeamDesignExport readBeamDesignExport(const QByteArray& bytes);
 
-// Reads the export at path; `error` names the file. A file larger than any
-// export (largestExportFile) is refused unread.
+// The bytes of the export at path; a file larger than any export
+// (largestExportFile) is refused unread.
 inline constexpr qint64 largestExportFile = qint64{256} * 1024 * 1024;
+FileBytes readExportFile(const QString& path);
+
+// Reads the export at path; `error` names the file.
 BeamDesignExport loadBeamDesignExport(const QString& path);
 
 // Whether a file is an export rather than a sections table or a paste's
-// text: a zip archive (a workbook), or text whose first lines hold a
-// table's title ("TABLE:"). Only the file's first few kilobytes are read.
+// text: a zip archive (a workbook), a compound file (a password-protected
+// workbook, which the import refuses as such), or text whose first lines
+// hold a table's title ("TABLE:"). Only the file's first few kilobytes are
+// read.
 bool looksLikeBeamDesignExport(const QByteArray& bytes);
-bool isBeamDesignExport(const QString& path);
 
 } // namespace ui

@@ -20,6 +20,16 @@ inline const QString exportPartOutside = QStringLiteral(
     "کارپوشه به بخش «%1» بیرون از خودش اشاره می‌کند.");
 inline const QString exportBadXml = QStringLiteral("بخش «%1» کارپوشه خوانا نیست (سطر %2).");
 inline const QString exportTooManyRows = QStringLiteral("برگه «%1» بیش از 1048576 سطر دارد.");
+// A password-protected workbook: the whole file, or one entry of its archive.
+inline const QString exportEncrypted =
+    QStringLiteral("کارپوشه رمزگذاری شده است؛ آن را بدون رمز ذخیره کنید و دوباره وارد کنید.");
+inline const QString exportPartEncrypted =
+    QStringLiteral("بخش «%1» کارپوشه رمزگذاری شده است؛ کارپوشه را بدون رمز ذخیره کنید.");
+// %1 the part, %2 the bound (Excel's own, per cell).
+inline const QString exportCellTooLong = QStringLiteral(
+    "خانه‌ای در بخش «%1» کارپوشه بیش از %2 نویسه دارد.");
+// %1 the table, %2 the bound.
+inline const QString exportTableTooLong = QStringLiteral("جدول «%1» بیش از %2 سطر دارد.");
 inline const QString exportNoTable = QStringLiteral(
     "جدول «Concrete Beam Flexure Envelope» (طراحی خمشی تیرهای بتنی) در پرونده پیدا نشد.");
 inline const QString exportNoColumn = QStringLiteral("جدول «%1» ستون «%2» را ندارد.");

@@ -21,4 +21,8 @@ using SheetRow = std::vector<SheetCell>;
 // Receives a sheet's rows in order; returns false to read no further.
 using RowReceiver = std::function<bool(SheetRow&& row)>;
 
+// How many columns of the next row a receiver wants: cells past them are
+// not kept, so a cell far to the right costs no more than one near.
+using RowWidth = std::function<int()>;
+
 } // namespace ui

@@ -2,11 +2,15 @@
 #include "import/xlsx_reader.h"
 
 #include "import/import_texts.h"
+#include "import/table_bounds.h"
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace ui {
@@ -43,12 +47,18 @@ QString partOf(const QString& target)
 
 QString xmlError(const QString& partName, const QXmlStreamReader& xml)
 {
-    return texts::exportBadXml.arg(partName).arg(xml.lineNumber());
+    return texts::exportBadXml.arg(partName, QString::number(xml.lineNumber()));
+}
+
+QString cellTooLong(const QString& partName)
+{
+    return texts::exportCellTooLong.arg(partName, QString::number(largestCellCharacters));
 }
 
 // The text of a string item (<si> or <is>): its <t>, or its runs' <t>s,
-// without the phonetic guides (<rPh>). The reader is on the item's start.
-QString itemText(QXmlStreamReader& xml)
+// without the phonetic guides (<rPh>); nothing past largestCellCharacters.
+// The reader is on the item's start.
+std::optional<QString> itemText(QXmlStreamReader& xml)
 {
     const QString item = xml.name().toString();
     QString text;
@@ -64,6 +74,9 @@ QString itemText(QXmlStreamReader& xml)
             const QString run = xml.readElementText();
             if (phonetic == 0) {
                 text += run;
+            }
+            if (text.size() > largestCellCharacters) {
+                return std::nullopt;
             }
         }
     }
@@ -92,6 +105,11 @@ XlsxReader::XlsxReader(QByteArray bytes) : m_archive(std::move(bytes)), m_error(
 {
     if (m_error.isEmpty()) {
         readSheetList();
+    }
+    if (!m_error.isEmpty()) {
+        m_sheetNames.clear();
+        m_sheetParts.clear();
+        m_sharedStrings.clear();
     }
 }
 
@@ -123,11 +141,17 @@ void XlsxReader::readSheetList()
     }
     xml.clear();
     xml.addData(*workbook);
+    // A part listed again is the same sheet again: it is read once.
+    QSet<QString> listed;
     while (!xml.atEnd()) {
         xml.readNext();
         if (isElement(xml, QLatin1StringView("sheet"))) {
-            m_sheetNames.append(attribute(xml, QLatin1StringView("name")));
-            m_sheetParts.append(targets.value(attribute(xml, QLatin1StringView("id"))));
+            const QString part = targets.value(attribute(xml, QLatin1StringView("id")));
+            if (!listed.contains(part)) {
+                listed.insert(part);
+                m_sheetNames.append(attribute(xml, QLatin1StringView("name")));
+                m_sheetParts.append(part);
+            }
         }
     }
     if (xml.hasError()) {
@@ -149,7 +173,12 @@ void XlsxReader::readSharedStrings(const QString& name)
     while (!xml.atEnd()) {
         xml.readNext();
         if (isElement(xml, QLatin1StringView("si"))) {
-            m_sharedStrings.append(itemText(xml));
+            std::optional<QString> text = itemText(xml);
+            if (!text) {
+                m_error = cellTooLong(name);
+                return;
+            }
+            m_sharedStrings.append(std::move(*text));
         }
     }
     if (xml.hasError()) {
@@ -157,7 +186,26 @@ void XlsxReader::readSharedStrings(const QString& name)
     }
 }
 
-QString XlsxReader::readSheet(int sheet, const RowReceiver& receive) const
+bool XlsxReader::setCell(SheetCell& cell, const QString& type, const QString& value) const
+{
+    if (type == QLatin1StringView("s")) {
+        bool read = false;
+        const int index = value.toInt(&read);
+        if (!read || index < 0 || index >= m_sharedStrings.size()) {
+            return false;
+        }
+        cell.text = m_sharedStrings.at(index);
+    } else if (type == QLatin1StringView("b")) {
+        cell.text =
+            value == QLatin1StringView("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    } else {
+        cell.text = value;
+        cell.number = type.isEmpty() || type == QLatin1StringView("n");
+    }
+    return true;
+}
+
+QString XlsxReader::readSheet(int sheet, const RowReceiver& receive, const RowWidth& width) const
 {
     const QString& name = m_sheetParts.at(sheet);
     QString error;
@@ -169,7 +217,12 @@ QString XlsxReader::readSheet(int sheet, const RowReceiver& receive) const
     int rowsGiven = 0;
     SheetRow row;
     int rowNumber = 0;
+    int columns = largestColumn;
     int column = 0;
+    // Where the values read go: the cell's column, or none.
+    constexpr int noCell = -1;
+    constexpr int cellLeftOut = -2;
+    int cell = noCell;
     QString type;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -188,7 +241,9 @@ QString XlsxReader::readSheet(int sheet, const RowReceiver& receive) const
                 }
             }
             row.clear();
+            columns = width ? std::clamp(width(), 0, largestColumn) : largestColumn;
             column = -1;
+            cell = noCell;
         } else if (isElement(xml, QLatin1StringView("c"))) {
             const QString reference = attribute(xml, QLatin1StringView("r"));
             column = reference.isEmpty() ? column + 1 : columnOf(reference);
@@ -196,30 +251,27 @@ QString XlsxReader::readSheet(int sheet, const RowReceiver& receive) const
                 return texts::exportDamagedPart.arg(name);
             }
             type = attribute(xml, QLatin1StringView("t"));
-            if (static_cast<int>(row.size()) <= column) {
+            cell = column < columns ? column : cellLeftOut;
+            if (cell >= 0 && static_cast<int>(row.size()) <= column) {
                 row.resize(static_cast<std::size_t>(column) + 1);
             }
         } else if (isElement(xml, QLatin1StringView("v")) ||
                    isElement(xml, QLatin1StringView("is"))) {
-            if (row.empty()) {
+            if (cell == noCell) {
                 return texts::exportDamagedPart.arg(name);
             }
-            SheetCell& cell = row.at(static_cast<std::size_t>(column));
+            if (cell == cellLeftOut) {
+                xml.skipCurrentElement();
+                continue;
+            }
             const bool inlineString = xml.name() == QLatin1StringView("is");
-            const QString value = inlineString ? itemText(xml) : xml.readElementText();
-            if (type == QLatin1StringView("s")) {
-                bool read = false;
-                const int index = value.toInt(&read);
-                if (!read || index < 0 || index >= m_sharedStrings.size()) {
-                    return texts::exportDamagedPart.arg(name);
-                }
-                cell.text = m_sharedStrings.at(index);
-            } else if (type == QLatin1StringView("b")) {
-                cell.text = value == QLatin1StringView("1") ? QStringLiteral("TRUE")
-                                                            : QStringLiteral("FALSE");
-            } else {
-                cell.text = value;
-                cell.number = type.isEmpty() || type == QLatin1StringView("n");
+            const std::optional<QString> value =
+                inlineString ? itemText(xml) : std::optional(xml.readElementText());
+            if (!value || value->size() > largestCellCharacters) {
+                return cellTooLong(name);
+            }
+            if (!setCell(row.at(static_cast<std::size_t>(cell)), type, *value)) {
+                return texts::exportDamagedPart.arg(name);
             }
         } else if (xml.isEndElement() && xml.name() == QLatin1StringView("row")) {
             ++rowsGiven;

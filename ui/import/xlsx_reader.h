@@ -23,18 +23,27 @@ public:
     static constexpr int largestColumn = 16'384;
 
     // Opens the archive and reads the sheet list and the shared strings;
-    // error() says why it could not.
+    // error() says why it could not, and there are then no sheets. A sheet
+    // whose part is listed again is listed once. A string longer than
+    // largestCellCharacters (Excel's own limit) is refused.
     explicit XlsxReader(QByteArray bytes);
 
     [[nodiscard]] const QString& error() const { return m_error; }
     [[nodiscard]] const QStringList& sheetNames() const { return m_sheetNames; }
     // Hands the sheet's rows to the receiver, blank rows between them as
-    // empty rows; returns why the sheet could not be read, or nothing.
-    [[nodiscard]] QString readSheet(int sheet, const RowReceiver& receive) const;
+    // empty rows; returns why the sheet could not be read, or nothing. Each
+    // row holds its cells up to its last one, and none from the column
+    // `width` gives as the row starts (all without it): those are skipped
+    // unread.
+    [[nodiscard]] QString readSheet(int sheet, const RowReceiver& receive,
+                                    const RowWidth& width = {}) const;
 
 private:
     void readSheetList();
     void readSharedStrings(const QString& name);
+    // Gives the cell its value as the cell's type reads it; false for a
+    // shared string that is not there.
+    [[nodiscard]] bool setCell(SheetCell& cell, const QString& type, const QString& value) const;
 
     ZipArchive m_archive;
     QString m_error;

@@ -11,11 +11,12 @@
 namespace ui {
 
 // A zip archive held in memory, read as far as a workbook needs: the
-// central directory, and entries stored or deflated (zlib). An archive comes
-// from outside, so it is read as hostile: an entry larger than
-// largestZipEntry or compressed more than largestZipRatio times is refused,
-// an entry never inflates past the size it declares, and names that would
-// leave the archive (absolute, "..", a drive) are refused.
+// central directory (zip64's too), and entries stored or deflated (zlib).
+// An archive comes from outside, so it is read as hostile: an entry larger
+// than largestZipEntry or compressed more than largestZipRatio times is
+// refused, an entry never inflates past the size it declares, entries that
+// share their bytes are refused, an encrypted entry is refused as such, and
+// names that would leave the archive (absolute, "..", a drive) are refused.
 class ZipArchive {
 public:
     // Refused unread: no workbook's part comes near it.
@@ -46,6 +47,10 @@ private:
     };
 
     void readDirectory();
+    // Replaces the entry's fields marked as being in the zip64 extra field
+    // (of `length` bytes at `extra`) by theirs; false when it lacks them.
+    [[nodiscard]] bool readZip64Fields(Entry& entry, std::int64_t extra, std::int64_t length) const;
+    [[nodiscard]] bool entriesOverlap() const;
     [[nodiscard]] const Entry* find(const QString& name) const;
 
     QByteArray m_bytes;

@@ -4,6 +4,7 @@
 #include "import/beam_design_export.h"
 #include "report/command_texts.h"
 #include "report/export_file.h"
+#include "sections/file_kind.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
 #include "sections/section_table.h"
@@ -18,19 +19,6 @@
 namespace ui {
 
 namespace {
-
-// A sections file is a JSON object: its first character after any byte
-// order mark and blanks is an opening brace. An empty file is refused by
-// the sections file's reader, as the window refuses it.
-bool looksLikeSectionFile(const QByteArray& bytes)
-{
-    QByteArrayView rest(bytes);
-    if (rest.startsWith("\xEF\xBB\xBF")) {
-        rest = rest.sliced(3);
-    }
-    rest = rest.trimmed();
-    return rest.isEmpty() || rest.startsWith('{');
-}
 
 // Takes the export's rows on the stories named, or all; returns why not. A
 // name is matched with its blanks folded ("Story  2 " is "Story 2"), as a
@@ -77,7 +65,8 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
         return texts::unknownOutput.arg(shownOut);
     }
 
-    const FileBytes file = readFileBytes(in);
+    const FileKind kind = fileKindOf(in);
+    const FileBytes file = readFileOfKind(in, kind);
     if (!file.error.isEmpty()) {
         return texts::inputNotRead.arg(shownIn, file.error);
     }
@@ -87,11 +76,11 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
     rules.face.width = width.value_or(rules.face.width);
     // Run without an event loop, the document never pauses to write a recovery copy.
     SectionDocument document(locale, rules);
-    if (looksLikeBeamDesignExport(bytes)) {
+    if (kind == FileKind::BeamDesignExport) {
         if (QString error = importRows(document, bytes, shownIn, stories); !error.isEmpty()) {
             return error;
         }
-    } else if (looksLikeSectionFile(bytes)) {
+    } else if (kind == FileKind::SectionFile) {
         const SectionFile read = readSectionFile(bytes, locale);
         if (!read.error.isEmpty()) {
             return texts::inputRefused.arg(shownIn, read.error);

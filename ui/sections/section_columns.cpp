@@ -4,6 +4,7 @@
 #include "sections/section_texts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -12,6 +13,13 @@ namespace {
 std::optional<double> noValue(const Section& /*section*/)
 {
     return std::nullopt;
+}
+
+// A number that is not finite is no cell's number: the cell is its text,
+// and no copy or export writes "inf".
+std::optional<double> finite(std::optional<double> number)
+{
+    return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
 std::optional<double> millimetresIn(const MillimetreCell& cell)
@@ -32,7 +40,7 @@ const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns()
          [](const Section& section) { return positionText(section.place); }, noValue},
         {texts::requiredAreaHeader, true, true, 0.08, 0.065, false, false, true,
          [](const Section& section) { return section.area; },
-         [](const Section& section) { return section.required; }},
+         [](const Section& section) { return finite(section.required); }},
         {texts::widthHeader, true, true, 0.07, 0.05, false, false, true,
          [](const Section& section) { return section.width; },
          [](const Section& section) { return millimetresIn(section.faceWidth); }},
@@ -46,7 +54,7 @@ const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns()
         {texts::providedAreaHeader, false, true, 0.08, 0.065, false, false, true,
          [](const Section& section) { return section.provided; },
          [](const Section& section) {
-             return section.outcome ? std::optional(section.outcome->provided.total) : std::nullopt;
+             return section.outcome ? finite(section.outcome->provided.total) : std::nullopt;
          }},
         {texts::verdictHeader, false, false, 0.18, 0.12, true, false, true,
          [](const Section& section) { return section.verdict; }, noValue},
@@ -56,9 +64,10 @@ const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns()
          [](const Section& section) { return section.place.section; }, noValue},
         {texts::lengthHeader, false, true, 0.0, 0.04, false, true, false,
          [](const Section& section) {
-             return section.place.length ? QString::number(*section.place.length) : QString();
+             const std::optional<double> length = finite(section.place.length);
+             return length ? QString::number(*length) : QString();
          },
-         [](const Section& section) { return section.place.length; }},
+         [](const Section& section) { return finite(section.place.length); }},
     }};
     return columns;
 }

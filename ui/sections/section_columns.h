@@ -32,7 +32,8 @@ struct SectionColumn {
     bool inTable = true;
     // The row's text in the column.
     QString (*text)(const Section& section) = nullptr;
-    // The cell as a number, where it reads as one: what a spreadsheet gets.
+    // The cell as a number, where it reads as a finite one: what a
+    // spreadsheet gets.
     std::optional<double> (*value)(const Section& section) = nullptr;
 };
 

@@ -6,7 +6,6 @@
 #include "files/file_problem.h"
 #include "sections/file_texts.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -138,8 +137,14 @@ void appendGroup(QString& out, core::GroupChoice group)
     out += u'}';
 }
 
+// A number that is not finite, which JSON cannot hold, is left out: the
+// file stays readable, and the text beside it, read again on opening, makes
+// the row what it then is (an area "inf" unreadable, a length unknown).
 void appendNumber(QString& out, QLatin1StringView key, double number)
 {
+    if (!std::isfinite(number)) {
+        return;
+    }
     appendKey(out, key);
     out += QString::number(number, 'g', std::numeric_limits<double>::max_digits10);
     out += u',';
@@ -451,7 +456,7 @@ SectionFile readSectionFile(const QByteArray& bytes, const QLocale& locale)
         QString error;
         std::optional<Section> section = readSection(rows.at(row), locale, error);
         if (!section) {
-            return refused(texts::fileBadRow.arg(row + 1).arg(error));
+            return refused(texts::fileBadRow.arg(QString::number(row + 1), error));
         }
         read.sections.push_back(std::move(*section));
     }
@@ -460,20 +465,8 @@ SectionFile readSectionFile(const QByteArray& bytes, const QLocale& locale)
 
 FileBytes readFileBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {{}, whyNotRead(file)};
-    }
-    // A file larger than any table is refused before it is read whole.
-    const bool tooLarge = file.size() > largestSectionFile;
-    QByteArray bytes = tooLarge ? QByteArray() : file.read(largestSectionFile + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return {{}, whyNotRead(file)};
-    }
-    if (tooLarge || bytes.size() > largestSectionFile) {
-        return {{}, texts::fileTooLarge.arg(largestSectionFile / megabyte)};
-    }
-    return {std::move(bytes), {}};
+    return readFileBytes(path, largestSectionFile,
+                         texts::fileTooLarge.arg(largestSectionFile / megabyte));
 }
 
 SectionFile loadSectionFile(const QString& path, const QLocale& locale)

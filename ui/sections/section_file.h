@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/file_bytes.h"
 #include "sections/section_table.h"
 
 #include <QByteArray>
@@ -27,7 +28,7 @@
 // as a number of mm), and "concrete" the f'c (MPa) its section's grade gives;
 // "areaValue", "widthValue" and "heightValue", when the texts read as
 // numbers, are those numbers, which a reader under any regional settings
-// takes over the texts;
+// takes over the texts (a number that is not finite is never written);
 // "suggestion" is the suggestion's place from 1; a diameter or count of 0 is
 // the list's full-stop item, and a key left out is a list with nothing
 // selected. Results are never stored: they are judged again on opening.
@@ -58,11 +59,6 @@ SectionFile readSectionFile(const QByteArray& bytes, const QLocale& locale);
 
 // The bytes of the file at path, or why it cannot be read: it is missing or
 // unreadable, or larger than largestSectionFile (refused unread).
-struct FileBytes {
-    QByteArray bytes;
-    QString error; // empty when the file was read whole
-};
-
 FileBytes readFileBytes(const QString& path);
 
 // Reads the file at path; refuses one larger than largestSectionFile unread.

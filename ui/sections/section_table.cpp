@@ -43,11 +43,14 @@ QString groupsOf(const MemoryForm& form)
 }
 
 // Why a row has no verdict when its area is not a number: an imported row
-// says what the export held there.
+// says what the export held there, or that the table does not take it.
 QString noAreaVerdict(const Section& section)
 {
     if (section.area.trimmed().compare(QLatin1StringView("o/s"), Qt::CaseInsensitive) == 0) {
         return texts::overstressed;
+    }
+    if (isAreaBeyondTable(section.area)) {
+        return texts::areaBeyondTable;
     }
     if (section.place.imported() && section.area.trimmed().isEmpty()) {
         return texts::noAreaExported;
@@ -576,7 +579,8 @@ void SectionTable::showLayers(Section& section, std::optional<int> width) const
     } else if (split->second == 0) {
         section.layers = QString::number(split->first);
     } else {
-        section.layers = texts::twoLayers.arg(split->first).arg(split->second);
+        section.layers =
+            texts::twoLayers.arg(QString::number(split->first), QString::number(split->second));
     }
 }
 

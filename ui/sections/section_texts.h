@@ -38,6 +38,10 @@ inline const QString tooWideToSpace =
 inline const QString overstressed = QStringLiteral("مقطع در برنامه تحلیل بیش از ظرفیت است (o/s)");
 inline const QString noAreaExported =
     QStringLiteral("برنامه تحلیل برای این محل سطح مقطعی نداده است");
+// The verdict cell of a row whose exported area, converted to cm², is
+// beyond what the table takes ("1E+308 mm²").
+inline const QString areaBeyondTable = QStringLiteral(
+    "سطح مقطع خروجی برنامه تحلیل بیرون از اندازه‌ای است که جدول می‌پذیرد");
 
 // After a paste: %1 rows filled, %2 of them with an unreadable area; and
 // what is added when widths could not be read (%1 those rows).

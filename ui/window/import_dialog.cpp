@@ -42,7 +42,7 @@ ImportDialog::ImportDialog(const BeamDesignExport& read, const QString& fileName
     m_stories->setAccessibleName(texts::importStories);
     for (const ExportedStory& story : read.stories()) {
         auto* item = new QListWidgetItem(
-            texts::importStory.arg(isolated(story.name)).arg(story.beams), m_stories);
+            texts::importStory.arg(isolated(story.name), QString::number(story.beams)), m_stories);
         item->setData(Qt::UserRole, story.name);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);

@@ -4,7 +4,7 @@
 #include "core/rebar_selection.h"
 #include "design/design_command.h"
 #include "design/suggest_command.h"
-#include "import/beam_design_export.h"
+#include "sections/file_kind.h"
 #include "sections/section_file.h"
 #include "sections/section_recovery.h"
 #include "sections/section_table.h"
@@ -514,7 +514,7 @@ void MainWindow::importExport()
 bool MainWindow::openSections(const QString& path)
 {
     showSections();
-    if (isBeamDesignExport(path)) {
+    if (fileKindOf(path) == FileKind::BeamDesignExport) {
         return m_sections->importFile(path);
     }
     return m_sections->maySave() && m_sections->openFile(path);

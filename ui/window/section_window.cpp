@@ -288,7 +288,8 @@ void SectionWindow::pasteFromClipboard()
         m_view->selectionModel()->select(viewRows(first, first + pasted.rows - 1),
                                          QItemSelectionModel::ClearAndSelect);
     }
-    QString message = texts::pastedRows.arg(pasted.rows).arg(pasted.unreadableAreas);
+    QString message = texts::pastedRows.arg(QString::number(pasted.rows),
+                                            QString::number(pasted.unreadableAreas));
     if (pasted.unreadableWidths > 0) {
         message += texts::pastedWidthsUnread.arg(pasted.unreadableWidths);
     }
@@ -431,8 +432,9 @@ void SectionWindow::showStory(const QString& story)
 {
     m_view->commitEditor();
     m_order->setStory(story);
-    m_status->tell(story.isEmpty() ? texts::allShown.arg(m_order->rowCount())
-                                   : texts::storyShown.arg(story).arg(m_order->rowCount()));
+    m_status->tell(story.isEmpty()
+                       ? texts::allShown.arg(m_order->rowCount())
+                       : texts::storyShown.arg(story, QString::number(m_order->rowCount())));
 }
 
 void SectionWindow::fillStoryMenu()

@@ -127,9 +127,10 @@ std::optional<ImportChoice> SectionWindow::askImportChoice(int held)
 QString SectionWindow::importMessage(const ImportOutcome& imported, const QString& name)
 {
     if (imported.replaced == 0 && imported.removed == 0) {
-        return texts::importedRows.arg(imported.rows).arg(name);
+        return texts::importedRows.arg(QString::number(imported.rows), name);
     }
-    QString message = texts::replacedRows.arg(imported.replaced).arg(name).arg(imported.changed);
+    QString message = texts::replacedRows.arg(QString::number(imported.replaced), name,
+                                              QString::number(imported.changed));
     if (imported.kept > 0) {
         message += texts::keptByHand.arg(imported.kept);
     }
