@@ -84,6 +84,8 @@ private slots:
     void helpAndVersion();
     void takesWidths();
     void importsStories_data();
+    void foldsBlanksOfStory_data();
+    void foldsBlanksOfStory();
     void importsStories();
 
 private:
@@ -373,6 +375,8 @@ void ExportCommandTest::importsStories()
     if (rows < 0) {
         QCOMPARE_NE(run.status, 0);
         QVERIFY2(run.errors.contains(u"Roof"_qs), qPrintable(run.errors));
+        // The export's own stories are listed, in its order.
+        QVERIFY2(run.errors.contains(u"«Story2»، «Story1»"_qs), qPrintable(run.errors));
         QVERIFY(!QFile::exists(out));
         return;
     }
@@ -384,6 +388,36 @@ void ExportCommandTest::importsStories()
              qPrintable(lines.at(0)));
     const QString first = stories == QStringList{u"Story1"_qs} ? u"Story1"_qs : u"Story2"_qs;
     QVERIFY2(lines.at(1).startsWith(first + u"\tB1\t"_qs + u"بالا، "_qs), qPrintable(lines.at(1)));
+}
+
+void ExportCommandTest::foldsBlanksOfStory_data()
+{
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("one blank for two") << u"Level 2"_qs;
+    QTest::newRow("as the export spells it") << u"Level  2"_qs;
+    QTest::newRow("blanks around and within") << u" Level\t 2 "_qs;
+}
+
+// A story is named as a script quotes it: runs of blanks are one, and the
+// rows keep the export's own spelling.
+void ExportCommandTest::foldsBlanksOfStory()
+{
+    QFETCH(QString, named);
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("floor.xlsx"));
+    const QString out = folder.filePath(QStringLiteral("out.tsv"));
+    std::vector<exported::Sheet> sheets = exported::floor();
+    sheets.back().rows.push_back(exported::location(u"Level  2"_qs, u"B9"_qs, QString(),
+                                                    u"B300X500"_qs, u"Middle"_qs, 450.0, 300.0));
+    QVERIFY(write(in, exported::workbook(sheets)));
+
+    const Run run =
+        morvalen({QStringLiteral("--export"), out, in, QStringLiteral("--story"), named});
+    QVERIFY2(run.status == 0, qPrintable(run.errors));
+    const QStringList lines = QString::fromUtf8(read(out)).trimmed().split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.at(1).startsWith(u"Level  2\tB9\t"_qs), qPrintable(lines.at(1)));
 }
 
 QTEST_GUILESS_MAIN(ExportCommandTest)

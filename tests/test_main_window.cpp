@@ -4,7 +4,6 @@
 #include "support/window_test.h"
 #include "window/control_names.h"
 #include "window/main_window.h"
-#include "window/program_version.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -147,7 +146,8 @@ void MainWindowTest::placesControls_data()
                             << 9.75 << false << QString();
     QTest::newRow("Label1(2)") << "Label1(2)" << label << twips(-240, 5280, 7815, 300) << red
                                << inactiveBorder << 9.0 << false
-                               << QStringLiteral("Morvalen ") + ui::programVersion;
+                               << u"\u200F\u2066F2\u2069 پیشنهاد آرماتور،  \u2066F3\u2069 جدول "
+                                  u"مقاطع،  \u2066Ctrl+I\u2069 وارد کردن از برنامه تحلیل"_qs;
 }
 
 void MainWindowTest::placesControls()

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // How often a dialog is looked for, and for how long.
@@ -41,6 +43,27 @@ void WindowTest::answerMessage(QMessageBox::StandardButton button)
             qFatal("not the message box expected");
         }
         message->button(button)->click();
+    });
+}
+
+void WindowTest::answerMessage(const QString& button, std::function<void(const QString&)> asked)
+{
+    whenDialogShows([button, asked = std::move(asked)](QDialog* dialog) {
+        auto* message = qobject_cast<QMessageBox*>(dialog);
+        if (message == nullptr) {
+            qFatal("not a message box");
+        }
+        if (asked) {
+            asked(message->text());
+        }
+        const QList<QAbstractButton*> buttons = message->buttons();
+        const auto pressed =
+            std::find_if(buttons.begin(), buttons.end(),
+                         [&button](const auto* own) { return own->text() == button; });
+        if (pressed == buttons.end()) {
+            qFatal("no button %s", qPrintable(button));
+        }
+        (*pressed)->click();
     });
 }
 

@@ -35,6 +35,10 @@ protected:
     static void whenDialogShows(std::function<void(QDialog*)> answer);
     // Presses the given button of the next message box.
     static void answerMessage(QMessageBox::StandardButton button);
+    // Presses the button of the next message box that has this text, and
+    // hands the box's question to `asked` first.
+    static void answerMessage(const QString& button,
+                              std::function<void(const QString&)> asked = {});
 
 private slots:
     void init();

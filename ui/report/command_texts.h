@@ -15,7 +15,12 @@ inline const QString inputNotText =
     QStringLiteral("«%1» نه جدول مقاطع است، نه خروجی برنامه تحلیل و نه متن UTF-8");
 inline const QString inputRefused = QStringLiteral("«%1»: %2");
 inline const QString outputNotWritten = QStringLiteral("پرونده «%1» نوشته نشد: %2");
-inline const QString storyNotFound = QStringLiteral("«%1»: طبقه «%2» در خروجی برنامه تحلیل نیست");
+// A story the export lacks: %1 the file, %2 the story named, %3 the
+// export's stories, each quoted, parted by the separator.
+inline const QString storyNotFound = QStringLiteral(
+    "«%1»: طبقه «%2» در خروجی برنامه تحلیل نیست؛ طبقه‌های آن: %3");
+inline const QString quotedStory = QStringLiteral("«%1»");
+inline const QString storySeparator = QStringLiteral("، ");
 
 // The options.
 inline const QString exportNeedsFiles = QStringLiteral(

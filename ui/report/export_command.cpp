@@ -14,13 +14,18 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
 
-// Takes the export's rows on the stories named, or all; returns why not.
+// Takes the export's rows on the stories named, or all; returns why not. A
+// name is matched with its blanks folded ("Story  2 " is "Story 2"), as a
+// script quotes it or a spreadsheet shows it; an unknown one lists the
+// export's stories.
 QString importRows(SectionDocument& document, const QByteArray& bytes, const QString& in,
-                   QStringList stories)
+                   const QStringList& named)
 {
     const BeamDesignExport read = readBeamDesignExport(bytes);
     if (!read.error.isEmpty()) {
@@ -30,10 +35,19 @@ QString importRows(SectionDocument& document, const QByteArray& bytes, const QSt
     for (const ExportedStory& story : read.stories()) {
         found.append(story.name);
     }
-    for (const QString& story : std::as_const(stories)) {
-        if (!found.contains(story)) {
-            return texts::storyNotFound.arg(in, story);
+    QStringList stories;
+    for (const QString& name : named) {
+        const auto story = std::find_if(found.cbegin(), found.cend(), [&name](const QString& own) {
+            return own.simplified() == name.simplified();
+        });
+        if (story == found.cend()) {
+            QStringList listed;
+            for (const QString& own : std::as_const(found)) {
+                listed.append(texts::quotedStory.arg(own));
+            }
+            return texts::storyNotFound.arg(in, name, listed.join(texts::storySeparator));
         }
+        stories.append(*story);
     }
     document.importRows(read, stories.isEmpty() ? found : stories);
     return {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/section_document.h"
 
+#include "sections/import_replacement.h"
 #include "sections/section_edits.h"
 #include "sections/section_file.h"
 #include "sections/section_texts.h"
@@ -67,13 +68,54 @@ SectionTable::Pasted SectionDocument::paste(QStringView text, std::optional<Past
 
 int SectionDocument::importRows(const BeamDesignExport& read, const QStringList& stories)
 {
+    return importRows(read, stories, [](int /*rowsOfSameBeams*/) { return ImportChoice::Add; })
+        .value_or(ImportOutcome{})
+        .rows;
+}
+
+std::optional<ImportOutcome> SectionDocument::importRows(const BeamDesignExport& read,
+                                                         const QStringList& stories,
+                                                         const ChooseImport& choose)
+{
     std::vector<Section> sections = m_table->sectionsOf(read, stories);
-    const int count = static_cast<int>(sections.size());
-    if (count > 0) {
-        m_history.push(new RowsEdit(texts::importEdit, *m_table, {{m_table->rowCount(), count}},
-                                    std::move(sections)));
+    ImportOutcome outcome{static_cast<int>(sections.size())};
+    std::optional<ImportChoice> choice = ImportChoice::Add;
+    if (const int held = rowsOfSameBeams(*m_table, sections); held > 0) {
+        choice = choose(held);
     }
-    return count;
+    if (!choice) {
+        return std::nullopt;
+    }
+    if (*choice == ImportChoice::Add) {
+        if (outcome.rows > 0) {
+            m_history.push(new RowsEdit(texts::importEdit, *m_table,
+                                        {{m_table->rowCount(), outcome.rows}},
+                                        std::move(sections)));
+        }
+        return outcome;
+    }
+    ImportReplacement replacement = replacementOf(*m_table, std::move(sections));
+    outcome.replaced = static_cast<int>(replacement.replaced.size());
+    outcome.changed = replacement.changed;
+    outcome.kept = replacement.kept;
+    outcome.removed = static_cast<int>(replacement.removed.size());
+    // Rows replaced in place first, so that the rows removed after them are
+    // still where the replacement found them; the new ones go at the end.
+    m_history.beginMacro(texts::importEdit);
+    if (!replacement.replaced.empty()) {
+        m_history.push(new RowEdit(texts::importEdit, *m_table, std::move(replacement.replaced)));
+    }
+    if (!replacement.removed.empty()) {
+        m_history.push(
+            new RowsEdit(texts::importEdit, *m_table, rowRuns(std::move(replacement.removed))));
+    }
+    if (!replacement.added.empty()) {
+        const int added = static_cast<int>(replacement.added.size());
+        m_history.push(new RowsEdit(texts::importEdit, *m_table, {{m_table->rowCount(), added}},
+                                    std::move(replacement.added)));
+    }
+    m_history.endMacro();
+    return outcome;
 }
 
 void SectionDocument::editCell(int row, int column, const QString& value)

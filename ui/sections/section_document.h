@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,6 +20,19 @@ namespace ui {
 
 struct BeamDesignExport;
 struct SectionFile;
+
+// How an import takes an export whose beams the table already holds rows
+// of: beside them, or in their place.
+enum class ImportChoice { Add, Replace };
+
+// What an import did.
+struct ImportOutcome {
+    int rows = 0;     // the rows it brought, added or in place of others
+    int replaced = 0; // of those, rows in place of the table's own
+    int changed = 0;  // replaced rows whose required area changed
+    int kept = 0;     // replaced rows that keep their arrangement set by hand
+    int removed = 0;  // the table's rows of the same beams that no new row took
+};
 
 // The sections table as a document: its rows (SectionTable), their undo
 // history, the file they belong to, whether they are saved, and the
@@ -62,6 +76,13 @@ public:
     // Appends the rows of an analysis program's export on the stories given;
     // returns how many.
     int importRows(const BeamDesignExport& read, const QStringList& stories);
+    // The same, but when the table already holds rows of the export's beams
+    // (story and label), `choose` is given how many and says whether the new
+    // rows are added or replace them (replacementOf), or nothing is done
+    // (nullopt, and so is the outcome). Either way one step.
+    using ChooseImport = std::function<std::optional<ImportChoice>(int rowsOfSameBeams)>;
+    std::optional<ImportOutcome> importRows(const BeamDesignExport& read,
+                                            const QStringList& stories, const ChooseImport& choose);
     // Sets a cell's text; nothing when it is the same.
     void editCell(int row, int column, const QString& value);
     // Empties the cells given as (row, column), those editable and not yet

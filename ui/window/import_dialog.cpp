@@ -7,6 +7,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -66,6 +67,11 @@ ImportDialog::ImportDialog(const BeamDesignExport& read, const QString& fileName
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_stories, &QListWidget::itemChanged, this,
             [this] { m_import->setEnabled(!stories().isEmpty()); });
+    // A double click imports that story alone.
+    connect(m_stories, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* story) {
+        checkStories([story](const QListWidgetItem* item) { return item == story; });
+        accept();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -73,8 +79,33 @@ ImportDialog::ImportDialog(const BeamDesignExport& read, const QString& fileName
     storiesLabel->setBuddy(m_stories);
     layout->addWidget(storiesLabel);
     layout->addWidget(m_stories);
+    layout->addLayout(storyChoices());
     layout->addWidget(unread);
     layout->addWidget(buttons);
+}
+
+QHBoxLayout* ImportDialog::storyChoices()
+{
+    auto* choices = new QHBoxLayout;
+    for (const bool all : {true, false}) {
+        auto* button =
+            new QPushButton(all ? texts::allStoriesChosen : texts::noStoriesChosen, this);
+        button->setObjectName(QString::fromLatin1(all ? importAllName : importNoneName));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this,
+                [this, all] { checkStories([all](const QListWidgetItem*) { return all; }); });
+        choices->addWidget(button);
+    }
+    choices->addStretch();
+    return choices;
+}
+
+void ImportDialog::checkStories(const std::function<bool(const QListWidgetItem*)>& chosen)
+{
+    for (int row = 0; row < m_stories->count(); ++row) {
+        QListWidgetItem* item = m_stories->item(row);
+        item->setCheckState(chosen(item) ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 QStringList ImportDialog::stories() const

@@ -4,7 +4,11 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
+class QHBoxLayout;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 namespace ui {
@@ -13,7 +17,8 @@ struct BeamDesignExport;
 
 // Shows what an analysis program's export holds before anything changes:
 // the table found with its design code, the units read, the stories with
-// their beam counts, each with a check box (all on), and how many areas and
+// their beam counts, each with a check box (all on; two buttons check all or
+// none, a double click imports that story alone), and how many areas and
 // section names cannot be read. Import is offered while a story is chosen.
 class ImportDialog : public QDialog {
     Q_OBJECT
@@ -25,6 +30,10 @@ public:
     [[nodiscard]] QStringList stories() const;
 
 private:
+    // The buttons that check every story or none.
+    QHBoxLayout* storyChoices();
+    void checkStories(const std::function<bool(const QListWidgetItem*)>& chosen);
+
     QListWidget* m_stories;
     QPushButton* m_import = nullptr;
 };

@@ -116,11 +116,13 @@ QLabel* redStrip(QWidget* parent, const QString& name, const QString& caption, Q
 
 constexpr Qt::Key suggestKey = Qt::Key_F2;
 constexpr Qt::Key sectionsKey = Qt::Key_F3;
+// The sections table's own key for the import, taken here too.
+constexpr QKeyCombination importKey(Qt::CTRL | Qt::Key_I);
 constexpr QLatin1StringView title("Morvalen");
 
 // A menu item that shows its key, which keyPressEvent takes: the action's
 // shortcut is tied to no widget.
-QAction* keyedAction(QWidget* window, const QString& name, Qt::Key key)
+QAction* keyedAction(QWidget* window, const QString& name, QKeyCombination key)
 {
     auto* action = new QAction(name, window);
     action->setShortcut(QKeySequence(key));
@@ -129,9 +131,11 @@ QAction* keyedAction(QWidget* window, const QString& name, Qt::Key key)
     return action;
 }
 
-QString keyName(Qt::Key key)
+// As the key caps name them, "Ctrl+I": Qt's Persian translation would spell
+// the modifier in Persian, which then runs into the Persian text beside it.
+QString keyName(QKeyCombination key)
 {
-    return QKeySequence(key).toString(QKeySequence::NativeText);
+    return QKeySequence(key).toString(QKeySequence::PortableText);
 }
 
 constexpr QColor paleGreen{0xC0, 0xFF, 0xC0};
@@ -228,7 +232,8 @@ void MainWindow::buildControls()
     m_verdict = messageLine(this, controlName(Field::Verdict), texts::verdictName,
                             fromTwips(840, 4800, 5895, 420));
 
-    redStrip(this, QString::fromLatin1(creditLabelName), texts::creditLine,
+    redStrip(this, QString::fromLatin1(creditLabelName),
+             texts::keysLine.arg(keyName(suggestKey), keyName(sectionsKey), keyName(importKey)),
              fromTwips(-240, 5280, 7815, 300), 9);
 }
 
@@ -271,6 +276,8 @@ void MainWindow::offerSuggestion()
     connect(m_suggestAction, &QAction::triggered, this, &MainWindow::suggestArrangement);
     m_sectionsAction = keyedAction(this, texts::sectionsName, sectionsKey);
     connect(m_sectionsAction, &QAction::triggered, this, &MainWindow::showSections);
+    m_importAction = keyedAction(this, texts::importCommand, importKey);
+    connect(m_importAction, &QAction::triggered, this, &MainWindow::importExport);
     m_settingsAction = new QAction(texts::settingsName, this);
     connect(m_settingsAction, &QAction::triggered, this, [this] { editSuggestionRules(this); });
 
@@ -283,6 +290,7 @@ void MainWindow::offerSuggestion()
     m_keys.add({QKeySequence::UnknownKey, {QKeySequence(suggestKey)}},
                [this] { suggestArrangement(); });
     m_keys.add({QKeySequence::UnknownKey, {QKeySequence(sectionsKey)}}, [this] { showSections(); });
+    m_keys.add({QKeySequence::UnknownKey, {QKeySequence(importKey)}}, [this] { importExport(); });
 
     m_designButton->setToolTip(texts::suggestTip.arg(keyName(suggestKey)) + u'\n' +
                                texts::sectionsTip.arg(keyName(sectionsKey)));
@@ -291,11 +299,17 @@ void MainWindow::offerSuggestion()
     connect(m_requiredArea, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         const std::unique_ptr<QMenu> menu(m_requiredArea->createStandardContextMenu());
         menu->addSeparator();
-        menu->addAction(m_sectionsAction);
-        menu->addAction(m_suggestAction);
-        menu->addAction(m_settingsAction);
+        addCommands(*menu);
         showMenu(*menu, m_requiredArea->mapToGlobal(at));
     });
+}
+
+void MainWindow::addCommands(QMenu& menu) const
+{
+    menu.addAction(m_sectionsAction);
+    menu.addAction(m_importAction);
+    menu.addAction(m_suggestAction);
+    menu.addAction(m_settingsAction);
 }
 
 void MainWindow::showMenu(QMenu& menu, QPoint globalPosition)
@@ -488,6 +502,13 @@ void MainWindow::showSections()
     }
 }
 
+// The import opens the table first, where its rows go.
+void MainWindow::importExport()
+{
+    showSections();
+    m_sections->importExport();
+}
+
 // An analysis program's export adds its rows to the table; a sections
 // table replaces them.
 bool MainWindow::openSections(const QString& path)
@@ -608,9 +629,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     // The button, the labels and the lists leave their right-clicks to the window.
     QMenu menu(this);
-    menu.addAction(m_sectionsAction);
-    menu.addAction(m_suggestAction);
-    menu.addAction(m_settingsAction);
+    addCommands(menu);
     showMenu(menu, event->globalPos());
 }
 

@@ -54,6 +54,9 @@ public:
     // Opens the sections table, made on first use; it keeps its rows while
     // the program runs.
     void showSections();
+    // Opens the sections table and its import of an analysis program's
+    // export (Ctrl+I, as in the table).
+    void importExport();
     // Opens a sections file in the sections table and shows it, or adds the
     // rows of an analysis program's export; a failure is reported there and
     // leaves the table as it was.
@@ -98,6 +101,8 @@ private:
     void buildLists();
     void orderTabStops();
     void offerSuggestion();
+    // The window's commands, as every right-click menu on it ends.
+    void addCommands(QMenu& menu) const;
     void showMenu(QMenu& menu, QPoint globalPosition);
     SectionWindow& sections();
     // The rules F2 suggests by, read from the settings on first use.
@@ -117,6 +122,7 @@ private:
     ColourButton* m_designButton = nullptr;
     QAction* m_suggestAction = nullptr;
     QAction* m_sectionsAction = nullptr;
+    QAction* m_importAction = nullptr;
     QAction* m_settingsAction = nullptr;
     SectionWindow* m_sections = nullptr;
     // The table waits to be placed until this window is on the screen,

@@ -62,8 +62,8 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
                       QStringLiteral("MM")});
     parser.addOption({QString(storyName),
                       QStringLiteral("With --export of an analysis program's beam design "
-                                     "export: take this story (repeat for more; all when "
-                                     "none is named)."),
+                                     "export: take this story, its name matched with runs of "
+                                     "blanks as one (repeat for more; all when none is named)."),
                       QStringLiteral("NAME")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A sections table (.morvalen) to open, or an "

@@ -27,6 +27,8 @@ namespace ui {
 
 class SectionDocument;
 class SectionDelegate;
+enum class ImportChoice;
+struct ImportOutcome;
 class SectionLink;
 class SectionOrder;
 class SectionStatus;
@@ -127,8 +129,10 @@ public:
     bool saveTo(const QString& path);
     // Imports an analysis program's beam design export: a file dialog, then
     // importFile, which shows what the export holds and adds the stories
-    // chosen as one undoable change; it reports a file it cannot read in a
-    // message box and returns whether rows were added.
+    // chosen as one undoable change, or, when the table already holds rows
+    // of the same beams and the user says so, puts them in their place; it
+    // reports a file it cannot read in a message box and returns whether
+    // rows were imported. Nothing is selected after it.
     void importExport();
     bool importFile(const QString& path);
     // The export commands: a save dialog starting from the file's name, then
@@ -194,6 +198,10 @@ private:
 
     // section_window_files.cpp
     void showPath(const QString& path);
+    // Whether an export's rows replace the table's rows of the same beams
+    // (held of them), are added beside them, or nothing is imported.
+    [[nodiscard]] std::optional<ImportChoice> askImportChoice(int held);
+    [[nodiscard]] static QString importMessage(const ImportOutcome& imported, const QString& name);
     // The title without its modified mark, for the window's message boxes.
     [[nodiscard]] QString plainTitle() const;
 

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 
 namespace ui {
 
@@ -93,14 +94,53 @@ bool SectionWindow::importFile(const QString& path)
     if (preview.exec() != QDialog::Accepted) {
         return false;
     }
-    const int first = table().rowCount();
-    const int added = m_document->importRows(read, preview.stories());
-    if (added > 0) {
-        m_view->selectionModel()->select(viewRows(first, first + added - 1),
-                                         QItemSelectionModel::ClearAndSelect);
+    const std::optional<ImportOutcome> imported = m_document->importRows(
+        read, preview.stories(), [this](int held) { return askImportChoice(held); });
+    if (!imported) {
+        return false;
     }
-    m_status->tell(texts::importedRows.arg(QString::number(added), name));
-    return added > 0;
+    // Nothing stays selected: a click on a selected cell opens its editor,
+    // and the first click after an import is the user's look around.
+    m_view->selectionModel()->clearSelection();
+    m_status->tell(importMessage(*imported, name));
+    return imported->rows > 0;
+}
+
+std::optional<ImportChoice> SectionWindow::askImportChoice(int held)
+{
+    QMessageBox question(QMessageBox::Question, plainTitle(), texts::importAgainQuestion.arg(held),
+                         QMessageBox::NoButton, this);
+    QPushButton* replace = question.addButton(texts::replaceRows, QMessageBox::YesRole);
+    QPushButton* add = question.addButton(texts::addRows, QMessageBox::NoRole);
+    question.setEscapeButton(question.addButton(texts::cancelImport, QMessageBox::RejectRole));
+    question.setDefaultButton(replace);
+    question.exec();
+    if (question.clickedButton() == replace) {
+        return ImportChoice::Replace;
+    }
+    if (question.clickedButton() == add) {
+        return ImportChoice::Add;
+    }
+    return std::nullopt;
+}
+
+QString SectionWindow::importMessage(const ImportOutcome& imported, const QString& name)
+{
+    if (imported.replaced == 0 && imported.removed == 0) {
+        return texts::importedRows.arg(QString::number(imported.rows), name);
+    }
+    QString message = texts::replacedRows.arg(QString::number(imported.replaced), name,
+                                              QString::number(imported.changed));
+    if (imported.kept > 0) {
+        message += texts::keptByHand.arg(imported.kept);
+    }
+    if (const int added = imported.rows - imported.replaced; added > 0) {
+        message += texts::rowsAddedToo.arg(added);
+    }
+    if (imported.removed > 0) {
+        message += texts::rowsRemovedToo.arg(imported.removed);
+    }
+    return message;
 }
 
 void SectionWindow::recover(const SectionFile& left)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "window/program_version.h"
-
 #include <QString>
 
 // Captions of the window's labels and button; every blank is part of the caption.
@@ -16,7 +14,11 @@ inline const QString chooseRebarCaption =
 // The suggestion's menu item, and the button's tip naming its key (%1).
 inline const QString suggestName = QStringLiteral("پیشنهاد آرماتور");
 inline const QString suggestTip = QStringLiteral("پیشنهاد آرماتور: %1");
-inline const QString creditLine = QStringLiteral("Morvalen ") + programVersion;
+// The strip at the window's foot names the keys of the suggestion (%1), the
+// sections table (%2) and the import (%3), each a left-to-right run; the
+// mark before them keeps the line right to left.
+inline const QString keysLine = QStringLiteral(
+    "\u200F\u2066%1\u2069 پیشنهاد آرماتور،  \u2066%2\u2069 جدول مقاطع،  \u2066%3\u2069 وارد کردن از برنامه تحلیل");
 
 // The sections table: its menu item in the main window and the button's tip
 // naming its key (%1), its window and its commands.
@@ -115,6 +117,9 @@ inline const QString importUnits = QStringLiteral("واحد سطح مقطع:");
 inline const QString importUnitsRead =
     QStringLiteral("%1، به cm2 برگردانده می‌شود");
 inline const QString importStories = QStringLiteral("طبقه‌ها:");
+// The buttons that check every story of the preview, or none.
+inline const QString allStoriesChosen = QStringLiteral("همه");
+inline const QString noStoriesChosen = QStringLiteral("هیچ‌کدام");
 // A story (%1) and its beams (%2).
 inline const QString importStory = QStringLiteral("%1، %2 تیر");
 // What cannot be read: %1 area cells without a number, %1 section names
@@ -128,6 +133,23 @@ inline const QString importAllRead = QStringLiteral(
 inline const QString importButton = QStringLiteral("وارد کردن");
 // %1 rows from the file %2.
 inline const QString importedRows = QStringLiteral("%1 ردیف از «%2» وارد شد");
+// The export holds beams the table has rows of (%1): its rows replace
+// those, or are added beside them.
+inline const QString importAgainQuestion = QStringLiteral(
+    "جدول %1 ردیف از همین تیرها (همان طبقه و همان برچسب) را دارد. ردیف‌های تازه جای آن‌ها را "
+    "بگیرند یا کنارشان افزوده شوند؟\nدر جایگزینی، چیدمانی که دستی تعیین شده برای ردیفی که سطح "
+    "مقطعش تغییر نکرده می‌ماند.");
+inline const QString replaceRows = QStringLiteral("جایگزین کردن");
+inline const QString addRows = QStringLiteral("افزودن");
+inline const QString cancelImport = QStringLiteral("انصراف");
+// A replace: %1 rows from the file %2, %3 of them with a new required area;
+// then, when there are any, rows that keep their arrangement set by hand,
+// new rows and rows removed.
+inline const QString replacedRows =
+    QStringLiteral("%1 ردیف از «%2» جایگزین شد، سطح مقطع %3 ردیف تغییر کرد");
+inline const QString keptByHand = QStringLiteral("، چیدمان دستی %1 ردیف ماند");
+inline const QString rowsAddedToo = QStringLiteral("، %1 ردیف تازه افزوده شد");
+inline const QString rowsRemovedToo = QStringLiteral("، %1 ردیف حذف شد");
 // The story filter: its menu, its item for every story, and what it shows
 // (%1 the story, %2 its rows).
 inline const QString storyMenu = QStringLiteral("طبقه");

@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The import of an analysis program's export on the real windows: from the
+// main window's menu and key, its preview's story choice, what is selected
+// after it, and an export imported again, whose rows replace the table's rows
+// of the same beams or are added beside them.
+#include "sections/section_document.h"
+#include "sections/section_table.h"
+#include "support/export_workbook.h"
+#include "support/section_rows.h"
+#include "support/sections_test.h"
+#include "window/control_names.h"
+#include "window/import_dialog.h"
+#include "window/section_window.h"
+#include "window/window_texts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <functional>
+
+using ui::SectionTable;
+
+namespace {
+
+const QString fileName = QStringLiteral("floor.xlsx");
+
+// The export's rows, a third beam added: B3 of Story1.
+std::vector<exported::Sheet> floorWithThirdBeam()
+{
+    std::vector<exported::Sheet> sheets = exported::floor();
+    sheets.back().rows.push_back(exported::location(u"Story1"_qs, u"B3"_qs, QString(),
+                                                    u"B300X500"_qs, u"Middle"_qs, 450.0, 300.0));
+    return sheets;
+}
+
+} // namespace
+
+class ImportWindowTest : public SectionsTest {
+    Q_OBJECT
+
+private slots:
+    void offersImportOnMainWindow_data();
+    void offersImportOnMainWindow();
+    void choosesStoriesInPreview();
+    void selectsNothingAfterImport();
+    void asksOnSecondImport_data();
+    void asksOnSecondImport();
+    void keepsRowsSetByHand();
+    void replacesDoublesAndAddsNewBeams();
+
+private:
+    // Writes the export's workbook where the test's imports read it.
+    [[nodiscard]] QString writeExport(const std::vector<exported::Sheet>& sheets) const
+    {
+        QFile file(m_folder.filePath(fileName));
+        if (!file.open(QIODevice::WriteOnly) || file.write(exported::workbook(sheets)) < 0) {
+            qFatal("the export was not written");
+        }
+        return file.fileName();
+    }
+
+    // Accepts the next preview as it stands; then `next` waits for what follows.
+    static void acceptPreview(const std::function<void()>& next = {})
+    {
+        whenDialogShows([next](QDialog* dialog) {
+            if (qobject_cast<ui::ImportDialog*>(dialog) == nullptr) {
+                qFatal("not the import's preview");
+            }
+            dialog->accept();
+            if (next) {
+                next();
+            }
+        });
+    }
+
+    // Imports the export again, the question answered with that button.
+    bool importAgain(const QString& path, const QString& button, QString* asked = nullptr)
+    {
+        acceptPreview([button, asked] {
+            answerMessage(button, [asked](const QString& question) {
+                if (asked != nullptr) {
+                    *asked = question;
+                }
+            });
+        });
+        return window().openSections(path);
+    }
+
+    // Sets the row by hand in the main window: ten bars of its first group's
+    // diameter, by the design button.
+    void setByHand(ui::SectionWindow* sections, int row)
+    {
+        pressOnRow(sections, row, Qt::Key_Return);
+        find<QListWidget>(ui::controlName(ui::RebarList{0, ui::ListKind::Count}))
+            ->setCurrentRow(10);
+        find<QAbstractButton>(QString::fromLatin1(ui::designButtonName))->click();
+        QVERIFY(sections->table().section(row).byHand);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+void ImportWindowTest::offersImportOnMainWindow_data()
+{
+    QTest::addColumn<bool>("byMenu");
+
+    QTest::newRow("right-click menu") << true;
+    QTest::newRow("Ctrl+I") << false;
+}
+
+// The main window's menu offers the import with its key, which works there
+// too: the table opens with the import's file dialog over it.
+void ImportWindowTest::offersImportOnMainWindow()
+{
+    QFETCH(bool, byMenu);
+
+    bool asked = false;
+    whenDialogShows([&asked](QDialog* dialog) {
+        asked = qobject_cast<QFileDialog*>(dialog) != nullptr;
+        dialog->reject();
+    });
+    if (!byMenu) {
+        QTest::keyClick(&window(), Qt::Key_I, Qt::ControlModifier);
+    } else {
+        QString shortcut;
+        QTimer menuOpen;
+        menuOpen.setSingleShot(true);
+        connect(&menuOpen, &QTimer::timeout, this, [&shortcut] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            for (QAction* action : menu->actions()) {
+                if (action->text() == ui::texts::importCommand) {
+                    shortcut = action->shortcut().toString();
+                    menu->setActiveAction(action);
+                }
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        menuOpen.start(0);
+        auto* label = find<QWidget>(QString::fromLatin1(ui::chooseRebarLabelName));
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, label->mapToGlobal(at));
+        QApplication::sendEvent(label, &event);
+        QCOMPARE(shortcut, u"Ctrl+I"_qs);
+    }
+    QTRY_VERIFY(asked);
+    auto* sections =
+        window().findChild<ui::SectionWindow*>(QString::fromLatin1(ui::sectionsWindowName));
+    QVERIFY(sections != nullptr);
+    QTRY_VERIFY(sections->isVisible());
+}
+
+// "All" and "none" check every story or none; a double click on a story
+// imports that story alone.
+void ImportWindowTest::choosesStoriesInPreview()
+{
+    ui::SectionWindow* sections = openSections();
+    const QString path = writeExport(exported::floor());
+    QList<Qt::CheckState> afterNone;
+    QList<Qt::CheckState> afterAll;
+    bool importAfterNone = true;
+    whenDialogShows([&](QDialog* dialog) {
+        auto* stories = dialog->findChild<QListWidget*>(QString::fromLatin1(ui::importStoriesName));
+        auto* import = dialog->findChild<QPushButton*>(QString::fromLatin1(ui::importButtonName));
+        const auto states = [stories] {
+            QList<Qt::CheckState> checked;
+            for (int row = 0; row < stories->count(); ++row) {
+                checked.append(stories->item(row)->checkState());
+            }
+            return checked;
+        };
+        dialog->findChild<QPushButton*>(QString::fromLatin1(ui::importNoneName))->click();
+        afterNone = states();
+        importAfterNone = import->isEnabled();
+        dialog->findChild<QPushButton*>(QString::fromLatin1(ui::importAllName))->click();
+        afterAll = states();
+        // Story1, the second: its two rows alone, though both were checked.
+        const QPoint at = stories->visualItemRect(stories->item(1)).center();
+        QTest::mouseClick(stories->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(stories->viewport(), Qt::LeftButton, {}, at);
+    });
+    QVERIFY(window().openSections(path));
+    QCOMPARE(afterNone, (QList<Qt::CheckState>{Qt::Unchecked, Qt::Unchecked}));
+    QVERIFY(!importAfterNone);
+    QCOMPARE(afterAll, (QList<Qt::CheckState>{Qt::Checked, Qt::Checked}));
+    QCOMPARE(sections->table().rowCount(), 2);
+    QCOMPARE(sections->table().section(0).place.story, u"Story1"_qs);
+    QCOMPARE(sections->history().count(), 1);
+}
+
+// A click on a selected cell opens its editor: after an import nothing is
+// selected, the rows pasted before it included.
+void ImportWindowTest::selectsNothingAfterImport()
+{
+    ui::SectionWindow* sections = openSections();
+    paste(sections, u"A1\t3\nA2\t4"_qs);
+    QVERIFY(!sections->view().selectionModel()->selectedIndexes().isEmpty());
+    const QString path = writeExport(exported::floor());
+    acceptPreview();
+    QVERIFY(window().openSections(path));
+    QCOMPARE(sections->table().rowCount(), 12);
+    QVERIFY(sections->view().selectionModel()->selectedIndexes().isEmpty());
+
+    sections->view().selectAll();
+    QVERIFY(importAgain(path, ui::texts::replaceRows));
+    QVERIFY(sections->view().selectionModel()->selectedIndexes().isEmpty());
+}
+
+void ImportWindowTest::asksOnSecondImport_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("replace") << ui::texts::replaceRows << 10 << 2
+                             << ui::texts::replacedRows.arg(u"10"_qs, fileName, u"0"_qs);
+    QTest::newRow("add") << ui::texts::addRows << 20 << 2
+                         << ui::texts::importedRows.arg(u"10"_qs, fileName);
+    QTest::newRow("cancel") << ui::texts::cancelImport << 10 << 1 << QString();
+}
+
+// The same export again asks, naming how many rows the table holds of its
+// beams; a replace leaves the rows as they were, the same areas giving the
+// same rows, as one step of the history.
+void ImportWindowTest::asksOnSecondImport()
+{
+    QFETCH(QString, button);
+    QFETCH(int, rows);
+    QFETCH(int, steps);
+    QFETCH(QString, told);
+
+    ui::SectionWindow* sections = openSections();
+    const QString path = writeExport(exported::floor());
+    acceptPreview();
+    QVERIFY(window().openSections(path));
+    const QStringList first = describedRows(sections->table().sections());
+    QCOMPARE(first.size(), 10);
+    const QString firstTold = sections->statusBar()->currentMessage();
+
+    QString asked;
+    QCOMPARE(importAgain(path, button, &asked), rows > 0 && !told.isEmpty());
+    QCOMPARE(asked, ui::texts::importAgainQuestion.arg(10));
+    QCOMPARE(sections->table().rowCount(), rows);
+    QCOMPARE(sections->history().count(), steps);
+    QCOMPARE(sections->statusBar()->currentMessage(), told.isEmpty() ? firstTold : told);
+    if (button == ui::texts::replaceRows) {
+        QCOMPARE(describedRows(sections->table().sections()), first);
+    }
+    sections->history().undo();
+    QCOMPARE(describedRows(sections->table().sections()), steps == 2 ? first : QStringList());
+}
+
+// A re-run analysis: a row set by hand keeps its arrangement while its area
+// is the same; one whose area changed is suggested anew; the status bar
+// says how many changed and how many kept their bars.
+void ImportWindowTest::keepsRowsSetByHand()
+{
+    ui::SectionWindow* sections = openSections();
+    QString path = writeExport(exported::floor());
+    acceptPreview();
+    QVERIFY(window().openSections(path));
+    // Rows 0 and 1: the top and the bottom of B1 of Story2 at End-I.
+    setByHand(sections, 0);
+    setByHand(sections, 1);
+    const QStringList before = describedRows(sections->table().sections());
+    const ui::Section keptRow = sections->table().section(1);
+
+    path = writeExport(exported::floor(u"mm²"_qs, 1020.0));
+    QVERIFY(importAgain(path, ui::texts::replaceRows));
+    const SectionTable& table = sections->table();
+    QCOMPARE(table.rowCount(), 10);
+    QCOMPARE(table.section(0).area, u"10.2"_qs);
+    QVERIFY(!table.section(0).byHand);
+    QCOMPARE(table.section(0).rank, std::size_t{0});
+    QCOMPARE(table.section(0).summary, u"7 T 14"_qs);
+    QVERIFY(table.section(1).byHand);
+    QCOMPARE(table.section(1).arrangement, keptRow.arrangement);
+    QCOMPARE(describedRow(table.section(1)), describedRow(keptRow));
+    QCOMPARE(sections->statusBar()->currentMessage(),
+             ui::texts::replacedRows.arg(u"10"_qs, fileName, u"1"_qs) +
+                 ui::texts::keptByHand.arg(1));
+
+    // One step: undone, the rows are as they were set.
+    sections->history().undo();
+    QCOMPARE(describedRows(sections->table().sections()), before);
+}
+
+// An export imported twice (added) and then a third time, with a new beam:
+// each place is taken once, the doubles go, the new beam's rows come at
+// the end.
+void ImportWindowTest::replacesDoublesAndAddsNewBeams()
+{
+    ui::SectionWindow* sections = openSections();
+    QString path = writeExport(exported::floor());
+    acceptPreview();
+    QVERIFY(window().openSections(path));
+    paste(sections, u"A1\t3"_qs);
+    QVERIFY(importAgain(path, ui::texts::addRows));
+    QCOMPARE(sections->table().rowCount(), 21);
+
+    path = writeExport(floorWithThirdBeam());
+    QString asked;
+    QVERIFY(importAgain(path, ui::texts::replaceRows, &asked));
+    QCOMPARE(asked, ui::texts::importAgainQuestion.arg(20));
+    const SectionTable& table = sections->table();
+    QCOMPARE(table.rowCount(), 13);
+    QCOMPARE(table.section(10).name, u"A1"_qs);
+    QCOMPARE(table.section(11).name, u"B3"_qs);
+    QCOMPARE(table.section(12).name, u"B3"_qs);
+    QCOMPARE(sections->statusBar()->currentMessage(),
+             ui::texts::replacedRows.arg(u"10"_qs, fileName, u"0"_qs) +
+                 ui::texts::rowsAddedToo.arg(2) + ui::texts::rowsRemovedToo.arg(10));
+    sections->history().undo();
+    QCOMPARE(sections->table().rowCount(), 21);
+}
+
+QTEST_MAIN(ImportWindowTest)
+#include "test_import_window.moc"
