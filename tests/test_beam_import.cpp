@@ -6,6 +6,7 @@
 #include "import/beam_design_export.h"
 #include "import/import_texts.h"
 #include "import/section_size.h"
+#include "import/table_bounds.h"
 #include "import/zip_archive.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
@@ -151,6 +152,7 @@ private slots:
     void refusesBadExports();
     void refusesHostileArchives_data();
     void refusesHostileArchives();
+    void boundsTextLines();
     void readsCellsWithoutReferences();
     void makesRowsOfChosenStories();
     void importsAsOneStepAndKeepsInFile();
@@ -362,6 +364,24 @@ void BeamImportTest::refusesHostileArchives()
     // An XML error's message goes on with the parser's words and line.
     QVERIFY2(read.error.startsWith(message.section(u'%', 0, 0)), qPrintable(read.error));
     QVERIFY(read.locations.empty());
+}
+
+// The text form holds at most as many lines as a sheet rows: at the bound
+// its locations are read, one line past it the text is refused.
+void BeamImportTest::boundsTextLines()
+{
+    const QByteArray floor = exported::text(exported::floor());
+    const QByteArray last = floor.mid(floor.lastIndexOf('\n', floor.size() - 2) + 1);
+    const auto lines = static_cast<int>(floor.count('\n'));
+    const int added = ui::largestTableRows - lines;
+    const QByteArray full = floor + last.repeated(added);
+
+    const BeamDesignExport read = ui::readBeamDesignExport(full);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(read.locations.size(), std::size_t{5} + static_cast<std::size_t>(added));
+    const BeamDesignExport past = ui::readBeamDesignExport(full + last);
+    QCOMPARE(past.error, ui::texts::exportTextTooManyRows.arg(ui::largestTableRows));
+    QVERIFY(past.locations.empty());
 }
 
 // A writer may leave out the rows' and cells' references: they follow on.

@@ -5,6 +5,7 @@
 // program's export by story; --help and --version as well.
 #include "files/file_problem_texts.h"
 #include "import/import_texts.h"
+#include "import/table_bounds.h"
 #include "report/command_texts.h"
 #include "sections/file_texts.h"
 #include "sections/section_document.h"
@@ -21,6 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <optional>
+
 namespace {
 
 const QString pasted = u"نام\tAs\nتیر ۱\t4.5\nB2\tx\nB3\t12.5\n"_qs;
@@ -31,10 +36,15 @@ struct Run {
     QString errors;
 };
 
-// The program as a script starts it: no display, and the C locale's numbers.
-Run morvalen(const QStringList& arguments)
+// The program as a script starts it: no display, and the C locale's numbers;
+// with a bound on its address space when one is given.
+Run morvalen(const QStringList& arguments, std::optional<rlim_t> addressSpace = std::nullopt)
 {
     QProcess process;
+    if (addressSpace) {
+        process.setChildProcessModifier(
+            [bound = rlimit{*addressSpace, *addressSpace}] { setrlimit(RLIMIT_AS, &bound); });
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : {u"DISPLAY"_qs, u"WAYLAND_DISPLAY"_qs, u"QT_QPA_PLATFORM"_qs,
                                 u"LANGUAGE"_qs, u"XDG_RUNTIME_DIR"_qs}) {
@@ -79,6 +89,8 @@ private slots:
     void takesWidths();
     void importsStories_data();
     void importsStories();
+    void refusesLongTextInBoundedMemory_data();
+    void refusesLongTextInBoundedMemory();
 
 private:
     QTemporaryDir m_folder;
@@ -170,6 +182,9 @@ void ExportCommandTest::refuses_data()
     QTest::newRow("damaged export")
         << exported::workbook(exported::floor()).left(200) << u"out.pdf"_qs
         << ui::texts::inputRefused.arg(in, ui::texts::exportNotZip);
+    QTest::newRow("a text of more rows than a table holds")
+        << QByteArray("4.5\n").repeated(ui::largestTableRows + 1) << u"out.pdf"_qs
+        << ui::texts::inputRefused.arg(in, ui::texts::textTooManyRows.arg(ui::largestTableRows));
 }
 
 void ExportCommandTest::refuses()
@@ -304,6 +319,46 @@ void ExportCommandTest::importsStories()
              qPrintable(lines.at(0)));
     const QString first = stories == QStringList{u"Story1"_qs} ? u"Story1"_qs : u"Story2"_qs;
     QVERIFY2(lines.at(1).startsWith(first + u"\tB1\t"_qs + u"بالا، "_qs), qPrintable(lines.at(1)));
+}
+
+// Millions of lines, in less memory than their rows would take: refused
+// with a message, never ended by the memory running out. AddressSanitizer
+// reserves more address space than the bound at its start.
+void ExportCommandTest::refusesLongTextInBoundedMemory_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("3 million rows") << QByteArray("4.5\n").repeated(3'000'000)
+                                    << ui::texts::textTooManyRows.arg(ui::largestTableRows);
+    QTest::newRow("an export's text of 1.5 million lines")
+        << exported::text(
+               {{{},
+                 {exported::flexureTitle(), exported::flexureHeaders(), exported::flexureUnits()}}},
+               u',')
+               .append(QByteArray("S,B,1,R,E,,,7,,,5\n").repeated(1'500'000))
+        << ui::texts::exportTextTooManyRows.arg(ui::largestTableRows);
+}
+
+void ExportCommandTest::refusesLongTextInBoundedMemory()
+{
+#ifdef MORVALEN_SANITIZED
+    QSKIP("AddressSanitizer's shadow memory takes more address space than the bound");
+#endif
+    QFETCH(QByteArray, input);
+    QFETCH(QString, message);
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("in.txt"));
+    const QString out = folder.filePath(QStringLiteral("out.pdf"));
+    QVERIFY(write(in, input));
+
+    constexpr rlim_t twoGigabytes = rlim_t{2} * 1024 * 1024 * 1024;
+    const Run run = morvalen({QStringLiteral("--export"), out, in}, twoGigabytes);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(
+        run.errors.contains(ui::texts::inputRefused.arg(QDir::toNativeSeparators(in), message)),
+        qPrintable(run.errors));
+    QVERIFY(!QFileInfo(out).exists());
 }
 
 QTEST_GUILESS_MAIN(ExportCommandTest)

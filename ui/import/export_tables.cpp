@@ -2,6 +2,7 @@
 #include "import/export_tables.h"
 
 #include "import/import_texts.h"
+#include "import/table_bounds.h"
 #include "import/xlsx_reader.h"
 
 #include <QStringDecoder>
@@ -75,15 +76,28 @@ SheetRow cellsOf(QStringView line, QChar separator)
     return cells;
 }
 
-void readText(const QString& text, TableCollector& collector)
+// Reads the lines one at a time: a text of more lines than a sheet may have
+// rows is refused at the line past them, before their rows take the memory.
+QString readText(const QString& text, TableCollector& collector)
 {
     const QChar separator = text.contains(u'\t') ? QChar(u'\t') : QChar(u',');
-    for (QStringView line : QStringView(text).split(u'\n')) {
+    // The last line break ends the last line rather than starting another.
+    const QStringView body = QStringView(text).chopped(text.endsWith(u'\n') ? 1 : 0);
+    int lines = 0;
+    for (qsizetype at = 0; at <= body.size(); ++lines) {
+        if (lines == largestTableRows) {
+            return texts::exportTextTooManyRows.arg(largestTableRows);
+        }
+        const qsizetype end = body.indexOf(u'\n', at);
+        const qsizetype stop = end < 0 ? body.size() : end;
+        QStringView line = body.sliced(at, stop - at);
         if (line.endsWith(u'\r')) {
             line.chop(1);
         }
         collector.add(cellsOf(line, separator));
+        at = stop + 1;
     }
+    return {};
 }
 
 } // namespace
@@ -104,7 +118,9 @@ ExportTables readExportTables(const QByteArray& bytes,
         if (utf8.hasError() || text.contains(QChar(u'\0'))) {
             return {{}, texts::exportNotZip};
         }
-        readText(text, collector);
+        if (QString error = readText(text, collector); !error.isEmpty()) {
+            return {{}, error};
+        }
         return {collector.take(), {}};
     }
     const XlsxReader workbook(bytes);
