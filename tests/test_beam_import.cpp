@@ -13,11 +13,10 @@
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
 #include "support/export_workbook.h"
+#include "support/stored_zip.h"
 
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <zlib.h>
 
 #include <functional>
 
@@ -37,78 +36,6 @@ std::vector<Sheet> changedExport(const std::function<void(std::vector<Row>&)>& c
     return sheets;
 }
 
-// A zip archive of stored entries, written here so that its directory can
-// lie: each entry's name, bytes, and the size its directory declares
-// (-1: the true one).
-struct ZipEntry {
-    QByteArray name;
-    QByteArray bytes;
-    qint64 declaredSize = -1;
-};
-
-void put16(QByteArray& out, quint32 value)
-{
-    out.append(static_cast<char>(value & 0xffU));
-    out.append(static_cast<char>((value >> 8U) & 0xffU));
-}
-
-void put32(QByteArray& out, quint32 value)
-{
-    put16(out, value & 0xffffU);
-    put16(out, value >> 16U);
-}
-
-QByteArray storedZip(const std::vector<ZipEntry>& entries)
-{
-    QByteArray out;
-    QByteArray directory;
-    for (const ZipEntry& entry : entries) {
-        const auto crc = static_cast<quint32>(
-            crc32(0, static_cast<const Bytef*>(static_cast<const void*>(entry.bytes.constData())),
-                  static_cast<uInt>(entry.bytes.size())));
-        const auto size = static_cast<quint32>(entry.bytes.size());
-        const auto declared =
-            static_cast<quint32>(entry.declaredSize < 0 ? entry.bytes.size() : entry.declaredSize);
-        const auto offset = static_cast<quint32>(out.size());
-        put32(out, 0x04034b50);
-        for (const quint32 field : {20U, 0U, 0U, 0U, 0U}) {
-            put16(out, field);
-        }
-        put32(out, crc);
-        put32(out, size);
-        put32(out, declared);
-        put16(out, static_cast<quint32>(entry.name.size()));
-        put16(out, 0);
-        out += entry.name + entry.bytes;
-
-        put32(directory, 0x02014b50);
-        for (const quint32 field : {20U, 20U, 0U, 0U, 0U, 0U}) {
-            put16(directory, field);
-        }
-        put32(directory, crc);
-        put32(directory, size);
-        put32(directory, declared);
-        put16(directory, static_cast<quint32>(entry.name.size()));
-        for (const quint32 field : {0U, 0U, 0U, 0U}) {
-            put16(directory, field);
-        }
-        put32(directory, 0);
-        put32(directory, offset);
-        directory += entry.name;
-    }
-    const auto directoryAt = static_cast<quint32>(out.size());
-    out += directory;
-    put32(out, 0x06054b50);
-    put16(out, 0);
-    put16(out, 0);
-    put16(out, static_cast<quint32>(entries.size()));
-    put16(out, static_cast<quint32>(entries.size()));
-    put32(out, static_cast<quint32>(directory.size()));
-    put32(out, directoryAt);
-    put16(out, 0);
-    return out;
-}
-
 // A workbook of one sheet, its part named by the relationship's target.
 QByteArray handmadeWorkbook(const QByteArray& target, const QByteArray& sheet,
                             qint64 declaredSheetSize = -1)
@@ -120,9 +47,9 @@ QByteArray handmadeWorkbook(const QByteArray& target, const QByteArray& sheet,
     const QByteArray workbook =
         "<?xml version='1.0'?><workbook xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'>"
         "<sheets><sheet name='Flexure' sheetId='1' r:id='rId1'/></sheets></workbook>";
-    return storedZip({{"xl/_rels/workbook.xml.rels", relations},
-                      {"xl/workbook.xml", workbook},
-                      {"xl/worksheets/sheet1.xml", sheet, declaredSheetSize}});
+    return zipped::storedZip({{"xl/_rels/workbook.xml.rels", relations},
+                              {"xl/workbook.xml", workbook},
+                              {"xl/worksheets/sheet1.xml", sheet, declaredSheetSize}});
 }
 
 QByteArray sheetXml(const QByteArray& rows)

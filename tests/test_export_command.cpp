@@ -358,7 +358,7 @@ void ExportCommandTest::refusesLongTextInBoundedMemory()
     QVERIFY2(
         run.errors.contains(ui::texts::inputRefused.arg(QDir::toNativeSeparators(in), message)),
         qPrintable(run.errors));
-    QVERIFY(!QFileInfo(out).exists());
+    QVERIFY(!QFileInfo::exists(out));
 }
 
 QTEST_GUILESS_MAIN(ExportCommandTest)
