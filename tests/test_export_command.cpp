@@ -5,6 +5,7 @@
 // program's export by story; --help and --version as well.
 #include "files/file_problem_texts.h"
 #include "import/import_texts.h"
+#include "import/table_bounds.h"
 #include "report/command_texts.h"
 #include "sections/file_kind.h"
 #include "sections/file_texts.h"
@@ -23,6 +24,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <optional>
+
 namespace {
 
 const QString pasted = u"نام\tAs\nتیر ۱\t4.5\nB2\tx\nB3\t12.5\n"_qs;
@@ -33,10 +38,15 @@ struct Run {
     QString errors;
 };
 
-// The program as a script starts it: no display, and the C locale's numbers.
-Run morvalen(const QStringList& arguments)
+// The program as a script starts it: no display, and the C locale's numbers;
+// with a bound on its address space when one is given.
+Run morvalen(const QStringList& arguments, std::optional<rlim_t> addressSpace = std::nullopt)
 {
     QProcess process;
+    if (addressSpace) {
+        process.setChildProcessModifier(
+            [bound = rlimit{*addressSpace, *addressSpace}] { setrlimit(RLIMIT_AS, &bound); });
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : {u"DISPLAY"_qs, u"WAYLAND_DISPLAY"_qs, u"QT_QPA_PLATFORM"_qs,
                                 u"LANGUAGE"_qs, u"XDG_RUNTIME_DIR"_qs}) {
@@ -87,6 +97,8 @@ private slots:
     void foldsBlanksOfStory_data();
     void foldsBlanksOfStory();
     void importsStories();
+    void refusesLongTextInBoundedMemory_data();
+    void refusesLongTextInBoundedMemory();
 
 private:
     QTemporaryDir m_folder;
@@ -181,6 +193,9 @@ void ExportCommandTest::refuses_data()
     QTest::newRow("password-protected workbook")
         << exported::encryptedWorkbook() << u"out.pdf"_qs
         << ui::texts::inputRefused.arg(in, ui::texts::exportEncrypted);
+    QTest::newRow("a text of more rows than a table holds")
+        << QByteArray("4.5\n").repeated(ui::largestTableRows + 1) << u"out.pdf"_qs
+        << ui::texts::inputRefused.arg(in, ui::texts::textTooManyRows.arg(ui::largestTableRows));
 }
 
 void ExportCommandTest::refuses()
@@ -418,6 +433,47 @@ void ExportCommandTest::foldsBlanksOfStory()
     const QStringList lines = QString::fromUtf8(read(out)).trimmed().split(u'\n');
     QCOMPARE(lines.size(), 3);
     QVERIFY2(lines.at(1).startsWith(u"Level  2\tB9\t"_qs), qPrintable(lines.at(1)));
+}
+
+// Millions of lines, in less memory than their rows would take: refused
+// with a message, never ended by the memory running out. AddressSanitizer
+// reserves more address space than the bound at its start.
+void ExportCommandTest::refusesLongTextInBoundedMemory_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("3 million rows") << QByteArray("4.5\n").repeated(3'000'000)
+                                    << ui::texts::textTooManyRows.arg(ui::largestTableRows);
+    QTest::newRow("an export's text of 1.5 million lines")
+        << exported::text(
+               {{{},
+                 {exported::flexureTitle(), exported::flexureHeaders(), exported::flexureUnits()}}},
+               u',')
+               .append(QByteArray("S,B,1,R,E,,,7,,,5\n").repeated(1'500'000))
+        << ui::texts::exportTableTooLong.arg(u"Concrete Beam Flexure Envelope - ACI 318-19"_qs,
+                                             QString::number(ui::largestTableRows));
+}
+
+void ExportCommandTest::refusesLongTextInBoundedMemory()
+{
+#ifdef MORVALEN_SANITIZED
+    QSKIP("AddressSanitizer's shadow memory takes more address space than the bound");
+#endif
+    QFETCH(QByteArray, input);
+    QFETCH(QString, message);
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("in.txt"));
+    const QString out = folder.filePath(QStringLiteral("out.pdf"));
+    QVERIFY(write(in, input));
+
+    constexpr rlim_t twoGigabytes = rlim_t{2} * 1024 * 1024 * 1024;
+    const Run run = morvalen({QStringLiteral("--export"), out, in}, twoGigabytes);
+    QCOMPARE(run.status, 1);
+    QVERIFY2(
+        run.errors.contains(ui::texts::inputRefused.arg(QDir::toNativeSeparators(in), message)),
+        qPrintable(run.errors));
+    QVERIFY(!QFileInfo::exists(out));
 }
 
 QTEST_GUILESS_MAIN(ExportCommandTest)

@@ -77,6 +77,9 @@ private slots:
     void passesModelTester();
     void saysRecoveryCopyFails();
     void refusesPasteLargerThanFile();
+    void boundsPastedRows_data();
+    void boundsPastedRows();
+    void refusesPasteOfTooManyRows();
 };
 
 void SectionTableTest::readsPastedText_data()
@@ -264,7 +267,7 @@ void SectionTableTest::keepsUnreadableRowsApart()
 {
     ui::SectionDocument document(QLocale::c(), everyArrangement);
     const SectionTable& table = document.table();
-    const SectionTable::Pasted pasted = document.paste(u"4.5\n1e400\n10.2\nB9\t"_qs);
+    const SectionTable::Pasted pasted = document.paste(u"4.5\n1e400\n10.2\nB9\t"_qs).value();
     QCOMPARE(pasted.rows, 4);
     QCOMPARE(pasted.unreadableAreas, 2);
     QCOMPARE(pasted.unreadableWidths, 0);
@@ -708,6 +711,53 @@ void SectionTableTest::refusesPasteLargerThanFile()
 {
     QVERIFY(!ui::SectionDocument::pasteTooLarge(QString(1000, u'1')));
     QVERIFY(ui::SectionDocument::pasteTooLarge(QString(ui::largestSectionFile + 1, u'1')));
+}
+
+// A small bound: the rows it lets through, or none when they pass it, and
+// whether the lines alone already pass it (before a header is known).
+void SectionTableTest::boundsPastedRows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rows"); // -1: refused
+    QTest::addColumn<bool>("linesPast");
+
+    QTest::newRow("as many rows as the bound") << u"1\n2\n3"_qs << 3 << false;
+    QTest::newRow("a row past it") << u"1\n2\n3\n4"_qs << -1 << true;
+    QTest::newRow("a header beside them") << u"As\n1\n2\n3"_qs << 3 << true;
+    QTest::newRow("blank lines at the end are no rows") << u"1\n2\n3\n\n\t\n\n"_qs << 3 << false;
+    QTest::newRow("blank lines inside are rows") << u"1\n\n\n4"_qs << -1 << true;
+    QTest::newRow("a quoted line break is one row") << u"\"B1\n(roof)\"\t1\n2\n3"_qs << 3 << false;
+}
+
+void SectionTableTest::boundsPastedRows()
+{
+    QFETCH(QString, text);
+    QFETCH(int, rows);
+    QFETCH(bool, linesPast);
+    constexpr int bound = 3;
+
+    const ui::PastedText read = ui::parsePastedSections(text, std::nullopt, bound);
+    QCOMPARE(read.tooManyRows, rows < 0);
+    QCOMPARE(static_cast<int>(read.sections.size()), std::max(rows, 0));
+    QCOMPARE(ui::pastedLinesPast(text, bound), linesPast);
+}
+
+// The program's own bound, at its edge: one row past it is refused whole,
+// with or without a header line.
+void SectionTableTest::refusesPasteOfTooManyRows()
+{
+    ui::SectionDocument document(QLocale::c(), everyArrangement);
+    const QString rows = u"4.5\n"_qs.repeated(ui::largestTableRows);
+    QVERIFY(!document.paste(rows + u"4.5\n"_qs));
+    QVERIFY(!document.paste(u"As\n"_qs + rows + u"4.5"_qs));
+    QCOMPARE(document.table().rowCount(), 0);
+    QCOMPARE(document.history().count(), 0);
+
+    const std::optional<SectionTable::Pasted> pasted = document.paste(u"As\n"_qs + rows);
+    QVERIFY(pasted);
+    QCOMPARE(pasted->rows, ui::largestTableRows);
+    QVERIFY(pasted->header);
+    QCOMPARE(document.table().rowCount(), ui::largestTableRows);
 }
 
 QTEST_MAIN(SectionTableTest)

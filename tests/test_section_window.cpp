@@ -93,6 +93,8 @@ private slots:
     void opensOnKeyAndKeepsRows();
     void pastesAndAnnounces();
     void asksColumnsOfWideLines();
+    void refusesPasteOfTooManyRows_data();
+    void refusesPasteOfTooManyRows();
     void importsChosenStories();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
@@ -236,6 +238,46 @@ void SectionWindowTest::asksColumnsOfWideLines()
     whenDialogShows([](QDialog* dialog) { dialog->reject(); });
     paste(sections, text);
     QCOMPARE(sections->table().rowCount(), 4);
+}
+
+// A paste of more rows than a table holds adds none and says so; when its
+// lines pass the bound even after a header, before asking for its columns.
+void SectionWindowTest::refusesPasteOfTooManyRows_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("asked");
+
+    const int bound = ui::largestTableRows;
+    QTest::newRow("a row past the bound") << u"4.5\n"_qs << bound + 1 << false;
+    QTest::newRow("wide lines, a row past it once the columns are known")
+        << u"B1\t300\t4.5\n"_qs << bound + 1 << true;
+    QTest::newRow("wide lines, past it with a header")
+        << u"B1\t300\t4.5\n"_qs << bound + 2 << false;
+}
+
+void SectionWindowTest::refusesPasteOfTooManyRows()
+{
+    QFETCH(QString, line);
+    QFETCH(int, lines);
+    QFETCH(bool, asked);
+    ui::SectionWindow* sections = openSections();
+    bool shown = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&shown] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown = true;
+            dialog->accept();
+        }
+    });
+    watch.start(20);
+    paste(sections, line.repeated(lines));
+    watch.stop();
+
+    QCOMPARE(shown, asked);
+    QCOMPARE(sections->table().rowCount(), 0);
+    QCOMPARE(sections->statusBar()->currentMessage(),
+             ui::texts::pasteTooManyRows.arg(ui::largestTableRows));
 }
 
 // An export dropped on the main window shows its preview; the stories left

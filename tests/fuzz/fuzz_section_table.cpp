@@ -56,7 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ui::SectionDocument document(locale, {});
     const ui::SectionTable& table = document.table();
-    const ui::SectionTable::Pasted pasted = document.paste(text, columns);
+    // The fuzzer's inputs are far shorter than the rows a paste may hold.
+    const std::optional<ui::SectionTable::Pasted> added = document.paste(text, columns);
+    require(added.has_value());
+    const ui::SectionTable::Pasted& pasted = *added;
     const ui::PastedText parsed = ui::parsePastedSections(text, columns);
     const std::vector<ui::PastedSection>& sections = parsed.sections;
     require(pasted.rows == table.rowCount() && pasted.rows == static_cast<int>(sections.size()));

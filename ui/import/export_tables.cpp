@@ -133,13 +133,21 @@ SheetRow cellsOf(QStringView line, QChar separator, int width)
     return cells;
 }
 
+// Reads the lines one at a time, so that only the wanted tables' rows take
+// memory, and those only up to the collector's bound.
 void readText(const QString& text, TableCollector& collector)
 {
     const QChar separator = text.contains(u'\t') ? QChar(u'\t') : QChar(u',');
-    for (QStringView line : QStringView(text).split(u'\n')) {
+    // The last line break ends the last line rather than starting another.
+    const QStringView body = QStringView(text).chopped(text.endsWith(u'\n') ? 1 : 0);
+    for (qsizetype at = 0; at <= body.size();) {
+        const qsizetype end = body.indexOf(u'\n', at);
+        const qsizetype stop = end < 0 ? body.size() : end;
+        QStringView line = body.sliced(at, stop - at);
         if (line.endsWith(u'\r')) {
             line.chop(1);
         }
+        at = stop + 1;
         if (!collector.add(cellsOf(line, separator, collector.width()))) {
             return;
         }

@@ -8,6 +8,7 @@
 #include "sections/section_document.h"
 #include "sections/section_file.h"
 #include "sections/section_table.h"
+#include "sections/section_texts.h"
 #include "sections/suggestion_settings.h"
 
 #include <QDir>
@@ -94,7 +95,10 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
         }
         // Three cells a line or more: the columns the window's paste would offer.
         const bool wide = pastedWidth(text) >= 3;
-        document.paste(text, wide ? std::optional(proposeColumns(text, locale)) : std::nullopt);
+        if (!document.paste(text,
+                            wide ? std::optional(proposeColumns(text, locale)) : std::nullopt)) {
+            return texts::inputRefused.arg(shownIn, texts::textTooManyRows.arg(largestTableRows));
+        }
     }
 
     const SectionTable& table = document.table();

@@ -234,21 +234,44 @@ PasteColumns proposeColumns(QStringView text, const QLocale& locale)
     return {name.value_or(-1), areaColumn, beamWidth.value_or(-1), beamHeight.value_or(-1)};
 }
 
-PastedText parsePastedSections(QStringView text, std::optional<PasteColumns> columns)
+bool pastedLinesPast(QStringView text, qsizetype count)
+{
+    qsizetype read = 0;
+    PastedReader reader(text);
+    while (!reader.atEnd()) {
+        ++read;
+        if (!isBlank(reader.nextLine()) && read > count) {
+            return true;
+        }
+    }
+    return false;
+}
+
+PastedText parsePastedSections(QStringView text, std::optional<PasteColumns> columns,
+                               qsizetype largestRows)
 {
     PastedText pasted;
-    const std::vector<QStringList> lines = pastedLines(text);
-    pasted.sections.reserve(lines.size());
-    for (const QStringList& cells : lines) {
-        if (cells.isEmpty()) {
-            pasted.sections.emplace_back();
+    // Blank lines become empty rows once a filled line follows them.
+    qsizetype blanks = 0;
+    PastedReader reader(text);
+    while (!reader.atEnd()) {
+        const QStringList cells = reader.nextLine();
+        if (isBlank(cells)) {
+            ++blanks;
             continue;
         }
         PastedSection section = sectionOf(cells, columns);
-        if (pasted.sections.empty() && !pasted.header && isHeaderCell(section.area)) {
+        if (pasted.sections.empty() && blanks == 0 && !pasted.header &&
+            isHeaderCell(section.area)) {
             pasted.header = true;
             continue;
         }
+        const auto rows = static_cast<qsizetype>(pasted.sections.size()) + blanks;
+        if (rows >= largestRows) {
+            return {{}, pasted.header, true};
+        }
+        pasted.sections.resize(static_cast<std::size_t>(rows));
+        blanks = 0;
         pasted.sections.push_back(std::move(section));
     }
     return pasted;

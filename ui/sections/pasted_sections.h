@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "import/table_bounds.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -35,10 +37,12 @@ struct PasteColumns {
     friend bool operator==(PasteColumns, PasteColumns) = default;
 };
 
-// What a paste holds: its sections, and whether its first line was a header.
+// What a paste holds: its sections, and whether its first line was a header;
+// or, when it holds more rows than a table may, no sections at all.
 struct PastedText {
     std::vector<PastedSection> sections;
     bool header = false;
+    bool tooManyRows = false;
 };
 
 // The cells of the first `count` lines (all when count is negative), blank
@@ -48,6 +52,10 @@ std::vector<QStringList> pastedLines(QStringView text, qsizetype count = -1);
 
 // How many cells the widest line of the text has.
 qsizetype pastedWidth(QStringView text);
+
+// Whether the text has more than `count` lines, blank lines at the end left
+// out; nothing past the first line beyond them is read.
+bool pastedLinesPast(QStringView text, qsizetype count);
 
 // The columns to offer for a paste of three or more cells a line: the ones
 // the header names (a name, an area, a width: "b", "width", "عرض", a
@@ -64,8 +72,10 @@ PasteColumns proposeColumns(QStringView text, const QLocale& locale);
 // - The first line is a header, and left out, when its area cell holds text
 //   but no digit that stands on its own ("As", "As (cm2)"; not "12.5 cm2").
 // - A blank line is an empty row; blank lines at the end are left out.
+// - Text of more rows than largestRows is refused as soon as the row past
+//   them is met, before the rows it holds take the memory of their sections.
 // Areas are kept as pasted, readable or not.
-PastedText parsePastedSections(QStringView text,
-                               std::optional<PasteColumns> columns = std::nullopt);
+PastedText parsePastedSections(QStringView text, std::optional<PasteColumns> columns = std::nullopt,
+                               qsizetype largestRows = largestTableRows);
 
 } // namespace ui

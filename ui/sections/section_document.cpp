@@ -54,9 +54,13 @@ bool SectionDocument::pasteTooLarge(QStringView text)
     return text.size() > largestSectionFile;
 }
 
-SectionTable::Pasted SectionDocument::paste(QStringView text, std::optional<PasteColumns> columns)
+std::optional<SectionTable::Pasted> SectionDocument::paste(QStringView text,
+                                                           std::optional<PasteColumns> columns)
 {
     const PastedText parsed = parsePastedSections(text, columns);
+    if (parsed.tooManyRows) {
+        return std::nullopt;
+    }
     std::vector<Section> sections = m_table->sectionsOf(parsed);
     const SectionTable::Pasted pasted = SectionTable::pastedCount(sections, parsed.header);
     if (pasted.rows > 0) {

@@ -70,9 +70,11 @@ public:
     // Changes to the rows, each one step of the history.
     // A paste's text larger than a sections file may be is refused whole.
     [[nodiscard]] static bool pasteTooLarge(QStringView text);
-    // Appends the sections of pasted text (parsePastedSections).
-    SectionTable::Pasted paste(QStringView text,
-                               std::optional<PasteColumns> columns = std::nullopt);
+    // Appends the sections of pasted text (parsePastedSections); refuses
+    // text of more rows than a table may hold (largestTableRows) whole, and
+    // then returns nothing.
+    std::optional<SectionTable::Pasted> paste(QStringView text,
+                                              std::optional<PasteColumns> columns = std::nullopt);
     // Appends the rows of an analysis program's export on the stories given;
     // returns how many.
     int importRows(const BeamDesignExport& read, const QStringList& stories);

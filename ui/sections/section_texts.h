@@ -81,11 +81,16 @@ inline const QString rowNumber = QStringLiteral("ردیف %1");
 inline const QString cellEditorName = QStringLiteral("%1، %2");
 inline const QString setByHandTip = QStringLiteral("میلگرد در پنجره اصلی تعیین شده است");
 
-// A paste larger than a sections file may be (%1 megabytes); and what a
-// copy or an export adds when a filter left only some rows: those of a
-// story (%1), those that need attention.
+// A paste larger than a sections file may be (%1 megabytes), or of more
+// rows than a table may hold (%1 rows), whether pasted or read from a text
+// file; and what a copy or an export adds when a filter left only some rows:
+// those of a story (%1), those that need attention.
 inline const QString pasteTooLarge = QStringLiteral(
     "متن رونوشت بزرگ‌تر از آن است که جدول مقاطع باشد (%1 مگابایت)؛ چیزی چسبانده نشد");
+inline const QString pasteTooManyRows = QStringLiteral(
+    "متن رونوشت بیش از %1 ردیف دارد و جدول مقاطع بیش از این نمی‌پذیرد؛ چیزی چسبانده نشد");
+inline const QString textTooManyRows = QStringLiteral(
+    "متن بیش از %1 ردیف دارد و جدول مقاطع بیش از این نمی‌پذیرد");
 inline const QString onlyRowsShown =
     QStringLiteral("، فقط ردیف‌های نیازمند بررسی");
 inline const QString onlyStoryShown = QStringLiteral("، فقط طبقه «%1»");

@@ -270,6 +270,13 @@ void SectionWindow::pasteFromClipboard()
         m_status->tell(texts::pasteTooLarge.arg(largestSectionFile / (qint64{1024} * 1024)));
         return;
     }
+    // Too many rows even with a header line is refused before the columns
+    // are asked about; the paste itself tells when there is no header.
+    const QString tooManyRows = texts::pasteTooManyRows.arg(largestTableRows);
+    if (pastedLinesPast(text, largestTableRows + 1)) {
+        m_status->tell(tooManyRows);
+        return;
+    }
     // Lines of one or two cells say what they hold; wider ones are asked about.
     const int width = static_cast<int>(pastedWidth(text));
     std::optional<PasteColumns> columns;
@@ -280,7 +287,12 @@ void SectionWindow::pasteFromClipboard()
         }
     }
     const int first = table().rowCount();
-    const SectionTable::Pasted pasted = m_document->paste(text, columns);
+    const std::optional<SectionTable::Pasted> added = m_document->paste(text, columns);
+    if (!added) {
+        m_status->tell(tooManyRows);
+        return;
+    }
+    const SectionTable::Pasted& pasted = *added;
     if (pasted.rows > 0) {
         // As a spreadsheet does, what was pasted is selected. The current
         // cell stays where it was: a screen reader would read a new one's
