@@ -47,7 +47,7 @@ QString importRows(SectionDocument& document, const QByteArray& bytes, const QSt
             return texts::storyNotFound.arg(in, story);
         }
     }
-    document.importRows(read, stories.isEmpty() ? found : stories);
+    document.importRows(read, stories.isEmpty() ? found : stories, in);
     return {};
 }
 

@@ -56,7 +56,8 @@ const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns()
          [](const Section& section) { return section.place.section; }, noValue},
         {texts::lengthHeader, false, true, 0.0, 0.04, false, true, false,
          [](const Section& section) {
-             return section.place.length ? QString::number(*section.place.length) : QString();
+             return section.place.length ? QString::number(*section.place.length, 'f', 2)
+                                         : QString();
          },
          [](const Section& section) { return section.place.length; }},
     }};

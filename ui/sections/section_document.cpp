@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/section_document.h"
 
+#include "sections/section_columns.h"
 #include "sections/section_edits.h"
 #include "sections/section_file.h"
 #include "sections/section_texts.h"
@@ -65,15 +66,25 @@ SectionTable::Pasted SectionDocument::paste(QStringView text, std::optional<Past
     return pasted;
 }
 
-int SectionDocument::importRows(const BeamDesignExport& read, const QStringList& stories)
+int SectionDocument::importRows(const BeamDesignExport& read, const QStringList& stories,
+                                const QString& from)
 {
     std::vector<Section> sections = m_table->sectionsOf(read, stories);
     const int count = static_cast<int>(sections.size());
     if (count > 0) {
         m_history.push(new RowsEdit(texts::importEdit, *m_table, {{m_table->rowCount(), count}},
                                     std::move(sections)));
+        m_importedFrom = QFileInfo(from).fileName();
     }
     return count;
+}
+
+QString SectionDocument::headingName() const
+{
+    if (!m_path.isEmpty()) {
+        return QFileInfo(m_path).fileName();
+    }
+    return anyImported(m_table->sections()) ? m_importedFrom : QString();
 }
 
 void SectionDocument::editCell(int row, int column, const QString& value)
@@ -169,6 +180,7 @@ void SectionDocument::take(const SectionFile& read, const QString& path)
 {
     m_table->setSections(m_table->judged(read.sections));
     m_history.clear();
+    m_importedFrom.clear();
     setPath(path);
 }
 

@@ -94,7 +94,7 @@ bool SectionWindow::importFile(const QString& path)
         return false;
     }
     const int first = table().rowCount();
-    const int added = m_document->importRows(read, preview.stories());
+    const int added = m_document->importRows(read, preview.stories(), path);
     if (added > 0) {
         m_view->selectionModel()->select(viewRows(first, first + added - 1),
                                          QItemSelectionModel::ClearAndSelect);
@@ -167,15 +167,13 @@ bool SectionWindow::exportTo(const QString& path, ExportFormat format)
     progress.setWindowTitle(plainTitle());
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(500);
-    const QString& file = m_document->path();
-    const ExportResult result =
-        exportTable(path, format, m_document->table(), shownRows(),
-                    {file.isEmpty() ? QString() : QFileInfo(file).fileName(), QDate::currentDate()},
-                    [&progress](int done, int total) {
-                        progress.setMaximum(total);
-                        progress.setValue(done);
-                        return !progress.wasCanceled();
-                    });
+    const ExportResult result = exportTable(path, format, m_document->table(), shownRows(),
+                                            {m_document->headingName(), QDate::currentDate()},
+                                            [&progress](int done, int total) {
+                                                progress.setMaximum(total);
+                                                progress.setValue(done);
+                                                return !progress.wasCanceled();
+                                            });
     progress.reset();
     if (result.cancelled) {
         return false;
