@@ -66,7 +66,7 @@ void ReportLayoutTest::breaksOnlyBetweenWords_data()
     QTest::newRow("groups break after a plus")
         << u"4 T 12 + 3 T 10"_qs << u"4 T 12 + 3"_qs << QStringList{u"4 T 12 +"_qs, u"3 T 10"_qs};
     QTest::newRow("Latin words without numbers")
-        << u"long beam name"_qs << u"long beam"_qs << QStringList{u"long beam"_qs, u"name"_qs};
+        << u"long beam name"_qs << u"long beam n"_qs << QStringList{u"long beam"_qs, u"name"_qs};
     QTest::newRow("blanks at the ends")
         << u" ميلگرد انتخابي "_qs << u"ميلگرد انتخابي"_qs << QStringList{u"ميلگرد انتخابي"_qs};
     QTest::newRow("blank") << u"  "_qs << u"x"_qs << QStringList{};

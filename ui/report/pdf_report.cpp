@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSet>
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
@@ -131,7 +132,7 @@ Cells headerCells(const ReportColumns& columns)
 {
     Cells cells{documentText(texts::rowNumberHeader)};
     for (int column = 1; column < columns.count(); ++column) {
-        cells.push_back(documentText(columns.tableColumn(column)->header));
+        cells.push_back(documentText(columns.tableColumn(column)->header.trimmed()));
     }
     return cells;
 }
@@ -140,7 +141,7 @@ Cells rowCells(const ReportColumns& columns, const Section& section, int row)
 {
     Cells cells{QString::number(row + 1)};
     for (int column = 1; column < columns.count(); ++column) {
-        cells.push_back(documentText(columns.tableColumn(column)->text(section)));
+        cells.push_back(documentText(columns.tableColumn(column)->text(section).trimmed()));
     }
     return cells;
 }
@@ -160,10 +161,14 @@ struct LaidOut {
     QList<QGlyphRun> glyphs;
 };
 
-// How high a row is drawn.
+// How a row is drawn: its height, each cell's width on one line (or -1
+// for a text that repeats down the table, laid out once), and the lines of
+// those too wide for their columns.
 struct RowLayout {
     double height = 0;
     bool cut = false; // taller than a page, and cut at its foot
+    std::vector<double> widths;
+    std::vector<QStringList> wrapped;
 };
 
 // Draws the report on a PDF writer: measures every row, splits the rows
@@ -175,7 +180,8 @@ public:
                   const core::SuggestionRules& rules, const ReportColumns& columns)
         : m_writer(writer), m_heading(heading), m_codes(std::move(codes)),
           m_assumptions(assumptions(rules)), m_report(columns),
-          m_columns(static_cast<std::size_t>(columns.count()))
+          m_columns(static_cast<std::size_t>(columns.count())),
+          m_least(static_cast<std::size_t>(columns.count()), 0.0)
     {
         m_painter.begin(&m_writer);
         m_painter.setLayoutDirection(Qt::RightToLeft);
@@ -190,18 +196,24 @@ public:
     {
         const int rows = static_cast<int>(sections.size());
         const int total = 3 * rows;
-        if (!placeColumns(sections, progress, total)) {
-            return {true, {}};
-        }
-        m_headerLayout = layoutRow(m_headerCells, m_headerFont);
         std::vector<RowLayout> layouts;
         layouts.reserve(sections.size());
+        m_headerLayout = measureRow(m_headerCells, m_headerFont);
+        for (std::size_t row = 0; row < sections.size(); ++row) {
+            if (!goesOn(progress, static_cast<int>(row), total)) {
+                return {true, {}};
+            }
+            layouts.push_back(
+                measureRow(rowCells(m_report, sections[row], static_cast<int>(row)), m_cellFont));
+        }
+        placeColumns();
+        heighten(m_headerLayout, m_headerCells, m_headerFont);
         for (std::size_t row = 0; row < sections.size(); ++row) {
             if (!goesOn(progress, rows + static_cast<int>(row), total)) {
                 return {true, {}};
             }
-            layouts.push_back(
-                layoutRow(rowCells(m_report, sections[row], static_cast<int>(row)), m_cellFont));
+            heighten(layouts[row], rowCells(m_report, sections[row], static_cast<int>(row)),
+                     m_cellFont);
         }
         const std::vector<std::size_t> pageStarts = paginate(layouts);
         const int pages = static_cast<int>(pageStarts.size());
@@ -234,41 +246,52 @@ public:
     }
 
 private:
-    // Each column its share of the page's width, widened to the widest
-    // piece of its texts that a line keeps whole where the page allows.
-    bool placeColumns(const std::vector<Section>& sections, const ExportProgress& progress,
-                      int total)
+    // Measures each cell on one line, and what its column needs to keep
+    // its widest piece whole where it is too wide for its share of the page;
+    // a text that repeats down the table is measured once.
+    RowLayout measureRow(const Cells& cells, const QFont& font)
+    {
+        const bool body = &font == &m_cellFont;
+        const QFontMetricsF& metrics = metricsOf(font);
+        const int count = m_report.count();
+        RowLayout layout;
+        layout.widths.resize(static_cast<std::size_t>(count), -1.0);
+        for (int column = 0; column < count; ++column) {
+            const QString& text = cells.at(column);
+            const bool repeating = body && repeats(column);
+            if (repeating && m_measured.contains(text)) {
+                continue;
+            }
+            const double width = metrics.horizontalAdvance(text);
+            if (repeating) {
+                m_measured.insert(text);
+            } else {
+                layout.widths.at(column) = width;
+            }
+            const double room = m_report.share(column) * m_page.width() - 2 * m_padding;
+            if (width > room) {
+                double& least = m_least.at(column);
+                least = std::max(least, widestUnbroken(text, metrics) + 2 * m_padding);
+            }
+        }
+        return layout;
+    }
+
+    // Each column its share of the page's width, widened to what it needs
+    // where the page allows.
+    void placeColumns()
     {
         const auto count = static_cast<std::size_t>(m_report.count());
         std::vector<double> shares(count);
-        std::vector<double> least(count, 0.0);
         for (std::size_t column = 0; column < count; ++column) {
             shares[column] = m_report.share(static_cast<int>(column));
         }
-        const auto widen = [&](const Cells& cells, const QFontMetricsF& metrics) {
-            for (std::size_t column = 0; column < count; ++column) {
-                const QString& text = cells[column];
-                const double room = shares[column] * m_page.width() - 2 * m_padding;
-                if (metrics.horizontalAdvance(text) > room) {
-                    least[column] =
-                        std::max(least[column], widestUnbroken(text, metrics) + 2 * m_padding);
-                }
-            }
-        };
-        widen(m_headerCells, m_headerMetrics);
-        for (std::size_t row = 0; row < sections.size(); ++row) {
-            if (!goesOn(progress, static_cast<int>(row), total)) {
-                return false;
-            }
-            widen(rowCells(m_report, sections[row], static_cast<int>(row)), m_cellMetrics);
-        }
-        const std::vector<double> widths = columnWidths(shares, least, m_page.width());
+        const std::vector<double> widths = columnWidths(shares, m_least, m_page.width());
         double right = m_page.right();
         for (std::size_t column = 0; column < count; ++column) {
             m_columns[column] = {right - widths[column], right};
             right -= widths[column];
         }
-        return true;
     }
 
     // Names and verdicts run from the right, as Persian text does; numbers
@@ -305,12 +328,18 @@ private:
         return &font == &m_cellFont ? m_cellMetrics : m_headerMetrics;
     }
 
-    [[nodiscard]] LaidOut layOut(const QString& text, int column, const QFont& font) const
+    // A cell's lines in its column.
+    [[nodiscard]] QStringList cellLines(const QString& text, int column, const QFont& font) const
+    {
+        return reportLines(text, metricsOf(font), cellWidth(column));
+    }
+
+    [[nodiscard]] LaidOut layOut(const QStringList& lines, int column, const QFont& font) const
     {
         const QTextOption option = cellOption(column);
         const double lineHeight = metricsOf(font).height();
         LaidOut laid;
-        for (const QString& line : reportLines(text, metricsOf(font), cellWidth(column))) {
+        for (const QString& line : lines) {
             QTextLayout layout(line, font, &m_writer);
             layout.setTextOption(option);
             layout.beginLayout();
@@ -330,32 +359,32 @@ private:
         if (known != m_laidOut.cend()) {
             return *known;
         }
-        return *m_laidOut.insert(text, layOut(text, column, m_cellFont));
+        return *m_laidOut.insert(text,
+                                 layOut(cellLines(text, column, m_cellFont), column, m_cellFont));
     }
 
-    // How many lines a cell's text takes in its column.
-    [[nodiscard]] double textHeight(const QString& text, int column, const QFont& font) const
-    {
-        const QFontMetricsF& metrics = metricsOf(font);
-        return static_cast<double>(reportLines(text, metrics, cellWidth(column)).size()) *
-               metrics.height();
-    }
-
-    RowLayout layoutRow(const Cells& cells, const QFont& font)
+    // The row's height, from its cells' lines.
+    void heighten(RowLayout& layout, const Cells& cells, const QFont& font)
     {
         const bool body = &font == &m_cellFont;
-        RowLayout layout;
         double height = m_lineHeight;
         for (int column = 0; column < m_report.count(); ++column) {
             const QString& text = cells.at(column);
-            height = std::max(height, body && repeats(column) ? laidOut(text, column).height
-                                                              : textHeight(text, column, font));
+            const double width = layout.widths.at(column);
+            if (body && repeats(column)) {
+                height = std::max(height, laidOut(text, column).height);
+            } else if (width > cellWidth(column)) {
+                layout.wrapped.resize(static_cast<std::size_t>(m_report.count()));
+                QStringList& lines = layout.wrapped.at(column);
+                lines = cellLines(text, column, font);
+                height =
+                    std::max(height, static_cast<double>(lines.size()) * metricsOf(font).height());
+            }
         }
         // A row taller than a page is cut at the page's foot.
         const double tallest = bodyHeight() - headerHeight();
         layout.cut = height + 2 * m_padding > tallest;
         layout.height = std::min(height + 2 * m_padding, tallest);
-        return layout;
     }
 
     [[nodiscard]] double bodyHeight() const { return m_page.height() - m_footerHeight; }
@@ -426,6 +455,18 @@ private:
         return top + m_lineHeight;
     }
 
+    // A cell's text on one line, `width` wide, placed by hand in the
+    // painter's font, which spares laying it out again.
+    void drawLine(const QString& text, double width, int column, double top, const QFont& font)
+    {
+        const auto [left, right] = m_columns.at(column);
+        const QTextOption option = cellOption(column);
+        const double x = option.alignment().testFlag(Qt::AlignRight) ? right - m_padding - width
+                                                                     : (left + right - width) / 2;
+        m_painter.setLayoutDirection(option.textDirection());
+        m_painter.drawText(QPointF(x, top + metricsOf(font).ascent()), text);
+    }
+
     // The header row without a section; a section's row on the colours of
     // its cells.
     double drawRow(const Cells& cells, double top, const RowLayout& layout, const Section* section)
@@ -438,6 +479,8 @@ private:
             m_painter.save();
             m_painter.setClipRect(QRectF(0, top, m_page.width(), height));
         }
+        const QFont& font = section != nullptr ? m_cellFont : m_headerFont;
+        m_painter.setFont(font);
         for (int column = 0; column < m_report.count(); ++column) {
             const auto [left, right] = m_columns.at(column);
             const QString& text = cells.at(column);
@@ -447,10 +490,14 @@ private:
                     m_painter.fillRect(QRectF(left, top, right - left, height), colour);
                 }
             }
+            const double width = layout.widths.at(column);
             const bool cached = section != nullptr && repeats(column);
+            if (!cached && width <= cellWidth(column)) {
+                drawLine(text, width, column, top + (height - metricsOf(font).height()) / 2, font);
+                continue;
+            }
             const LaidOut fresh =
-                cached ? LaidOut{}
-                       : layOut(text, column, section != nullptr ? m_cellFont : m_headerFont);
+                cached ? LaidOut{} : layOut(layout.wrapped.at(column), column, font);
             const LaidOut& laid = cached ? laidOut(text, column) : fresh;
             const QPointF origin(left + m_padding, top + (height - laid.height) / 2);
             for (const QGlyphRun& run : laid.glyphs) {
@@ -511,6 +558,7 @@ private:
     QPainter m_painter;
     QRectF m_page;
     std::vector<std::pair<double, double>> m_columns;
+    std::vector<double> m_least; // the width each column needs, at least
     QFont m_cellFont = face(cellPoints);
     QFont m_headerFont = face(cellPoints, true);
     QFont m_titleFont = face(titlePoints, true);
@@ -524,6 +572,7 @@ private:
     QFontMetricsF m_cellMetrics{m_cellFont, &m_writer};
     QFontMetricsF m_headerMetrics{m_headerFont, &m_writer};
     QHash<QString, LaidOut> m_laidOut;
+    QSet<QString> m_measured; // the repeating texts measured
 };
 
 } // namespace

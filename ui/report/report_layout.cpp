@@ -60,16 +60,19 @@ QStringList reportLines(const QString& text, const QFontMetricsF& metrics, doubl
     if (metrics.horizontalAdvance(kept) <= width) {
         return {kept};
     }
+    // Each piece measured once: Persian letters do not join across a blank.
+    const double blank = metrics.horizontalAdvance(u' ');
     QStringList lines;
+    double filled = 0;
     for (const QString& piece : unbrokenPieces(kept)) {
-        if (!lines.isEmpty()) {
-            QString longer = lines.constLast() + u' ' + piece;
-            if (metrics.horizontalAdvance(longer) <= width) {
-                lines.last() = std::move(longer);
-                continue;
-            }
+        const double advance = metrics.horizontalAdvance(piece);
+        if (!lines.isEmpty() && filled + blank + advance <= width) {
+            lines.last() += u' ' + piece;
+            filled += blank + advance;
+        } else {
+            lines.append(piece);
+            filled = advance;
         }
-        lines.append(piece);
     }
     return lines;
 }
