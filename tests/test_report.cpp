@@ -6,10 +6,12 @@
 #include "design/design_texts.h"
 #include "import/beam_design_export.h"
 #include "import/zip_archive.h"
+#include "report/document_text.h"
 #include "report/export_file.h"
 #include "report/pdf_report.h"
 #include "report/report_texts.h"
 #include "report/xlsx_workbook.h"
+#include "sections/file_texts.h"
 #include "sections/section_columns.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
@@ -60,11 +62,12 @@ ui::ExportResult exportAll(const QString& path, ui::ExportFormat format,
 
 // pdftotext gives Arabic letters in their presentation forms, marks the
 // direction of each run, breaks lines where cells wrap and moves colons and
-// brackets around the runs: compare letters and digits only, after NFKC.
+// brackets around the runs, and drops the zero-width non-joiner: compare
+// letters and digits only, after NFKC.
 QString comparable(const QString& text)
 {
-    static const QRegularExpression dropped(
-        QStringLiteral("[\\s\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}:()]"));
+    static const QRegularExpression dropped(QStringLiteral(
+        "[\\s\\x{200c}\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}:()]"));
     return text.normalized(QString::NormalizationForm_KC).remove(dropped);
 }
 
@@ -93,6 +96,30 @@ QString pageText(const QString& pdf, int page)
         run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"),
                                           number, pdf, QStringLiteral("-")}));
 }
+
+// The letters the documents write Persian with in place of the Arabic yeh,
+// alef maksura and kaf: none of those is left.
+bool hasArabicLetters(const QString& text)
+{
+    return text.contains(QChar(0x064A)) || text.contains(QChar(0x0649)) ||
+           text.contains(QChar(0x0643));
+}
+
+// An analysis program's export as text: two beams of Story2 with their
+// lengths, top and bottom at one end of each.
+const QByteArray floorExport = "TABLE:  Frame Assignments - Summary\n"
+                               "Story\tLabel\tUniqueName\tDesign Type\tLength\n"
+                               "\t\t\t\tm\n"
+                               "Story2\tB1\t101\tBeam\t1.4512\n"
+                               "Story2\tB2\t102\tBeam\t6.5\n"
+                               "TABLE:  Concrete Beam Flexure Envelope - ACI 318-19\n"
+                               "Story\tLabel\tUniqueName\tSection\tLocation\t-ve Moment Combo\t"
+                               "-ve Moment\tAs Top\t+ve Moment Combo\t+ve Moment\tAs Bot\n"
+                               "\t\t\t\t\t\tkN-m\tmm²\t\tkN-m\tmm²\n"
+                               "Story2\tB1\t101\tB400X600-C45/55\tEnd-I\tDCon2\t-120.5\t786\t"
+                               "DCon3\t80.25\t402\n"
+                               "Story2\tB2\t102\tB300X700-C25/30\tEnd-J\tDCon2\t-120.5\t310\t"
+                               "DCon3\t80.25\t5200\n";
 
 QByteArray manyRows(int count)
 {
@@ -164,6 +191,8 @@ private slots:
     void pdfReport_data();
     void pdfReport();
     void pdfFontsEmbedded();
+    void pdfHeadingAndLengths_data();
+    void pdfHeadingAndLengths();
     void workbook_data();
     void workbook();
     void failedOrCancelledExportLeavesNoFile_data();
@@ -234,12 +263,13 @@ void ReportTest::pdfReport()
         all += text;
     }
     for (const QString& row : expected) {
-        QVERIFY2(all.contains(comparable(row)), qPrintable(row));
+        QVERIFY2(all.contains(comparable(ui::documentText(row))), qPrintable(row));
     }
     const QString last = pageText(path, pages);
     for (const QString& line : lastPage) {
-        QVERIFY2(last.contains(comparable(line)), qPrintable(line));
+        QVERIFY2(last.contains(comparable(ui::documentText(line))), qPrintable(line));
     }
+    QVERIFY(!hasArabicLetters(all));
 }
 
 void ReportTest::pdfFontsEmbedded()
@@ -268,6 +298,48 @@ void ReportTest::pdfFontsEmbedded()
     faces.sort();
     QCOMPARE(faces, (QStringList{u"DejaVuSans"_qs, u"DejaVuSans-Bold"_qs,
                                  u"NotoSansArabicUI-Bold"_qs, u"NotoSansArabicUI-Regular"_qs}));
+}
+
+void ReportTest::pdfHeadingAndLengths_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("undone");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("imported") << false << false << u"floor-2.txt"_qs;
+    QTest::newRow("imported, then saved") << true << false << u"floor-2.morvalen"_qs;
+    QTest::newRow("imported, then undone") << false << true << ui::texts::untitled;
+}
+
+// The heading names the table's file, else the export its rows came from;
+// an imported beam's length has two decimals.
+void ReportTest::pdfHeadingAndLengths()
+{
+    QFETCH(bool, saved);
+    QFETCH(bool, undone);
+    QFETCH(QString, heading);
+
+    ui::SectionDocument document(QLocale::c(), everyArrangement);
+    const ui::BeamDesignExport read = ui::readBeamDesignExport(floorExport);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(document.importRows(read, {u"Story2"_qs}, m_folder.filePath(u"floor-2.txt"_qs)), 4);
+    if (saved) {
+        QVERIFY(document.saveTo(m_folder.filePath(u"floor-2.morvalen"_qs)).isEmpty());
+    }
+    if (undone) {
+        document.history().undo();
+        document.paste(u"B9\t4.5\n"_qs);
+    }
+    QCOMPARE(document.headingName(), undone ? QString() : heading);
+
+    const QString path = m_folder.filePath(QStringLiteral("imported.pdf"));
+    QVERIFY(exportAll(path, ui::ExportFormat::Pdf, document, {document.headingName(), reportDay})
+                .written());
+    const QString first = pageText(path, 1);
+    QVERIFY2(first.contains(comparable(ui::texts::reportFile.arg(heading))), qPrintable(first));
+    if (!undone) {
+        QVERIFY2(first.contains(u"1.45"_qs) && first.contains(u"6.50"_qs), qPrintable(first));
+        QVERIFY(!first.contains(u"1.4512"_qs));
+    }
 }
 
 void ReportTest::workbook_data()
@@ -335,16 +407,23 @@ void ReportTest::workbook()
     QCOMPARE(cell(1, 5).at(0).toString(), u"4 T 12"_qs);
     QCOMPARE(cell(1, 6).at(0).toString(), u"4"_qs);
     QCOMPARE(cell(1, 7), (QJsonArray{4.522, u"float"_qs, u"0.000"_qs}));
-    QCOMPARE(cell(1, 8).at(0).toString(), ui::texts::approved.trimmed());
+    QCOMPARE(cell(1, 8).at(0).toString(), ui::documentText(ui::texts::approved.trimmed()));
     QCOMPARE(cell(1, 9).at(0).toString(), u"کمتر از حداقل آرماتور (As,min = 4.66 cm2)"_qs);
     QCOMPARE(cell(2, 2).at(0).toString(), u"x"_qs);
     QCOMPARE(cell(2, 3).at(1).toString(), u"NoneType"_qs);
     QCOMPARE(cell(2, 7).at(1).toString(), u"NoneType"_qs);
-    QCOMPARE(cell(2, 8).at(0).toString(), ui::texts::enterNumber.trimmed());
+    QCOMPARE(cell(2, 8).at(0).toString(), ui::documentText(ui::texts::enterNumber.trimmed()));
     QCOMPARE(cell(3, 2), (QJsonArray{-3.5, u"float"_qs, u"0.0"_qs}));
     QCOMPARE(cell(3, 3).at(0).toString(), u"wide"_qs);
     QCOMPARE(cell(3, 8).at(0).toString(), ui::texts::unreadableWidth);
     QCOMPARE(cell(4, 7), (QJsonArray{12.56, u"float"_qs, u"0.00"_qs}));
+    // Every text of the sheet, its shared strings, in the documents' letters.
+    for (const auto& row : cells) {
+        for (const auto& value : row.toArray()) {
+            const QString text = value.toArray().at(0).toString();
+            QVERIFY2(!hasArabicLetters(text), qPrintable(text));
+        }
+    }
 }
 
 void ReportTest::failedOrCancelledExportLeavesNoFile_data()

@@ -50,7 +50,7 @@ QString importRows(SectionDocument& document, const QByteArray& bytes, const QSt
         }
         stories.append(*story);
     }
-    document.importRows(read, stories.isEmpty() ? found : stories);
+    document.importRows(read, stories.isEmpty() ? found : stories, in);
     return {};
 }
 

@@ -3,6 +3,8 @@
 
 #include "core/beam_face.h"
 #include "platform/bundled_fonts.h"
+#include "report/document_text.h"
+#include "report/report_layout.h"
 #include "report/report_texts.h"
 #include "sections/file_texts.h"
 #include "sections/section_columns.h"
@@ -15,6 +17,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSet>
 #include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
@@ -52,11 +55,14 @@ public:
     // Whether the columns that say where an imported row lies are among
     // them, on a landscape page.
     [[nodiscard]] bool placed() const { return m_placed; }
-    // The table's column a report column shows; none for the row's number.
+    // The table's column a report column shows; none (-1) for the row's number.
+    [[nodiscard]] int tableIndex(int column) const
+    {
+        return column == 0 ? -1 : m_shown.at(static_cast<std::size_t>(column) - 1);
+    }
     [[nodiscard]] const SectionColumn* tableColumn(int column) const
     {
-        return column == 0 ? nullptr
-                           : &sectionColumns().at(m_shown.at(static_cast<std::size_t>(column) - 1));
+        return column == 0 ? nullptr : &sectionColumns().at(tableIndex(column));
     }
     // Each column's share of the page's width, from the right edge.
     [[nodiscard]] double share(int column) const
@@ -124,9 +130,9 @@ using Cells = std::vector<QString>;
 
 Cells headerCells(const ReportColumns& columns)
 {
-    Cells cells{texts::rowNumberHeader};
+    Cells cells{documentText(texts::rowNumberHeader)};
     for (int column = 1; column < columns.count(); ++column) {
-        cells.push_back(columns.tableColumn(column)->header);
+        cells.push_back(documentText(columns.tableColumn(column)->header.trimmed()));
     }
     return cells;
 }
@@ -135,7 +141,7 @@ Cells rowCells(const ReportColumns& columns, const Section& section, int row)
 {
     Cells cells{QString::number(row + 1)};
     for (int column = 1; column < columns.count(); ++column) {
-        cells.push_back(columns.tableColumn(column)->text(section));
+        cells.push_back(documentText(columns.tableColumn(column)->text(section).trimmed()));
     }
     return cells;
 }
@@ -148,21 +154,21 @@ QTextOption fromRight()
     return option;
 }
 
-// A text laid out within its column, wrapped where it must: its height,
-// and its glyphs placed from the column's top-left corner.
+// A text laid out within its column, in the lines reportLines breaks it
+// into: its height, and its glyphs placed from the column's top-left corner.
 struct LaidOut {
     double height = 0;
     QList<QGlyphRun> glyphs;
 };
 
-// How a row is drawn: its height, and each cell's width on one line, or
-// -1 for a cell wrapped within its column.
+// How a row is drawn: its height, each cell's width on one line (or -1
+// for a text that repeats down the table, laid out once), and the lines of
+// those too wide for their columns.
 struct RowLayout {
-    explicit RowLayout(int columns = 0) : widths(static_cast<std::size_t>(columns), -1.0) {}
-
     double height = 0;
     bool cut = false; // taller than a page, and cut at its foot
     std::vector<double> widths;
+    std::vector<QStringList> wrapped;
 };
 
 // Draws the report on a PDF writer: measures every row, splits the rows
@@ -174,35 +180,40 @@ public:
                   const core::SuggestionRules& rules, const ReportColumns& columns)
         : m_writer(writer), m_heading(heading), m_codes(std::move(codes)),
           m_assumptions(assumptions(rules)), m_report(columns),
-          m_columns(static_cast<std::size_t>(columns.count()))
+          m_columns(static_cast<std::size_t>(columns.count())),
+          m_least(static_cast<std::size_t>(columns.count()), 0.0)
     {
         m_painter.begin(&m_writer);
         m_painter.setLayoutDirection(Qt::RightToLeft);
         m_page = QRectF(QPointF(0, 0), QSizeF(m_writer.width(), m_writer.height()));
-        double right = m_page.right();
-        for (int column = 0; column < m_report.count(); ++column) {
-            const double width = m_report.share(column) * m_page.width();
-            m_columns.at(column) = {right - width, right};
-            right -= width;
-        }
         m_padding = dots(paddingMm);
         m_lineHeight = m_cellMetrics.height();
         m_footerHeight = 2 * m_lineHeight;
         m_headerCells = headerCells(m_report);
-        m_headerLayout = layoutRow(m_headerCells, m_headerFont);
     }
 
     ExportResult draw(const std::vector<Section>& sections, const ExportProgress& progress)
     {
-        const int total = 2 * static_cast<int>(sections.size());
+        const int rows = static_cast<int>(sections.size());
+        const int total = 3 * rows;
         std::vector<RowLayout> layouts;
         layouts.reserve(sections.size());
+        m_headerLayout = measureRow(m_headerCells, m_headerFont);
         for (std::size_t row = 0; row < sections.size(); ++row) {
             if (!goesOn(progress, static_cast<int>(row), total)) {
                 return {true, {}};
             }
             layouts.push_back(
-                layoutRow(rowCells(m_report, sections[row], static_cast<int>(row)), m_cellFont));
+                measureRow(rowCells(m_report, sections[row], static_cast<int>(row)), m_cellFont));
+        }
+        placeColumns();
+        heighten(m_headerLayout, m_headerCells, m_headerFont);
+        for (std::size_t row = 0; row < sections.size(); ++row) {
+            if (!goesOn(progress, rows + static_cast<int>(row), total)) {
+                return {true, {}};
+            }
+            heighten(layouts[row], rowCells(m_report, sections[row], static_cast<int>(row)),
+                     m_cellFont);
         }
         const std::vector<std::size_t> pageStarts = paginate(layouts);
         const int pages = static_cast<int>(pageStarts.size());
@@ -215,14 +226,14 @@ public:
             const std::size_t end = page + 1 < pages ? pageStarts.at(page + 1) : sections.size();
             const double tableTop = top;
             if (first < end || page + 1 < pages) {
-                top = drawRow(m_headerCells, top, m_headerLayout, m_headerFont, true);
+                top = drawRow(m_headerCells, top, m_headerLayout, nullptr);
             }
             for (std::size_t row = first; row < end; ++row) {
-                if (!goesOn(progress, static_cast<int>(sections.size() + row), total)) {
+                if (!goesOn(progress, 2 * rows + static_cast<int>(row), total)) {
                     return {true, {}};
                 }
                 top = drawRow(rowCells(m_report, sections[row], static_cast<int>(row)), top,
-                              layouts[row], m_cellFont, false);
+                              layouts[row], &sections[row]);
             }
             drawColumnLines(tableTop, top);
             if (page + 1 == pages) {
@@ -235,17 +246,66 @@ public:
     }
 
 private:
+    // Measures each cell on one line, and what its column needs to keep
+    // its widest piece whole where it is too wide for its share of the page;
+    // a text that repeats down the table is measured once.
+    RowLayout measureRow(const Cells& cells, const QFont& font)
+    {
+        const bool body = &font == &m_cellFont;
+        const QFontMetricsF& metrics = metricsOf(font);
+        const int count = m_report.count();
+        RowLayout layout;
+        layout.widths.resize(static_cast<std::size_t>(count), -1.0);
+        for (int column = 0; column < count; ++column) {
+            const QString& text = cells.at(column);
+            const bool repeating = body && repeats(column);
+            if (repeating && m_measured.contains(text)) {
+                continue;
+            }
+            const double width = metrics.horizontalAdvance(text);
+            if (repeating) {
+                m_measured.insert(text);
+            } else {
+                layout.widths.at(column) = width;
+            }
+            const double room = m_report.share(column) * m_page.width() - 2 * m_padding;
+            if (width > room) {
+                double& least = m_least.at(column);
+                least = std::max(least, widestUnbroken(text, metrics) + 2 * m_padding);
+            }
+        }
+        return layout;
+    }
+
+    // Each column its share of the page's width, widened to what it needs
+    // where the page allows.
+    void placeColumns()
+    {
+        const auto count = static_cast<std::size_t>(m_report.count());
+        std::vector<double> shares(count);
+        for (std::size_t column = 0; column < count; ++column) {
+            shares[column] = m_report.share(static_cast<int>(column));
+        }
+        const std::vector<double> widths = columnWidths(shares, m_least, m_page.width());
+        double right = m_page.right();
+        for (std::size_t column = 0; column < count; ++column) {
+            m_columns[column] = {right - widths[column], right};
+            right -= widths[column];
+        }
+    }
+
     // Names and verdicts run from the right, as Persian text does; numbers
     // and groups are centred and read left to right, so that "-3.5" and
     // "4 T 12" keep their order. (The faces have no glyphs for the bidi
-    // isolates, which would bring in a face of the system's.)
+    // isolates, which would bring in a face of the system's.) Lines are
+    // broken by reportLines, never by the layout.
     [[nodiscard]] QTextOption cellOption(int column) const
     {
         const bool text = column > 0 && !m_report.tableColumn(column)->leftToRight;
-        QTextOption option(text ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter
-                                : Qt::AlignCenter);
+        QTextOption option(text ? Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop
+                                : Qt::AlignHCenter | Qt::AlignTop);
         option.setTextDirection(text ? Qt::RightToLeft : Qt::LeftToRight);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setWrapMode(QTextOption::NoWrap);
         return option;
     }
 
@@ -262,65 +322,69 @@ private:
         return column > 0 && m_report.tableColumn(column)->repeating;
     }
 
-    const LaidOut& laidOut(const QString& text, int column)
-    {
-        auto known = m_laidOut.constFind(text);
-        if (known != m_laidOut.cend()) {
-            return *known;
-        }
-        QTextLayout layout(text, m_cellFont, &m_writer);
-        layout.setTextOption(cellOption(column));
-        layout.beginLayout();
-        double height = 0;
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(cellWidth(column));
-            line.setPosition(QPointF(0, height));
-            height += line.height();
-        }
-        layout.endLayout();
-        return *m_laidOut.insert(text, {height, layout.glyphRuns()});
-    }
-
-    // The height of a cell's text wrapped within its column.
-    double wrappedHeight(const QString& text, int column, const QFont& font)
-    {
-        m_painter.setFont(font);
-        return m_painter
-            .boundingRect(QRectF(0, 0, cellWidth(column), 1e9), text, cellOption(column))
-            .height();
-    }
-
     // The metrics of the cells' font or the header's.
     [[nodiscard]] const QFontMetricsF& metricsOf(const QFont& font) const
     {
         return &font == &m_cellFont ? m_cellMetrics : m_headerMetrics;
     }
 
-    // Each cell on one line where it fits, else wrapped within its column.
-    RowLayout layoutRow(const Cells& cells, const QFont& font)
+    // A cell's lines in its column.
+    [[nodiscard]] QStringList cellLines(const QString& text, int column, const QFont& font) const
+    {
+        return reportLines(text, metricsOf(font), cellWidth(column));
+    }
+
+    [[nodiscard]] LaidOut layOut(const QStringList& lines, int column, const QFont& font) const
+    {
+        const QTextOption option = cellOption(column);
+        const double lineHeight = metricsOf(font).height();
+        LaidOut laid;
+        for (const QString& line : lines) {
+            QTextLayout layout(line, font, &m_writer);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine placed = layout.createLine();
+            placed.setLineWidth(cellWidth(column));
+            placed.setPosition(QPointF(0, laid.height));
+            layout.endLayout();
+            laid.glyphs.append(layout.glyphRuns());
+            laid.height += lineHeight;
+        }
+        return laid;
+    }
+
+    const LaidOut& laidOut(const QString& text, int column)
+    {
+        auto known = m_laidOut.constFind(text);
+        if (known != m_laidOut.cend()) {
+            return *known;
+        }
+        return *m_laidOut.insert(text,
+                                 layOut(cellLines(text, column, m_cellFont), column, m_cellFont));
+    }
+
+    // The row's height, from its cells' lines.
+    void heighten(RowLayout& layout, const Cells& cells, const QFont& font)
     {
         const bool body = &font == &m_cellFont;
-        const QFontMetricsF& metrics = metricsOf(font);
-        RowLayout layout(m_report.count());
         double height = m_lineHeight;
         for (int column = 0; column < m_report.count(); ++column) {
             const QString& text = cells.at(column);
+            const double width = layout.widths.at(column);
             if (body && repeats(column)) {
                 height = std::max(height, laidOut(text, column).height);
-                continue;
-            }
-            const double width = metrics.horizontalAdvance(text);
-            if (width <= cellWidth(column)) {
-                layout.widths.at(column) = width;
-            } else {
-                height = std::max(height, wrappedHeight(text, column, font));
+            } else if (width > cellWidth(column)) {
+                layout.wrapped.resize(static_cast<std::size_t>(m_report.count()));
+                QStringList& lines = layout.wrapped.at(column);
+                lines = cellLines(text, column, font);
+                height =
+                    std::max(height, static_cast<double>(lines.size()) * metricsOf(font).height());
             }
         }
         // A row taller than a page is cut at the page's foot.
         const double tallest = bodyHeight() - headerHeight();
         layout.cut = height + 2 * m_padding > tallest;
         layout.height = std::min(height + 2 * m_padding, tallest);
-        return layout;
     }
 
     [[nodiscard]] double bodyHeight() const { return m_page.height() - m_footerHeight; }
@@ -365,7 +429,7 @@ private:
         const auto line = [&](const QString& text, const QFont& font) {
             m_painter.setFont(font);
             const double height = QFontMetricsF(font, &m_writer).height();
-            m_painter.drawText(QRectF(0, top, m_page.width(), height), text, right);
+            m_painter.drawText(QRectF(0, top, m_page.width(), height), documentText(text), right);
             top += height;
         };
         line(texts::reportTitle, m_titleFont);
@@ -391,52 +455,61 @@ private:
         return top + m_lineHeight;
     }
 
-    double drawRow(const Cells& cells, double top, const RowLayout& layout, const QFont& font,
-                   bool header)
+    // A cell's text on one line, `width` wide, placed by hand in the
+    // painter's font, which spares laying it out again.
+    void drawLine(const QString& text, double width, int column, double top, const QFont& font)
+    {
+        const auto [left, right] = m_columns.at(column);
+        const QTextOption option = cellOption(column);
+        const double x = option.alignment().testFlag(Qt::AlignRight) ? right - m_padding - width
+                                                                     : (left + right - width) / 2;
+        m_painter.setLayoutDirection(option.textDirection());
+        m_painter.drawText(QPointF(x, top + metricsOf(font).ascent()), text);
+    }
+
+    // The header row without a section; a section's row on the colours of
+    // its cells.
+    double drawRow(const Cells& cells, double top, const RowLayout& layout, const Section* section)
     {
         const double height = layout.height;
-        if (header) {
+        if (section == nullptr) {
             m_painter.fillRect(QRectF(0, top, m_page.width(), height), QColor(0xe8, 0xe8, 0xe8));
         }
-        m_painter.setFont(font);
         if (layout.cut) {
             m_painter.save();
             m_painter.setClipRect(QRectF(0, top, m_page.width(), height));
         }
-        const double baseline = top + (height - m_lineHeight) / 2 + metricsOf(font).ascent();
+        const QFont& font = section != nullptr ? m_cellFont : m_headerFont;
+        m_painter.setFont(font);
         for (int column = 0; column < m_report.count(); ++column) {
             const auto [left, right] = m_columns.at(column);
             const QString& text = cells.at(column);
-            if (!header && repeats(column)) {
-                const LaidOut& laid = laidOut(text, column);
-                const QPointF origin(left + m_padding, top + (height - laid.height) / 2);
-                for (const QGlyphRun& run : laid.glyphs) {
-                    m_painter.drawGlyphRun(origin, run);
+            if (section != nullptr && column > 0) {
+                const QColor colour = reportCellColour(*section, m_report.tableIndex(column));
+                if (colour.isValid()) {
+                    m_painter.fillRect(QRectF(left, top, right - left, height), colour);
                 }
-                continue;
             }
             const double width = layout.widths.at(column);
-            const QTextOption option = cellOption(column);
-            if (width < 0) {
-                m_painter.drawText(QRectF(left + m_padding, top + m_padding, cellWidth(column),
-                                          height - 2 * m_padding),
-                                   text, option);
+            const bool cached = section != nullptr && repeats(column);
+            if (!cached && width <= cellWidth(column)) {
+                drawLine(text, width, column, top + (height - metricsOf(font).height()) / 2, font);
                 continue;
             }
-            // One line: placed by hand, which spares laying it out again.
-            const double x = option.alignment().testFlag(Qt::AlignRight)
-                                 ? right - m_padding - width
-                                 : (left + right - width) / 2;
-            m_painter.setLayoutDirection(option.textDirection());
-            m_painter.drawText(QPointF(x, baseline), text);
+            const LaidOut fresh =
+                cached ? LaidOut{} : layOut(layout.wrapped.at(column), column, font);
+            const LaidOut& laid = cached ? laidOut(text, column) : fresh;
+            const QPointF origin(left + m_padding, top + (height - laid.height) / 2);
+            for (const QGlyphRun& run : laid.glyphs) {
+                m_painter.drawGlyphRun(origin, run);
+            }
         }
         if (layout.cut) {
             m_painter.restore();
         }
+        // The line above again, which a cell's colour would cover.
         m_painter.setPen(m_gridPen);
-        if (header) {
-            m_painter.drawLine(QLineF(0, top, m_page.width(), top));
-        }
+        m_painter.drawLine(QLineF(0, top, m_page.width(), top));
         m_painter.drawLine(QLineF(0, top + height, m_page.width(), top + height));
         m_painter.setPen(QPen());
         return top + height;
@@ -459,11 +532,13 @@ private:
     {
         const QTextOption right = fromRight();
         m_painter.setFont(m_headerFont);
-        m_painter.drawText(QRectF(0, top, m_page.width(), m_lineHeight), texts::countsTitle, right);
+        m_painter.drawText(QRectF(0, top, m_page.width(), m_lineHeight),
+                           documentText(texts::countsTitle), right);
         m_painter.setFont(m_cellFont);
         for (const QString& line : verdictCountTexts(counts)) {
             top += m_lineHeight;
-            m_painter.drawText(QRectF(0, top, m_page.width(), m_lineHeight), line, right);
+            m_painter.drawText(QRectF(0, top, m_page.width(), m_lineHeight), documentText(line),
+                               right);
         }
     }
 
@@ -471,7 +546,8 @@ private:
     {
         m_painter.setFont(m_cellFont);
         m_painter.drawText(QRectF(0, bodyHeight() + m_lineHeight, m_page.width(), m_lineHeight),
-                           texts::reportPage.arg(page).arg(pages), QTextOption(Qt::AlignCenter));
+                           documentText(texts::reportPage.arg(page).arg(pages)),
+                           QTextOption(Qt::AlignCenter));
     }
 
     QPdfWriter& m_writer;
@@ -482,6 +558,7 @@ private:
     QPainter m_painter;
     QRectF m_page;
     std::vector<std::pair<double, double>> m_columns;
+    std::vector<double> m_least; // the width each column needs, at least
     QFont m_cellFont = face(cellPoints);
     QFont m_headerFont = face(cellPoints, true);
     QFont m_titleFont = face(titlePoints, true);
@@ -495,6 +572,7 @@ private:
     QFontMetricsF m_cellMetrics{m_cellFont, &m_writer};
     QFontMetricsF m_headerMetrics{m_headerFont, &m_writer};
     QHash<QString, LaidOut> m_laidOut;
+    QSet<QString> m_measured; // the repeating texts measured
 };
 
 } // namespace
@@ -512,7 +590,7 @@ ExportResult writePdfReport(QIODevice& device, const std::vector<Section>& secti
     const ReportColumns columns(sections);
     // The columns of imported rows need the page's width.
     writer.setPageOrientation(columns.placed() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    writer.setTitle(texts::reportTitle);
+    writer.setTitle(documentText(texts::reportTitle));
     writer.setCreator(QStringLiteral("Morvalen"));
     ReportPainter painter(writer, heading, designCodes(sections), rules, columns);
     return painter.draw(sections, progress);

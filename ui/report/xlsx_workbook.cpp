@@ -4,6 +4,7 @@
 #include "design/area_number.h"
 #include "files/file_problem.h"
 #include "files/file_problem_texts.h"
+#include "report/document_text.h"
 #include "report/report_texts.h"
 #include "report/xlsxwriter_library.h"
 #include "sections/section_columns.h"
@@ -138,7 +139,7 @@ public:
                 std::vector<int> columns)
         : m_xlsx(xlsx), m_workbook(workbook), m_locale(locale), m_columns(std::move(columns)),
           m_widths(m_columns.size() + 1),
-          m_sheet(xlsx.addWorksheet(workbook, texts::sheetName.toUtf8().constData())),
+          m_sheet(xlsx.addWorksheet(workbook, documentText(texts::sheetName).toUtf8().constData())),
           m_header(headerFormat(xlsx, workbook)), m_centred(xlsx.addFormat(workbook))
     {
         xlsx.setAlign(m_centred, LXW_ALIGN_CENTER);
@@ -212,7 +213,7 @@ private:
         if (value.isEmpty()) {
             return;
         }
-        const QString kept = value.left(longestCellText);
+        const QString kept = documentText(value.left(longestCellText));
         // Headers wrap in their cells; the other texts size the column.
         if (format != m_header) {
             m_widths.at(column) = std::max(m_widths.at(column), static_cast<double>(kept.size()));

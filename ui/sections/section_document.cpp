@@ -2,6 +2,7 @@
 #include "sections/section_document.h"
 
 #include "sections/import_replacement.h"
+#include "sections/section_columns.h"
 #include "sections/section_edits.h"
 #include "sections/section_file.h"
 #include "sections/section_texts.h"
@@ -70,15 +71,18 @@ std::optional<SectionTable::Pasted> SectionDocument::paste(QStringView text,
     return pasted;
 }
 
-int SectionDocument::importRows(const BeamDesignExport& read, const QStringList& stories)
+int SectionDocument::importRows(const BeamDesignExport& read, const QStringList& stories,
+                                const QString& from)
 {
-    return importRows(read, stories, [](int /*rowsOfSameBeams*/) { return ImportChoice::Add; })
+    return importRows(read, stories, from,
+                      [](int /*rowsOfSameBeams*/) { return ImportChoice::Add; })
         .value_or(ImportOutcome{})
         .rows;
 }
 
 std::optional<ImportOutcome> SectionDocument::importRows(const BeamDesignExport& read,
                                                          const QStringList& stories,
+                                                         const QString& from,
                                                          const ChooseImport& choose)
 {
     std::vector<Section> sections = m_table->sectionsOf(read, stories);
@@ -89,6 +93,9 @@ std::optional<ImportOutcome> SectionDocument::importRows(const BeamDesignExport&
     }
     if (!choice) {
         return std::nullopt;
+    }
+    if (outcome.rows > 0) {
+        m_importedFrom = QFileInfo(from).fileName();
     }
     if (*choice == ImportChoice::Add) {
         if (outcome.rows > 0) {
@@ -120,6 +127,14 @@ std::optional<ImportOutcome> SectionDocument::importRows(const BeamDesignExport&
     }
     m_history.endMacro();
     return outcome;
+}
+
+QString SectionDocument::headingName() const
+{
+    if (!m_path.isEmpty()) {
+        return QFileInfo(m_path).fileName();
+    }
+    return anyImported(m_table->sections()) ? m_importedFrom : QString();
 }
 
 void SectionDocument::editCell(int row, int column, const QString& value)
@@ -215,6 +230,7 @@ void SectionDocument::take(const SectionFile& read, const QString& path)
 {
     m_table->setSections(m_table->judged(read.sections));
     m_history.clear();
+    m_importedFrom.clear();
     setPath(path);
 }
 

@@ -65,6 +65,10 @@ public:
     [[nodiscard]] QUndoStack& history() { return m_history; }
     // The file the rows belong to, empty before the first save.
     [[nodiscard]] const QString& path() const { return m_path; }
+    // The name a report of the rows is headed with: the file's; before the
+    // first save, that of the export the rows were last imported from while
+    // imported rows remain; else none.
+    [[nodiscard]] QString headingName() const;
     [[nodiscard]] bool isModified() const { return !m_history.isClean(); }
 
     // Changes to the rows, each one step of the history.
@@ -75,16 +79,18 @@ public:
     // then returns nothing.
     std::optional<SectionTable::Pasted> paste(QStringView text,
                                               std::optional<PasteColumns> columns = std::nullopt);
-    // Appends the rows of an analysis program's export on the stories given;
-    // returns how many.
-    int importRows(const BeamDesignExport& read, const QStringList& stories);
+    // Appends the rows of an analysis program's export, read from the file
+    // at `from`, on the stories given; returns how many.
+    int importRows(const BeamDesignExport& read, const QStringList& stories,
+                   const QString& from = {});
     // The same, but when the table already holds rows of the export's beams
     // (story and label), `choose` is given how many and says whether the new
     // rows are added or replace them (replacementOf), or nothing is done
     // (nullopt, and so is the outcome). Either way one step.
     using ChooseImport = std::function<std::optional<ImportChoice>(int rowsOfSameBeams)>;
     std::optional<ImportOutcome> importRows(const BeamDesignExport& read,
-                                            const QStringList& stories, const ChooseImport& choose);
+                                            const QStringList& stories, const QString& from,
+                                            const ChooseImport& choose);
     // Sets a cell's text; nothing when it is the same.
     void editCell(int row, int column, const QString& value);
     // Empties the cells given as (row, column), those editable and not yet
@@ -140,6 +146,7 @@ private:
 
     SectionTable* m_table;
     QString m_path;
+    QString m_importedFrom; // the name of the export last imported from
     SectionRecovery m_recovery;
     QTimer m_recoveryTimer;
     // Whether the last try to write the recovery copy failed: said once,

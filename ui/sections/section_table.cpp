@@ -273,14 +273,19 @@ QVariant SectionTable::data(const QModelIndex& index, int role) const
     }
 }
 
-// The verdict's colour; and a check not met on pale red, so that it shows
-// beside an approved verdict even where its text is cut short.
+QColor checkColour(const Section& section)
+{
+    return section.checkFails ? QColor(0xFF, 0xC0, 0xC0) : QColor();
+}
+
+// The verdict's colour; and the check's, which shows even where its text
+// is cut short.
 QColor SectionTable::cellColour(const Section& section, int column)
 {
     if (column == Verdict) {
         return verdictMark(section).colour;
     }
-    return column == Check && section.checkFails ? QColor(0xFF, 0xC0, 0xC0) : QColor();
+    return column == Check ? checkColour(section) : QColor();
 }
 
 // The whole verdict behind its short form, and where an arrangement came from.

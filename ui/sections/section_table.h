@@ -103,6 +103,9 @@ struct VerdictMark {
     QColor colour;
 };
 VerdictMark verdictMark(const Section& section);
+// The colour of a row's check, under black text: pale red when a check is
+// not met, so that it shows beside an approved verdict; else none.
+QColor checkColour(const Section& section);
 
 // How a row is named to the user: by its name, or by its number (from 1)
 // when it has none.

@@ -95,7 +95,7 @@ bool SectionWindow::importFile(const QString& path)
         return false;
     }
     const std::optional<ImportOutcome> imported = m_document->importRows(
-        read, preview.stories(), [this](int held) { return askImportChoice(held); });
+        read, preview.stories(), path, [this](int held) { return askImportChoice(held); });
     if (!imported) {
         return false;
     }
@@ -207,15 +207,13 @@ bool SectionWindow::exportTo(const QString& path, ExportFormat format)
     progress.setWindowTitle(plainTitle());
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(500);
-    const QString& file = m_document->path();
-    const ExportResult result =
-        exportTable(path, format, m_document->table(), shownRows(),
-                    {file.isEmpty() ? QString() : QFileInfo(file).fileName(), QDate::currentDate()},
-                    [&progress](int done, int total) {
-                        progress.setMaximum(total);
-                        progress.setValue(done);
-                        return !progress.wasCanceled();
-                    });
+    const ExportResult result = exportTable(path, format, m_document->table(), shownRows(),
+                                            {m_document->headingName(), QDate::currentDate()},
+                                            [&progress](int done, int total) {
+                                                progress.setMaximum(total);
+                                                progress.setValue(done);
+                                                return !progress.wasCanceled();
+                                            });
     progress.reset();
     if (result.cancelled) {
         return false;
