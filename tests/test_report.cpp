@@ -419,7 +419,8 @@ void ReportTest::workbook()
     QCOMPARE(cell(4, 7), (QJsonArray{12.56, u"float"_qs, u"0.00"_qs}));
     // Every text of the sheet, its shared strings, in the documents' letters.
     for (const auto& row : cells) {
-        for (const auto& value : row.toArray()) {
+        const QJsonArray values = row.toArray();
+        for (const auto& value : values) {
             const QString text = value.toArray().at(0).toString();
             QVERIFY2(!hasArabicLetters(text), qPrintable(text));
         }

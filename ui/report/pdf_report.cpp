@@ -181,14 +181,12 @@ public:
         : m_writer(writer), m_heading(heading), m_codes(std::move(codes)),
           m_assumptions(assumptions(rules)), m_report(columns),
           m_columns(static_cast<std::size_t>(columns.count())),
-          m_least(static_cast<std::size_t>(columns.count()), 0.0)
+          m_least(static_cast<std::size_t>(columns.count()), 0.0), m_padding(dots(paddingMm))
     {
         m_painter.begin(&m_writer);
         m_painter.setLayoutDirection(Qt::RightToLeft);
         m_page = QRectF(QPointF(0, 0), QSizeF(m_writer.width(), m_writer.height()));
-        m_padding = dots(paddingMm);
         m_lineHeight = m_cellMetrics.height();
-        m_footerHeight = 2 * m_lineHeight;
         m_headerCells = headerCells(m_report);
     }
 
@@ -387,7 +385,7 @@ private:
         layout.height = std::min(height + 2 * m_padding, tallest);
     }
 
-    [[nodiscard]] double bodyHeight() const { return m_page.height() - m_footerHeight; }
+    [[nodiscard]] double bodyHeight() const { return m_page.height() - 2 * m_lineHeight; }
     [[nodiscard]] double headerHeight() const { return m_headerLayout.height; }
 
     [[nodiscard]] double titleHeight() const
@@ -566,7 +564,6 @@ private:
     QPen m_gridPen{QColor(0x80, 0x80, 0x80), 0.0};
     double m_padding = 0;
     double m_lineHeight = 0;
-    double m_footerHeight = 0;
     Cells m_headerCells;
     RowLayout m_headerLayout;
     QFontMetricsF m_cellMetrics{m_cellFont, &m_writer};

@@ -64,8 +64,8 @@ const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns()
          [](const Section& section) { return section.place.section; }, noValue},
         {texts::lengthHeader, false, true, 0.0, 0.04, false, true, false,
          [](const Section& section) {
-            const std::optional<double> length = finite(section.place.length);
-            return length ? QString::number(*length, 'f', 2) : QString();
+             const std::optional<double> length = finite(section.place.length);
+             return length ? QString::number(*length, 'f', 2) : QString();
          },
          [](const Section& section) { return finite(section.place.length); }},
     }};
