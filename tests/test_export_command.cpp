@@ -2,7 +2,8 @@
 // `morvalen --export OUT IN` as a script runs it: the real program, with no
 // display, writing each kind of output from each kind of input, and each
 // error ending with a message, a failing status and no OUT; an analysis
-// program's export by story; --help and --version as well.
+// program's export by story; --help and --version as well; and on a full
+// disk, each kind refused and the OUT it would replace kept byte for byte.
 #include "files/file_problem_texts.h"
 #include "import/import_texts.h"
 #include "report/command_texts.h"
@@ -12,6 +13,7 @@
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
 #include "support/export_workbook.h"
+#include "support/file_size_limit.h"
 #include "support/section_rows.h"
 
 #include <QDir>
@@ -31,10 +33,18 @@ struct Run {
     QString errors;
 };
 
-// The program as a script starts it: no display, and the C locale's numbers.
-Run morvalen(const QStringList& arguments)
+// The program as a script starts it: no display, and the C locale's numbers;
+// with room for files of that many bytes only, if `room` is not 0.
+Run morvalen(const QStringList& arguments, qint64 room = 0)
 {
     QProcess process;
+#ifdef Q_OS_UNIX
+    if (room > 0) {
+        process.setChildProcessModifier([room] { limitFileSize(room); });
+    }
+#else
+    Q_ASSERT(room == 0);
+#endif
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : {u"DISPLAY"_qs, u"WAYLAND_DISPLAY"_qs, u"QT_QPA_PLATFORM"_qs,
                                 u"LANGUAGE"_qs, u"XDG_RUNTIME_DIR"_qs}) {
@@ -79,6 +89,8 @@ private slots:
     void takesWidths();
     void importsStories_data();
     void importsStories();
+    void keepsTheOldFileOnAFullDisk_data();
+    void keepsTheOldFileOnAFullDisk();
 
 private:
     QTemporaryDir m_folder;
@@ -304,6 +316,44 @@ void ExportCommandTest::importsStories()
              qPrintable(lines.at(0)));
     const QString first = stories == QStringList{u"Story1"_qs} ? u"Story1"_qs : u"Story2"_qs;
     QVERIFY2(lines.at(1).startsWith(first + u"\tB1\t"_qs + u"بالا، "_qs), qPrintable(lines.at(1)));
+}
+
+void ExportCommandTest::keepsTheOldFileOnAFullDisk_data()
+{
+    QTest::addColumn<QString>("suffix");
+    for (const QString& suffix : {u"pdf"_qs, u"xlsx"_qs, u"tsv"_qs, u"morvalen"_qs}) {
+        QTest::addRow(".%s", qPrintable(suffix)) << suffix;
+    }
+}
+
+// A larger floor exported over a good OUT where the disk holds 64 KiB (a file
+// size limit on the program, which needs no root) is refused for the full
+// disk with status 1, and OUT stays byte for byte, alone beside IN. The
+// workbook's parts are written first to temporary files, cut short there.
+void ExportCommandTest::keepsTheOldFileOnAFullDisk()
+{
+    QFETCH(QString, suffix);
+    constexpr qint64 room = 64 * 1024;
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("floor.txt"));
+    const QString out = folder.filePath(u"جدول."_qs + suffix);
+    QVERIFY(write(in, floorText(2000).toUtf8()));
+    const Run good = morvalen({QStringLiteral("--export"), out, m_text});
+    QVERIFY2(good.status == 0, qPrintable(good.errors));
+    const QByteArray before = read(out);
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+
+    const Run run = morvalen({QStringLiteral("--export"), out, in}, room);
+    QCOMPARE(run.status, 1);
+    const QString refused =
+        ui::texts::outputNotWritten.arg(QDir::toNativeSeparators(out), ui::texts::diskFull);
+    QVERIFY2(run.errors.contains(u"morvalen: "_qs + refused), qPrintable(run.errors));
+    QCOMPARE(read(out), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files);
+    // The larger floor fills more than the room, written where there is room.
+    const Run roomy = morvalen({QStringLiteral("--export"), out, in});
+    QVERIFY2(roomy.status == 0, qPrintable(roomy.errors));
+    QVERIFY(read(out).size() > room);
 }
 
 QTEST_GUILESS_MAIN(ExportCommandTest)
