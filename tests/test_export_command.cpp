@@ -333,7 +333,7 @@ void ExportCommandTest::keepsTheOldFileOnAFullDisk_data()
 void ExportCommandTest::keepsTheOldFileOnAFullDisk()
 {
     QFETCH(QString, suffix);
-    constexpr qint64 room = 64 * 1024;
+    constexpr qint64 room = qint64{64} * 1024;
     const QTemporaryDir folder;
     const QString in = folder.filePath(QStringLiteral("floor.txt"));
     const QString out = folder.filePath(u"جدول."_qs + suffix);

@@ -320,7 +320,7 @@ void SectionFileTest::keepsTheOldFileOnAFullDisk()
     QSKIP("a file size limit needs Unix");
 #else
     QFETCH(bool, recovery);
-    constexpr qint64 room = 64 * 1024;
+    constexpr qint64 room = qint64{64} * 1024;
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("floor.morvalen"));
     ui::SectionRecovery copy(folder.filePath(QStringLiteral("recovery")));
