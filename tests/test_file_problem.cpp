@@ -14,6 +14,10 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 class FileProblemTest : public QObject {
     Q_OBJECT
 
@@ -22,6 +26,8 @@ private slots:
     void namesWhatTheSystemSaid();
     void looksAtTheFile_data();
     void looksAtTheFile();
+    void namesAFullDiskOnWindows_data();
+    void namesAFullDiskOnWindows();
     void namesAReadOnlyFile_data();
     void namesAReadOnlyFile();
 };
@@ -103,6 +109,28 @@ void FileProblemTest::looksAtTheFile()
     const QString path = folder.filePath(name);
     QCOMPARE(ui::whyNotRead(path, u"said"_qs), read);
     QCOMPARE(ui::whyNotWritten(path, u"said"_qs), written);
+}
+
+void FileProblemTest::namesAFullDiskOnWindows_data()
+{
+    QTest::addColumn<int>("code");
+#ifdef Q_OS_WIN
+    QTest::newRow("disk full") << int{ERROR_DISK_FULL};
+    QTest::newRow("handle's disk full") << int{ERROR_HANDLE_DISK_FULL};
+#endif
+}
+
+// Windows names a full disk in its own words, in its own language, and
+// nothing in the file or its folder tells it: its codes are named.
+void FileProblemTest::namesAFullDiskOnWindows()
+{
+    if (QOperatingSystemVersion::currentType() != QOperatingSystemVersion::Windows) {
+        QSKIP("Windows' own texts");
+    }
+    QFETCH(int, code);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("floor.morvalen"));
+    QCOMPARE(ui::whyNotWritten(path, qt_error_string(code)), ui::texts::diskFull);
 }
 
 void FileProblemTest::namesAReadOnlyFile_data()
