@@ -2,7 +2,8 @@
 // `morvalen --export OUT IN` as a script runs it: the real program, with no
 // display, writing each kind of output from each kind of input, and each
 // error ending with a message, a failing status and no OUT; an analysis
-// program's export by story; --help and --version as well.
+// program's export by story; --help and --version as well; and on a full
+// disk, each kind refused and the OUT it would replace kept byte for byte.
 #include "files/file_problem_texts.h"
 #include "import/import_texts.h"
 #include "import/table_bounds.h"
@@ -15,6 +16,7 @@
 #include "sections/section_texts.h"
 #include "support/damaged_section_files.h"
 #include "support/export_workbook.h"
+#include "support/file_size_limit.h"
 #include "support/section_rows.h"
 
 #include <QDir>
@@ -39,14 +41,27 @@ struct Run {
 };
 
 // The program as a script starts it: no display, and the C locale's numbers;
-// with a bound on its address space when one is given.
-Run morvalen(const QStringList& arguments, std::optional<rlim_t> addressSpace = std::nullopt)
+// with room for files of that many bytes only, if `room` is not 0, and as
+// much address space only, if `addressSpace` is not 0.
+Run morvalen(const QStringList& arguments, qint64 room = 0, qint64 addressSpace = 0)
 {
     QProcess process;
-    if (addressSpace) {
-        process.setChildProcessModifier(
-            [bound = rlimit{*addressSpace, *addressSpace}] { setrlimit(RLIMIT_AS, &bound); });
+#ifdef Q_OS_UNIX
+    if (room > 0 || addressSpace > 0) {
+        process.setChildProcessModifier([room, addressSpace] {
+            if (room > 0) {
+                limitFileSize(room);
+            }
+            if (addressSpace > 0) {
+                const rlimit bound{static_cast<rlim_t>(addressSpace),
+                                   static_cast<rlim_t>(addressSpace)};
+                setrlimit(RLIMIT_AS, &bound);
+            }
+        });
     }
+#else
+    Q_ASSERT(room == 0 && addressSpace == 0);
+#endif
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : {u"DISPLAY"_qs, u"WAYLAND_DISPLAY"_qs, u"QT_QPA_PLATFORM"_qs,
                                 u"LANGUAGE"_qs, u"XDG_RUNTIME_DIR"_qs}) {
@@ -99,6 +114,8 @@ private slots:
     void importsStories();
     void refusesLongTextInBoundedMemory_data();
     void refusesLongTextInBoundedMemory();
+    void keepsTheOldFileOnAFullDisk_data();
+    void keepsTheOldFileOnAFullDisk();
 
 private:
     QTemporaryDir m_folder;
@@ -467,13 +484,51 @@ void ExportCommandTest::refusesLongTextInBoundedMemory()
     const QString out = folder.filePath(QStringLiteral("out.pdf"));
     QVERIFY(write(in, input));
 
-    constexpr rlim_t twoGigabytes = rlim_t{2} * 1024 * 1024 * 1024;
-    const Run run = morvalen({QStringLiteral("--export"), out, in}, twoGigabytes);
+    constexpr qint64 twoGigabytes = qint64{2} * 1024 * 1024 * 1024;
+    const Run run = morvalen({QStringLiteral("--export"), out, in}, 0, twoGigabytes);
     QCOMPARE(run.status, 1);
     QVERIFY2(
         run.errors.contains(ui::texts::inputRefused.arg(QDir::toNativeSeparators(in), message)),
         qPrintable(run.errors));
     QVERIFY(!QFileInfo::exists(out));
+}
+
+void ExportCommandTest::keepsTheOldFileOnAFullDisk_data()
+{
+    QTest::addColumn<QString>("suffix");
+    for (const QString& suffix : {u"pdf"_qs, u"xlsx"_qs, u"tsv"_qs, u"morvalen"_qs}) {
+        QTest::addRow(".%s", qPrintable(suffix)) << suffix;
+    }
+}
+
+// A larger floor exported over a good OUT where the disk holds 64 KiB (a file
+// size limit on the program, which needs no root) is refused for the full
+// disk with status 1, and OUT stays byte for byte, alone beside IN. The
+// workbook's parts are written first to temporary files, cut short there.
+void ExportCommandTest::keepsTheOldFileOnAFullDisk()
+{
+    QFETCH(QString, suffix);
+    constexpr qint64 room = qint64{64} * 1024;
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("floor.txt"));
+    const QString out = folder.filePath(u"جدول."_qs + suffix);
+    QVERIFY(write(in, floorText(2000).toUtf8()));
+    const Run good = morvalen({QStringLiteral("--export"), out, m_text});
+    QVERIFY2(good.status == 0, qPrintable(good.errors));
+    const QByteArray before = read(out);
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+
+    const Run run = morvalen({QStringLiteral("--export"), out, in}, room);
+    QCOMPARE(run.status, 1);
+    const QString refused =
+        ui::texts::outputNotWritten.arg(QDir::toNativeSeparators(out), ui::texts::diskFull);
+    QVERIFY2(run.errors.contains(u"morvalen: "_qs + refused), qPrintable(run.errors));
+    QCOMPARE(read(out), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files);
+    // The larger floor fills more than the room, written where there is room.
+    const Run roomy = morvalen({QStringLiteral("--export"), out, in});
+    QVERIFY2(roomy.status == 0, qPrintable(roomy.errors));
+    QVERIFY(read(out).size() > room);
 }
 
 QTEST_GUILESS_MAIN(ExportCommandTest)

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sections table's file without a window: rows saved and opened again
 // whole, every row judged again on opening; files that cannot be opened
-// refused with a message; saves that cannot be made leave files as they were.
+// refused with a message; saves that cannot be made, on a full disk too,
+// leave files as they were.
+#include "files/file_problem_texts.h"
+#include "sections/file_texts.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
+#include "sections/section_recovery.h"
 #include "sections/section_table.h"
+#include "sections/section_texts.h"
 #include "support/every_arrangement.h"
+#include "support/file_size_limit.h"
 #include "support/section_rows.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -42,6 +49,8 @@ private slots:
     void refusesLargeFile();
     void reportsSaveThatCannotBeMade_data();
     void reportsSaveThatCannotBeMade();
+    void keepsTheOldFileOnAFullDisk_data();
+    void keepsTheOldFileOnAFullDisk();
 };
 
 void SectionFileTest::keepsEveryRow_data()
@@ -293,6 +302,53 @@ void SectionFileTest::reportsSaveThatCannotBeMade()
     QVERIFY2(error.contains(QFileInfo(path).fileName()), qPrintable(error));
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), before);
+}
+
+void SectionFileTest::keepsTheOldFileOnAFullDisk_data()
+{
+    QTest::addColumn<bool>("recovery"); // the recovery copy, else the window's Save
+    QTest::newRow("save") << false;
+    QTest::newRow("recovery copy") << true;
+}
+
+// A larger table written where the disk holds 64 KiB (a file size limit on
+// a child process, which needs no root) is refused for the full disk, and
+// the file it would have replaced stays byte for byte, alone in its folder.
+void SectionFileTest::keepsTheOldFileOnAFullDisk()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("a file size limit needs Unix");
+#else
+    QFETCH(bool, recovery);
+    constexpr qint64 room = qint64{64} * 1024;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("floor.morvalen"));
+    ui::SectionRecovery copy(folder.filePath(QStringLiteral("recovery")));
+    const auto write = [&](const QByteArray& bytes) {
+        return recovery ? copy.write(bytes) : ui::saveSectionFile(path, bytes);
+    };
+    const QByteArray before = ui::sectionFileBytes(pastedRows(u"B1\t4.5"_qs));
+    const QByteArray larger = ui::sectionFileBytes(pastedRows(floorText(1500)));
+    QVERIFY(larger.size() > 2 * room);
+    QCOMPARE(write(before), QString());
+    const QString written = recovery
+                                ? QDir(folder.filePath(QStringLiteral("recovery")))
+                                      .entryInfoList({QStringLiteral("*.morvalen")}, QDir::Files)
+                                      .value(0)
+                                      .filePath()
+                                : path;
+    const QDir beside = QFileInfo(written).dir();
+    const QStringList files = beside.entryList(QDir::Files | QDir::Hidden);
+
+    const QString refused = underFileSizeLimit(room, [&] { return write(larger); });
+    QCOMPARE(refused, recovery
+                          ? ui::texts::recoveryNotWritten.arg(ui::texts::diskFull)
+                          : ui::texts::fileNotSaved.arg(u"floor.morvalen"_qs, ui::texts::diskFull));
+    QFile kept(written);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
+    QCOMPARE(beside.entryList(QDir::Files | QDir::Hidden), files);
+#endif
 }
 
 QTEST_MAIN(SectionFileTest)

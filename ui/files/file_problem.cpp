@@ -10,8 +10,11 @@
 
 #include <array>
 #include <cerrno>
-#include <optional>
 #include <utility>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
 
 namespace ui {
 
@@ -19,14 +22,20 @@ namespace {
 
 // On Linux, Qt gives a file's error as the C library's text for errno, so
 // the text names the cause exactly. Windows gives its own texts, in its own
-// language: there the file tells the cause.
-std::optional<QString> knownCause([[maybe_unused]] const QString& said,
-                                  [[maybe_unused]] bool writing)
+// language: there only a full disk is named from them, as nothing in the
+// file or its folder tells it; for the rest the file tells the cause.
+const QString* knownCause(const QString& said, [[maybe_unused]] bool writing)
 {
 #ifdef Q_OS_WIN
-    return std::nullopt;
+    const std::array<std::pair<int, const QString*>, 2> causes{{
+        {ERROR_DISK_FULL, &texts::diskFull},
+        {ERROR_HANDLE_DISK_FULL, &texts::diskFull},
+    }};
 #else
-    const std::array<std::pair<int, const QString*>, 7> causes{{
+    // A file grown larger than the disk or the process may hold (EFBIG) is a
+    // full disk to the user as much as one with no room left. A cause without
+    // a text is named by none.
+    const std::array<std::pair<int, const QString*>, 8> causes{{
         {ENOENT, writing ? &texts::folderNotFound : &texts::fileNotFound},
         {ENOTDIR, writing ? &texts::folderNotFound : &texts::fileNotFound},
         {EISDIR, &texts::folderInTheWay},
@@ -34,21 +43,29 @@ std::optional<QString> knownCause([[maybe_unused]] const QString& said,
         {EPERM, writing ? &texts::noWritePermission : &texts::noReadPermission},
         {EROFS, &texts::readOnlyDisk},
         {ENOSPC, &texts::diskFull},
+        {EFBIG, writing ? &texts::diskFull : nullptr},
     }};
+#endif
     for (const auto& [code, text] : causes) {
         if (said == qt_error_string(code)) {
-            return *text;
+            return text;
         }
     }
-    return std::nullopt;
-#endif
+    return nullptr;
+}
+
+// No permission to write: the file's own, where it is there and cannot be
+// written, else its folder's.
+const QString& refusedWriting(const QFileInfo& file)
+{
+    return file.exists() && !file.isWritable() ? texts::fileNotWritable : texts::noWritePermission;
 }
 
 } // namespace
 
 QString whyNotRead(const QString& path, const QString& said)
 {
-    if (std::optional<QString> cause = knownCause(said, false)) {
+    if (const QString* cause = knownCause(said, false)) {
         return *cause;
     }
     const QFileInfo file(path);
@@ -66,10 +83,10 @@ QString whyNotRead(const QString& path, const QString& said)
 
 QString whyNotWritten(const QString& path, const QString& said)
 {
-    if (std::optional<QString> cause = knownCause(said, true)) {
-        return *cause;
-    }
     const QFileInfo file(path);
+    if (const QString* cause = knownCause(said, true)) {
+        return cause == &texts::noWritePermission ? refusedWriting(file) : *cause;
+    }
     const QFileInfo folder(file.absolutePath());
     if (file.isDir()) {
         return texts::folderInTheWay;
@@ -81,7 +98,7 @@ QString whyNotWritten(const QString& path, const QString& said)
         return texts::readOnlyDisk;
     }
     if (!folder.isWritable() || (file.exists() && !file.isWritable())) {
-        return texts::noWritePermission;
+        return refusedWriting(file);
     }
     return texts::writeFailed.arg(said);
 }

@@ -12,6 +12,8 @@ inline const QString folderInTheWay =
     QStringLiteral("به این نام پوشه‌ای هست، نه پرونده");
 inline const QString noReadPermission = QStringLiteral("اجازه خواندن این پرونده را ندارید");
 inline const QString noWritePermission = QStringLiteral("اجازه نوشتن در این پوشه را ندارید");
+inline const QString fileNotWritable = QStringLiteral(
+    "پرونده فقط‌خواندنی است یا اجازه نوشتن آن را ندارید");
 inline const QString readOnlyDisk =
     QStringLiteral("دیسک یا پوشه فقط‌خواندنی است");
 inline const QString diskFull = QStringLiteral("جای خالی دیسک تمام شده است");

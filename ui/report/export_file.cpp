@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/export_file.h"
 
-#include "files/file_problem.h"
+#include "files/whole_file.h"
 #include "report/pdf_report.h"
 #include "report/xlsx_workbook.h"
 #include "sections/section_file.h"
 #include "sections/section_table.h"
 
+#include <QBuffer>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ui {
 
@@ -34,36 +34,39 @@ ExportResult exportTable(const QString& path, ExportFormat format, const Section
                          const QList<int>& rows, const ReportHeading& heading,
                          const ExportProgress& progress)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return {false, whyNotWritten(file)};
+    // Opened first: a file that cannot be written is told before the work.
+    WholeFile file(path);
+    if (QString why = file.open(); !why.isEmpty()) {
+        return {false, why};
     }
     std::vector<Section> sections;
     sections.reserve(static_cast<std::size_t>(rows.size()));
     for (const int row : rows) {
         sections.push_back(table.section(row));
     }
+    // Made in memory, then written whole: every write to the disk is checked.
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
     ExportResult result;
     switch (format) {
     case ExportFormat::Pdf:
-        result = writePdfReport(file, sections, heading, table.suggestionRules(), progress);
+        result = writePdfReport(made, sections, heading, table.suggestionRules(), progress);
         break;
     case ExportFormat::Xlsx:
-        result = writeXlsxWorkbook(file, sections, table.locale(), progress);
+        result = writeXlsxWorkbook(made, sections, table.locale(), progress);
         break;
     case ExportFormat::Tsv:
-        file.write(table.copy(rows).toUtf8());
+        made.write(table.copy(rows).toUtf8());
         break;
     case ExportFormat::SectionFile:
-        file.write(sectionFileBytes(sections));
+        made.write(sectionFileBytes(sections));
         break;
     }
     if (!result.written()) {
-        file.cancelWriting();
         return result;
     }
-    if (!file.commit()) {
-        return {false, whyNotWritten(file)};
+    if (QString why = file.commit(made.data()); !why.isEmpty()) {
+        return {false, why};
     }
     return {};
 }

@@ -20,8 +20,8 @@ enum class ExportFormat { Pdf, Xlsx, Tsv, SectionFile };
 std::optional<ExportFormat> exportFormatOf(const QString& path);
 
 // Writes the table's given rows, in table order, at path, whole or not at
-// all: a cancelled or failed export leaves no file, and a file it would
-// replace as it was.
+// all: a cancelled or failed export (a full disk too) leaves no file, and a
+// file it would replace as it was.
 ExportResult exportTable(const QString& path, ExportFormat format, const SectionTable& table,
                          const QList<int>& rows, const ReportHeading& heading,
                          const ExportProgress& progress = {});

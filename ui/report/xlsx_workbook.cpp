@@ -4,6 +4,7 @@
 #include "design/area_number.h"
 #include "files/file_problem.h"
 #include "files/file_problem_texts.h"
+#include "import/zip_archive.h"
 #include "report/document_text.h"
 #include "report/report_texts.h"
 #include "report/xlsxwriter_library.h"
@@ -14,14 +15,17 @@
 #include <QFile>
 #include <QIODevice>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -255,9 +259,64 @@ private:
     lxw_error m_error = LXW_NO_ERROR;
 };
 
+// The parts libxlsxwriter writes for a workbook of one sheet. Each goes to
+// a temporary file first, whose writes it does not check: on a full disk a
+// part is cut short, and the archive holds it so, with a checksum to match.
+constexpr std::array<const char*, 10> workbookParts{
+    "[Content_Types].xml",  "_rels/.rels",       "xl/_rels/workbook.xml.rels",
+    "xl/workbook.xml",      "xl/styles.xml",     "xl/theme/theme1.xml",
+    "docProps/app.xml",     "docProps/core.xml", "xl/worksheets/sheet1.xml",
+    "xl/sharedStrings.xml",
+};
+
+// Whether an XML part is whole: it ends with the end tag of the element it
+// begins with, which a part cut short has lost. (Read to its end, the XML
+// would double the workbook's time.)
+bool endsWhole(const QByteArray& part)
+{
+    QXmlStreamReader xml(part);
+    if (!xml.readNextStartElement()) {
+        return false;
+    }
+    const QByteArray end = "</" + xml.qualifiedName().toUtf8() + '>';
+    return QByteArrayView(part).trimmed().endsWith(end);
+}
+
+// Whether the workbook holds every part, each whole.
+bool holdsEveryPart(const QByteArray& workbook)
+{
+    const ZipArchive archive(workbook);
+    if (!archive.error().isEmpty()) {
+        return false;
+    }
+    for (const char* name : workbookParts) {
+        QString error;
+        const std::optional<QByteArray> part = archive.read(QString::fromLatin1(name), error);
+        if (!part || !endsWhole(*part)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString reason(const XlsxWriterLibrary& xlsx, lxw_error error)
 {
     return texts::workbookNotWritten.arg(QString::fromUtf8(xlsx.errorText(error)));
+}
+
+// Why the library could not close the workbook: where a file failed it, what
+// the system said (errno, as the library leaves it), else its own words.
+QString closingReason(const XlsxWriterLibrary& xlsx, lxw_error error, const QString& path,
+                      int systemError)
+{
+    constexpr std::array fileErrors{LXW_ERROR_CREATING_XLSX_FILE, LXW_ERROR_CREATING_TMPFILE,
+                                    LXW_ERROR_READING_TMPFILE,    LXW_ERROR_ZIP_FILE_OPERATION,
+                                    LXW_ERROR_ZIP_FILE_ADD,       LXW_ERROR_ZIP_CLOSE};
+    if (systemError != 0 &&
+        std::find(fileErrors.begin(), fileErrors.end(), error) != fileErrors.end()) {
+        return whyNotWritten(path, qt_error_string(systemError));
+    }
+    return reason(xlsx, error);
 }
 
 } // namespace
@@ -300,17 +359,29 @@ ExportResult writeXlsxWorkbook(QIODevice& device, const std::vector<Section>& se
             sheet.writeRow(row, sections[static_cast<std::size_t>(row)]);
         }
         sheet.finish(total);
+        errno = 0;
         const lxw_error closed = xlsx.close(workbook);
-        const lxw_error error = sheet.error() != LXW_NO_ERROR ? sheet.error() : closed;
-        if (error != LXW_NO_ERROR) {
-            return {false, reason(xlsx, error)};
+        const int systemError = errno;
+        if (sheet.error() != LXW_NO_ERROR) {
+            return {false, reason(xlsx, sheet.error())};
+        }
+        if (closed != LXW_NO_ERROR) {
+            return {false, closingReason(xlsx, closed, folder.filePath(QString::fromLatin1(name)),
+                                         systemError)};
         }
     }
     QFile written(folder.filePath(QString::fromLatin1(name)));
     if (!written.open(QIODevice::ReadOnly)) {
         return {false, whyNotRead(written)};
     }
-    if (device.write(written.readAll()) != written.size()) {
+    const QByteArray workbook = written.readAll();
+    if (workbook.size() != written.size()) {
+        return {false, whyNotRead(written)};
+    }
+    if (!holdsEveryPart(workbook)) {
+        return {false, texts::diskFull};
+    }
+    if (device.write(workbook) != workbook.size()) {
         return {false, texts::writeFailed.arg(device.errorString())};
     }
     return {};

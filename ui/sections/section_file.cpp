@@ -4,6 +4,7 @@
 #include "core/rebar_selection.h"
 #include "design/area_number.h"
 #include "files/file_problem.h"
+#include "files/whole_file.h"
 #include "sections/file_texts.h"
 
 #include <QFileInfo>
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -485,9 +485,8 @@ SectionFile loadSectionFile(const QString& path, const QLocale& locale)
 
 QString saveSectionFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return texts::fileNotSaved.arg(QFileInfo(path).fileName(), whyNotWritten(file));
+    if (const QString why = saveWhole(path, bytes); !why.isEmpty()) {
+        return texts::fileNotSaved.arg(QFileInfo(path).fileName(), why);
     }
     return {};
 }

@@ -64,8 +64,9 @@ FileBytes readFileBytes(const QString& path);
 // Reads the file at path; refuses one larger than largestSectionFile unread.
 SectionFile loadSectionFile(const QString& path, const QLocale& locale);
 
-// Writes the file at path whole or not at all (QSaveFile); returns why it
-// could not be written, or nothing.
+// Writes the file at path whole or not at all (saveWhole: a full disk
+// leaves the old file as it was); returns why it could not be written, or
+// nothing.
 QString saveSectionFile(const QString& path, const QByteArray& bytes);
 
 } // namespace ui

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/section_recovery.h"
 
-#include "files/file_problem.h"
+#include "files/whole_file.h"
 #include "sections/section_texts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -56,9 +55,8 @@ QString SectionRecovery::write(const QByteArray& bytes)
             return texts::recoveryNotWritten.arg(QDir::toNativeSeparators(lockOf(m_copy)));
         }
     }
-    QSaveFile file(m_copy);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return texts::recoveryNotWritten.arg(whyNotWritten(file));
+    if (const QString why = saveWhole(m_copy, bytes); !why.isEmpty()) {
+        return texts::recoveryNotWritten.arg(why);
     }
     return {};
 }
