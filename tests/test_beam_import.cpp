@@ -443,7 +443,7 @@ void BeamImportTest::importsAsOneStepAndKeepsInFile()
     QCOMPARE(document.saveTo(path), QString());
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().contains("\"version\":4"));
+    QVERIFY(saved.readAll().contains("\"version\":5"));
     ui::SectionDocument reopened(QLocale(QLocale::German), {}, nullptr, folder.path());
     QCOMPARE(reopened.open(path), QString());
     const std::vector<Section>& rows = reopened.table().sections();

@@ -93,7 +93,7 @@ void ExportCommandTest::initTestCase()
     m_text = m_folder.filePath(u"طبقه ۱.txt"_qs);
     m_file = m_folder.filePath(QStringLiteral("floor.morvalen"));
     QVERIFY(write(m_text, pasted.toUtf8()));
-    QVERIFY(write(m_file, ui::sectionFileBytes(pastedRows(pasted))));
+    QVERIFY(write(m_file, ui::sectionFileBytes(pastedRows(pasted), everyArrangement)));
 }
 
 void ExportCommandTest::writes_data()

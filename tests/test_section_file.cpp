@@ -96,14 +96,14 @@ void SectionFileTest::keepsEveryRow()
             1, area, {core::GroupChoice{10, 3}, core::GroupChoice{0, 0}, core::GroupChoice{-1, 2}});
     }
 
-    const ui::SectionFile read =
-        ui::readSectionFile(ui::sectionFileBytes(table.sections()), table.locale());
+    const ui::SectionFile read = ui::readSectionFile(
+        ui::sectionFileBytes(table.sections(), everyArrangement), table.locale());
     QCOMPARE(read.error, QString());
     QCOMPARE(describedRows(table.judged(read.sections)), describedRows(table.sections()));
 }
 
-// Widths are kept as typed, readable or not; a table without any is
-// written as the version that knew none.
+// Widths are kept as typed, readable or not; every table is written as the
+// version that keeps its rules, with or without widths.
 void SectionFileTest::keepsWidths()
 {
     ui::SectionDocument document(QLocale::c(), {});
@@ -112,8 +112,8 @@ void SectionFileTest::keepsWidths()
                    ui::PasteColumns{0, 1, 2});
     document.takeDesign(3, u"7"_qs, {{{11, 5}}});
     QCOMPARE(table.section(0).summary, u"10 T 28"_qs);
-    const QByteArray bytes = ui::sectionFileBytes(table.sections());
-    QVERIFY(bytes.contains(R"("version":2)"));
+    const QByteArray bytes = ui::sectionFileBytes(table.sections(), table.suggestionRules());
+    QVERIFY(bytes.contains(R"("version":5)"));
     QVERIFY(bytes.contains(R"("width":"400")"));
     const ui::SectionFile read = ui::readSectionFile(bytes, table.locale());
     QCOMPARE(read.error, QString());
@@ -122,7 +122,8 @@ void SectionFileTest::keepsWidths()
     for (int row = 0; row < table.rowCount(); ++row) {
         document.editCell(row, SectionTable::Width, {});
     }
-    QVERIFY(ui::sectionFileBytes(table.sections()).contains(R"("version":1)"));
+    QVERIFY(
+        ui::sectionFileBytes(table.sections(), table.suggestionRules()).contains(R"("version":5)"));
 }
 
 void SectionFileTest::readsUnderEveryLocale_data()
@@ -160,7 +161,7 @@ void SectionFileTest::readsUnderEveryLocale()
 
     ui::SectionDocument opened(QLocale(reader), {});
     const ui::SectionFile read =
-        ui::readSectionFile(ui::sectionFileBytes(written.table().sections()), QLocale(reader));
+        ui::readSectionFile(ui::sectionFileBytes(written.table().sections(), {}), QLocale(reader));
     QCOMPARE(read.error, QString());
     opened.take(read, {});
     const Section& row = opened.table().section(0);
@@ -179,7 +180,7 @@ void SectionFileTest::readsUnderEveryLocale()
     const ui::SectionFile older = ui::readSectionFile(old, QLocale::c());
     opened.take(older, {});
     QVERIFY(!opened.table().section(0).readable());
-    QCOMPARE(ui::readSectionFile(ui::sectionFileBytes(opened.table().sections()), QLocale::c())
+    QCOMPARE(ui::readSectionFile(ui::sectionFileBytes(opened.table().sections(), {}), QLocale::c())
                  .sections.at(0)
                  .arrangement,
              older.sections.at(0).arrangement);
@@ -215,7 +216,8 @@ void SectionFileTest::refusesBadFiles_data()
     QTest::newRow("another format")
         << QByteArray(valid).replace("morvalen-sections", "other") << u"جدول مقاطع نیست"_qs;
     QTest::newRow("newer version")
-        << QByteArray(valid).replace(R"("version": 1)", R"("version": 5)")
+        << QByteArray(valid).replace(
+               R"("version": 1)", "\"version\": " + QByteArray::number(ui::sectionFileVersion + 1))
         << u"نسخه تازه‌تری"_qs;
     QTest::newRow("diameter no list holds")
         << QByteArray(valid).replace(R"("diameter": 12)", R"("diameter": 24)")
@@ -288,8 +290,8 @@ void SectionFileTest::reportsSaveThatCannotBeMade()
     QVERIFY(existing.open(QIODevice::ReadOnly));
     const QByteArray before = existing.readAll();
     existing.close();
-    const QString error =
-        ui::saveSectionFile(path, ui::sectionFileBytes(pastedRows(u"B1\t4.5"_qs)));
+    const QString error = ui::saveSectionFile(
+        path, ui::sectionFileBytes(pastedRows(u"B1\t4.5"_qs), everyArrangement));
     QVERIFY2(error.contains(QFileInfo(path).fileName()), qPrintable(error));
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), before);

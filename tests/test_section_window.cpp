@@ -496,7 +496,8 @@ void SectionWindowTest::opensFileFromCommandLine()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("floor.morvalen"));
-    QVERIFY(ui::saveSectionFile(path, ui::sectionFileBytes(leftRows())).isEmpty());
+    QVERIFY(
+        ui::saveSectionFile(path, ui::sectionFileBytes(leftRows(), everyArrangement)).isEmpty());
     const ui::ProgramOptions options = ui::readProgramOptions({QStringLiteral("morvalen"), path});
     QVERIFY(window().openSections(options.file));
     auto* sections = window().findChild<ui::SectionWindow*>(QStringLiteral("Sections"));

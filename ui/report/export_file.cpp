@@ -55,7 +55,7 @@ ExportResult exportTable(const QString& path, ExportFormat format, const Section
         file.write(table.copy(rows).toUtf8());
         break;
     case ExportFormat::SectionFile:
-        file.write(sectionFileBytes(sections));
+        file.write(sectionFileBytes(sections, table.suggestionRules()));
         break;
     }
     if (!result.written()) {

@@ -65,9 +65,10 @@ SectionTable::Pasted SectionDocument::paste(QStringView text, std::optional<Past
     return pasted;
 }
 
-int SectionDocument::importRows(const BeamDesignExport& read, const QStringList& stories)
+int SectionDocument::importRows(const BeamDesignExport& read, const QStringList& stories,
+                                const ImportMaterials& chosen)
 {
-    std::vector<Section> sections = m_table->sectionsOf(read, stories);
+    std::vector<Section> sections = m_table->sectionsOf(read, stories, chosen);
     const int count = static_cast<int>(sections.size());
     if (count > 0) {
         m_history.push(new RowsEdit(texts::importEdit, *m_table, {{m_table->rowCount(), count}},
@@ -167,9 +168,13 @@ void SectionDocument::setSuggestionRules(const core::SuggestionRules& rules)
 
 void SectionDocument::take(const SectionFile& read, const QString& path)
 {
+    if (read.rules) {
+        m_table->setSuggestionRules(*read.rules);
+    }
     m_table->setSections(m_table->judged(read.sections));
     m_history.clear();
     setPath(path);
+    emit suggestionRulesTaken(m_table->suggestionRules());
 }
 
 void SectionDocument::setPath(const QString& path)
@@ -178,9 +183,11 @@ void SectionDocument::setPath(const QString& path)
     emit pathChanged(path);
 }
 
-void SectionDocument::clear()
+void SectionDocument::clear(const core::SuggestionRules& rules)
 {
-    take({}, {});
+    SectionFile empty;
+    empty.rules = rules;
+    take(empty, {});
     m_recovery.discard();
 }
 
@@ -197,7 +204,8 @@ QString SectionDocument::open(const QString& path)
 
 QString SectionDocument::saveTo(const QString& path)
 {
-    if (QString error = saveSectionFile(path, sectionFileBytes(m_table->sections()));
+    if (QString error = saveSectionFile(
+            path, sectionFileBytes(m_table->sections(), m_table->suggestionRules()));
         !error.isEmpty()) {
         return error;
     }
@@ -222,7 +230,8 @@ QString SectionDocument::keepRecoveryCopy()
         m_recovery.discard();
         return {};
     }
-    return m_recovery.write(sectionFileBytes(m_table->sections(), m_path));
+    return m_recovery.write(
+        sectionFileBytes(m_table->sections(), m_table->suggestionRules(), m_path));
 }
 
 void SectionDocument::leaveRecoveryCopy()

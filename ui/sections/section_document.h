@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/suggester.h"
+#include "import/beam_design_export.h"
 #include "sections/pasted_sections.h"
 #include "sections/section_recovery.h"
 #include "sections/section_table.h"
@@ -59,9 +60,10 @@ public:
     // Appends the sections of pasted text (parsePastedSections).
     SectionTable::Pasted paste(QStringView text,
                                std::optional<PasteColumns> columns = std::nullopt);
-    // Appends the rows of an analysis program's export on the stories given;
-    // returns how many.
-    int importRows(const BeamDesignExport& read, const QStringList& stories);
+    // Appends the rows of an analysis program's export on the stories given,
+    // with the materials chosen for what the export does not say; returns how many.
+    int importRows(const BeamDesignExport& read, const QStringList& stories,
+                   const ImportMaterials& chosen = {});
     // Sets a cell's text; nothing when it is the same.
     void editCell(int row, int column, const QString& value);
     // Empties the cells given as (row, column), those editable and not yet
@@ -84,12 +86,16 @@ public:
     void setSuggestionRules(const core::SuggestionRules& rules);
 
     // The document as a whole.
-    // Empty, with no file and no history.
-    void clear();
+    // Empty, with no file and no history, suggesting by the rules given
+    // (the settings': the rules of a new table).
+    void clear(const core::SuggestionRules& rules);
     // Replaces the rows with the file's; returns why it could not be read,
     // leaving everything as it was.
     QString open(const QString& path);
-    // Replaces the rows with those read from a file, which they then belong to.
+    // Replaces the rows with those read from a file, which they then belong
+    // to, and the rules with the file's where it keeps them (an earlier
+    // version's rows follow the rules in force), and tells them
+    // (suggestionRulesTaken).
     void take(const SectionFile& read, const QString& path);
     // Writes the rows to the file, which they then belong to; returns why
     // they could not be written.
@@ -109,6 +115,9 @@ signals:
     void modifiedChanged(bool modified);
     // The rules now in force: set, or brought back by an undo or a redo.
     void suggestionRulesChanged(const core::SuggestionRules& rules);
+    // The rules now in force with the rows that replaced the table's: a
+    // file's, a recovery copy's or a new table's.
+    void suggestionRulesTaken(const core::SuggestionRules& rules);
     // The recovery copy could not be written while the user paused.
     void recoveryFailed(const QString& why);
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/suggester.h"
+#include "import/beam_design_export.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -9,24 +12,30 @@ class QPushButton;
 
 namespace ui {
 
-struct BeamDesignExport;
+class ImportMaterialsBox;
 
 // Shows what an analysis program's export holds before anything changes:
 // the table found with its design code, the units read, the stories with
 // their beam counts, each with a check box (all on), and how many areas and
-// section names cannot be read. Import is offered while a story is chosen.
+// section names cannot be read, and the materials (ImportMaterialsBox), the
+// table's rules where the export does not say. Import is offered while a
+// story is chosen.
 class ImportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ImportDialog(const BeamDesignExport& read, const QString& fileName, QWidget* parent = nullptr);
+    ImportDialog(const BeamDesignExport& read, const QString& fileName,
+                 const core::SuggestionRules& rules, QWidget* parent = nullptr);
 
     // The stories chosen, in the export's order.
     [[nodiscard]] QStringList stories() const;
+    // The materials chosen for what the export does not say.
+    [[nodiscard]] ImportMaterials materials() const;
 
 private:
     QListWidget* m_stories;
     QPushButton* m_import = nullptr;
+    ImportMaterialsBox* m_materials;
 };
 
 } // namespace ui

@@ -11,6 +11,7 @@
 #include "sections/section_file.h"
 #include "sections/section_order.h"
 #include "sections/section_texts.h"
+#include "sections/suggestion_settings.h"
 #include "window/import_dialog.h"
 #include "window/section_status.h"
 #include "window/section_view.h"
@@ -41,7 +42,7 @@ QString SectionWindow::plainTitle() const
 void SectionWindow::newTable()
 {
     if (maySave()) {
-        m_document->clear();
+        m_document->clear(loadSuggestionRules());
     }
 }
 
@@ -89,12 +90,12 @@ bool SectionWindow::importFile(const QString& path)
         return false;
     }
     const QString name = QFileInfo(path).fileName();
-    ImportDialog preview(read, name, this);
+    ImportDialog preview(read, name, table().suggestionRules(), this);
     if (preview.exec() != QDialog::Accepted) {
         return false;
     }
     const int first = table().rowCount();
-    const int added = m_document->importRows(read, preview.stories());
+    const int added = m_document->importRows(read, preview.stories(), preview.materials());
     if (added > 0) {
         m_view->selectionModel()->select(viewRows(first, first + added - 1),
                                          QItemSelectionModel::ClearAndSelect);
