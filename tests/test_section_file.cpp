@@ -2,6 +2,7 @@
 // The sections table's file without a window: rows saved and opened again
 // whole, every row judged again on opening; files that cannot be opened
 // refused with a message; saves that cannot be made leave files as they were.
+#include "sections/file_texts.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
 #include "sections/section_table.h"
@@ -10,8 +11,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(core::SuggestionRules)
 
 using ui::Section;
 using ui::SectionTable;
@@ -37,6 +41,9 @@ private slots:
     void keepsStoredArrangement();
     void readsUnderEveryLocale_data();
     void readsUnderEveryLocale();
+    void keepsRules_data();
+    void keepsRules();
+    void checksAlikeUnderOtherSettings();
     void refusesBadFiles_data();
     void refusesBadFiles();
     void refusesLargeFile();
@@ -236,6 +243,111 @@ void SectionFileTest::refusesBadFiles_data()
     QTest::newRow("no suggestion place")
         << QByteArray(valid).replace(R"("suggestion": 1)", R"("suggestion": 0)")
         << u"«suggestion»"_qs;
+    QTest::newRow("row's fy not a whole number")
+        << QByteArray(valid).replace(R"("area": "4.5")", R"("area": "4.5", "steel": 412.5)")
+        << u"«steel»"_qs;
+    QTest::newRow("row's framing not known")
+        << QByteArray(valid).replace(R"("area": "4.5")", R"("area": "4.5", "framing": "sway")")
+        << u"«framing»"_qs;
+    const QByteArray rules = ui::sectionFileBytes({}, {});
+    QTest::newRow("version 5 without rules")
+        << QByteArray(valid).replace(R"("version": 1)", R"("version": 5)")
+        << ui::texts::fileBadRules;
+    QTest::newRow("rules' framing not known")
+        << QByteArray(rules).replace(R"("framing":"special")", R"("framing":"sway")")
+        << ui::texts::fileBadRules;
+    QTest::newRow("rules' diameter not stocked")
+        << QByteArray(rules).replace(R"("diameters":[12,)", R"("diameters":[8,12,)")
+        << ui::texts::fileBadRules;
+    QTest::newRow("rules' steel missing")
+        << QByteArray(rules).replace(R"("steel":400,)", "") << ui::texts::fileBadRules;
+    QTest::newRow("rules leave no room for two bars")
+        << QByteArray(rules).replace(R"("width":300)", R"("width":100)") << ui::texts::fileBadRules;
+}
+
+void SectionFileTest::keepsRules_data()
+{
+    QTest::addColumn<core::SuggestionRules>("rules");
+
+    QTest::newRow("defaults") << core::SuggestionRules{};
+    core::SuggestionRules changed;
+    changed.face = {350, 30, 12, 20, 1, {}, {32, 500}};
+    for (const int diameter : {4, 6, 9}) {
+        changed.face.diameters.set(static_cast<std::size_t>(diameter));
+    }
+    changed.buildableOnly = false;
+    changed.framing = core::Framing::Ordinary;
+    QTest::newRow("every rule changed") << changed;
+    core::SuggestionRules intermediate;
+    intermediate.framing = core::Framing::Intermediate;
+    QTest::newRow("intermediate framing") << intermediate;
+}
+
+// A file keeps the rules it was saved with and opens with them, whatever
+// the table it opens in had; a file of an earlier version opens with the
+// table's.
+void SectionFileTest::keepsRules()
+{
+    QFETCH(core::SuggestionRules, rules);
+
+    const QTemporaryDir folder;
+    ui::SectionDocument written(QLocale::c(), rules, nullptr, folder.path());
+    written.paste(u"B1	12.5		600"_qs, ui::PasteColumns{0, 1, 2, 3});
+    const QString path = folder.filePath(u"rules.morvalen"_qs);
+    QCOMPARE(written.saveTo(path), QString());
+    QCOMPARE(ui::loadSectionFile(path, QLocale::c()).rules, std::optional(rules));
+
+    core::SuggestionRules other;
+    other.face.width = 500;
+    other.face.materials = {40, 420};
+    ui::SectionDocument opened(QLocale::c(), other, nullptr, folder.path());
+    QSignalSpy taken(&opened, &ui::SectionDocument::suggestionRulesTaken);
+    QCOMPARE(opened.open(path), QString());
+    QVERIFY(opened.table().suggestionRules() == rules);
+    QCOMPARE(taken.size(), 1);
+    QVERIFY(taken.front().front().value<core::SuggestionRules>() == rules);
+    QCOMPARE(describedRows(opened.table().sections()), describedRows(written.table().sections()));
+    QCOMPARE(opened.table().section(0).check, written.table().section(0).check);
+
+    // An earlier version's file keeps the rules of the table it opens in.
+    ui::SectionDocument older(QLocale::c(), other, nullptr, folder.path());
+    const QString oldPath = folder.filePath(u"old.morvalen"_qs);
+    QCOMPARE(ui::saveSectionFile(oldPath, validFile()), QString());
+    QCOMPARE(older.open(oldPath), QString());
+    QVERIFY(older.table().suggestionRules() == other);
+    QCOMPARE(older.table().section(0).name, u"B1"_qs);
+
+    // A new table takes the rules it is given, the settings' in the window.
+    opened.clear(other);
+    QVERIFY(opened.table().suggestionRules() == other);
+}
+
+// A floor saved under fy 500 reads the same under settings of fy 400.
+void SectionFileTest::checksAlikeUnderOtherSettings()
+{
+    const QTemporaryDir folder;
+    core::SuggestionRules designed;
+    designed.face.materials.steel = 500;
+    ui::SectionDocument written(QLocale::c(), designed, nullptr, folder.path());
+    QStringList lines;
+    for (const double area : {4.0, 9.5, 18.0, 24.0, 31.0, 38.5}) {
+        lines.append(u"B	"_qs + QString::number(area) + u"	300	500"_qs);
+    }
+    written.paste(lines.join(u'\n'), ui::PasteColumns{0, 1, 2, 3});
+    const QString path = folder.filePath(u"fy500.morvalen"_qs);
+    QCOMPARE(written.saveTo(path), QString());
+
+    ui::SectionDocument opened(QLocale::c(), core::SuggestionRules{}, nullptr, folder.path());
+    QCOMPARE(opened.open(path), QString());
+    ui::SectionDocument byDefaults(QLocale::c(), core::SuggestionRules{}, nullptr, folder.path());
+    byDefaults.paste(lines.join(u'\n'), ui::PasteColumns{0, 1, 2, 3});
+    int differ = 0;
+    for (int row = 0; row < written.table().rowCount(); ++row) {
+        QCOMPARE(opened.table().section(row).check, written.table().section(row).check);
+        differ += byDefaults.table().section(row).check != written.table().section(row).check;
+    }
+    // The settings' fy would have changed what the rows say.
+    QVERIFY(differ > 0);
 }
 
 void SectionFileTest::refusesBadFiles()
