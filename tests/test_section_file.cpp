@@ -344,7 +344,9 @@ void SectionFileTest::checksAlikeUnderOtherSettings()
     int differ = 0;
     for (int row = 0; row < written.table().rowCount(); ++row) {
         QCOMPARE(opened.table().section(row).check, written.table().section(row).check);
-        differ += byDefaults.table().section(row).check != written.table().section(row).check;
+        if (byDefaults.table().section(row).check != written.table().section(row).check) {
+            ++differ;
+        }
     }
     // The settings' fy would have changed what the rows say.
     QVERIFY(differ > 0);

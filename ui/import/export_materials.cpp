@@ -93,7 +93,7 @@ int firstColumn(const Columns& columns, const std::array<QString, N>& names)
     return -1;
 }
 
-std::optional<core::Framing> framingNamed(const QString& text)
+std::optional<core::Framing> exportedFraming(const QString& text)
 {
     const QString key = headerKey(text);
     if (key.endsWith(QLatin1StringView("special"))) {
@@ -201,7 +201,7 @@ void ExportMaterials::readFraming(const ExportTable& table)
     const int framing = columns.find(QStringLiteral("FramingType"));
     for (std::size_t row = firstDataRow; row < table.rows.size() && framing >= 0; ++row) {
         const SheetRow& cells = table.rows.at(row);
-        const std::optional<core::Framing> read = framingNamed(textOf(cells, framing));
+        const std::optional<core::Framing> read = exportedFraming(textOf(cells, framing));
         if (!read) {
             continue;
         }
