@@ -39,7 +39,7 @@ void save(benchmark::State& state)
     const QString path = folder.filePath(QStringLiteral("floor.morvalen"));
     const std::vector<ui::Section> sections = floorRows();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ui::saveSectionFile(path, ui::sectionFileBytes(sections)));
+        benchmark::DoNotOptimize(ui::saveSectionFile(path, ui::sectionFileBytes(sections, {})));
     }
 }
 BENCHMARK(save)->Unit(benchmark::kMillisecond);
@@ -48,7 +48,7 @@ void open(benchmark::State& state)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("floor.morvalen"));
-    ui::saveSectionFile(path, ui::sectionFileBytes(floorRows()));
+    ui::saveSectionFile(path, ui::sectionFileBytes(floorRows(), {}));
     for (auto _ : state) {
         ui::SectionDocument document(QLocale::c(), {});
         benchmark::DoNotOptimize(document.open(path));
@@ -92,7 +92,7 @@ void recoveryCopy(benchmark::State& state)
     const std::vector<ui::Section> sections = floorRows();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            recovery.write(ui::sectionFileBytes(sections, QStringLiteral("/floor"))));
+            recovery.write(ui::sectionFileBytes(sections, {}, QStringLiteral("/floor"))));
     }
 }
 BENCHMARK(recoveryCopy)->Unit(benchmark::kMillisecond);

@@ -11,11 +11,17 @@
 
 namespace core {
 
+// What the frame that holds the beams resists sway as, by the code's
+// categories of moment frames: special, intermediate or ordinary.
+enum class Framing { Special, Intermediate, Ordinary };
+
 // How arrangements are suggested: only those the beam face can hold
-// (BuildableArrangements), or every arrangement by the program's ranking.
+// (BuildableArrangements), or every arrangement by the program's ranking;
+// and the frame the beams belong to, which the face checks do not ask yet.
 struct SuggestionRules {
     BeamFace face;
     bool buildableOnly = true;
+    Framing framing = Framing::Special;
 
     friend bool operator==(const SuggestionRules&, const SuggestionRules&) = default;
 };

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 using exported::Row;
 using exported::Sheet;
@@ -182,7 +183,10 @@ private slots:
     void readsZip64Archives();
     void givesNoSheetsWithAnError_data();
     void givesNoSheetsWithAnError();
+    void readsMaterials_data();
+    void readsMaterials();
     void makesRowsOfChosenStories();
+    void rowsCheckWithTheirMaterials();
     void importsAsOneStepAndKeepsInFile();
 };
 
@@ -379,6 +383,10 @@ void BeamImportTest::refusesBadExports_data()
             << ui::texts::exportNoColumn.arg(u"Concrete Beam Flexure Envelope - ACI 318-19"_qs,
                                              column);
     }
+    QTest::newRow("strength's unit not read")
+        << exported::workbook(exported::floor(u"mm²"_qs, 786.0,
+                                              {exported::rebarData({{u"R"_qs, 60.0}}, u"kip"_qs)}))
+        << ui::texts::exportBadStrengthUnits.arg(u"kip"_qs, u"Material Properties - Rebar Data"_qs);
     QTest::newRow("units not read")
         << exported::workbook(
                changedExport([](std::vector<Row>& rows) { rows.at(2)[10] = u"kip"_qs; }))
@@ -713,6 +721,110 @@ void BeamImportTest::givesNoSheetsWithAnError()
     QVERIFY(workbook.sheetNames().isEmpty());
 }
 
+using Strengths = QList<int>; // per location, 0 for none
+using Framings = QList<int>;  // per location, -1 for none
+
+void BeamImportTest::readsMaterials_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Strengths>("steel");
+    QTest::addColumn<Strengths>("concrete");
+    QTest::addColumn<Framings>("framing");
+    QTest::addColumn<bool>("tables"); // the strengths came from material tables
+
+    using exported::Strength;
+    const QString wide = u"B400X600-C45/55"_qs;
+    const QString narrow = u"B40X60"_qs;
+    const auto floor = [](const std::vector<Sheet>& more) {
+        return exported::workbook(exported::floor(u"mm²"_qs, 786.0, more));
+    };
+    // The locations: three of B1 and one of B2 in the wide section, one of
+    // B1 of Story1 in the narrow one.
+    const auto each = [](int wideValue, int narrowValue) {
+        return QList<int>{wideValue, wideValue, wideValue, wideValue, narrowValue};
+    };
+    const Framings none{-1, -1, -1, -1, -1};
+
+    QTest::newRow("no material tables: f'c from the grade in the name")
+        << floor({}) << each(0, 0) << each(45, 0) << none << false;
+    QTest::newRow("one rebar material") << floor({exported::rebarData({{u"A615Gr500"_qs, 500.0}})})
+                                        << each(500, 500) << each(45, 0) << none << false;
+    QTest::newRow("several rebar materials, no sections: none chosen")
+        << floor({exported::rebarData({{u"R400"_qs, 400.0}, {u"R500"_qs, 500.0}})}) << each(0, 0)
+        << each(45, 0) << none << false;
+    QTest::newRow("each section's own materials")
+        << floor({exported::rebarData({{u"R420"_qs, 420.0}, {u"R500"_qs, 500.0}}),
+                  exported::concreteData({{u"C30"_qs, 30.0}, {u"C40"_qs, 40.0}}),
+                  exported::frameSections(
+                      {{wide, u"C40"_qs, u"R500"_qs}, {narrow, u"C30"_qs, u"R420"_qs}})})
+        << each(500, 420) << each(40, 30) << none << true;
+    for (const QString& header : {u"RebarMatL"_qs, u"FyMatl"_qs, u"Long Rebar Matl"_qs}) {
+        QTest::addRow("rebar material column %s", qPrintable(header))
+            << floor(
+                   {exported::rebarData({{u"R420"_qs, 420.0}, {u"R500"_qs, 500.0}}),
+                    exported::frameSections(
+                        {{wide, u"C40"_qs, u"R500"_qs}, {narrow, u"C30"_qs, u"R420"_qs}}, header)})
+            << each(500, 420) << each(45, 0) << none << false;
+    }
+    QTest::newRow("text form") << exported::text(
+                                      exported::floor(u"mm²"_qs, 786.0,
+                                                      {exported::rebarData({{u"R"_qs, 500.0}}),
+                                                       exported::concreteData({{u"C"_qs, 35.0}})}))
+                               << each(500, 500) << each(35, 35) << none << true;
+    // Units converted to whole MPa.
+    for (const auto& [unit, fy, fc, megapascalsFy, megapascalsFc] :
+         {std::tuple{u"N/mm²"_qs, 500.0, 30.0, 500, 30}, std::tuple{u"ksi"_qs, 60.0, 4.0, 414, 28},
+          std::tuple{u"psi"_qs, 60000.0, 5000.0, 414, 34},
+          std::tuple{u"kgf/cm2"_qs, 4200.0, 300.0, 412, 29},
+          std::tuple{u"kN/m²"_qs, 420000.0, 25000.0, 420, 25},
+          std::tuple{u"Pa"_qs, 4.0e8, 3.0e7, 400, 30}}) {
+        QTest::addRow("strengths in %s", qPrintable(unit))
+            << floor({exported::rebarData({{u"R"_qs, fy}}, unit),
+                      exported::concreteData({{u"C"_qs, fc}}, unit)})
+            << each(megapascalsFy, megapascalsFy) << each(megapascalsFc, megapascalsFc)
+            << Framings() << true;
+    }
+    QTest::newRow("framing by unique name, and by story and label")
+        << floor({exported::designOverwrites(u"Sway Intermediate"_qs, u"Sway Ordinary"_qs)})
+        << each(0, 0) << each(45, 0)
+        << Framings{int(core::Framing::Intermediate), int(core::Framing::Intermediate),
+                    int(core::Framing::Intermediate), -1, int(core::Framing::Ordinary)}
+        << false;
+    QTest::newRow("special framing")
+        << floor({exported::designOverwrites(u"Sway Special"_qs, u"Sway Special"_qs)}) << each(0, 0)
+        << each(45, 0) << Framings{0, 0, 0, -1, 0} << false;
+}
+
+void BeamImportTest::readsMaterials()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Strengths, steel);
+    QFETCH(Strengths, concrete);
+    QFETCH(Framings, framing);
+    QFETCH(bool, tables);
+
+    const BeamDesignExport read = ui::readBeamDesignExport(bytes);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(read.locations.size(), std::size_t{5});
+    Strengths steels;
+    Strengths concretes;
+    Framings framings;
+    for (const ui::ExportedLocation& at : read.locations) {
+        steels.append(at.steel.value_or(0));
+        concretes.append(at.concrete.value_or(0));
+        framings.append(at.framing ? static_cast<int>(*at.framing) : -1);
+    }
+    QCOMPARE(steels, steel);
+    QCOMPARE(concretes, concrete);
+    if (!framing.isEmpty()) {
+        QCOMPARE(framings, framing);
+    }
+    QCOMPARE(read.concreteTable, tables);
+    // What the preview shows: the distinct values, and the locations without.
+    QCOMPARE(read.steels().missing, static_cast<int>(steel.count(0)));
+    QCOMPARE(read.concretes().values.empty(), concrete.count(0) == concrete.size());
+}
+
 void BeamImportTest::makesRowsOfChosenStories()
 {
     const BeamDesignExport read = ui::readBeamDesignExport(exported::workbook(exported::floor()));
@@ -751,6 +863,48 @@ void BeamImportTest::makesRowsOfChosenStories()
     QCOMPARE(lower.at(1).verdict, ui::texts::noAreaExported);
 }
 
+// A row's fy and f'c from its export, or chosen for the rows it says
+// nothing of, reach its check and its file; its framing goes with it.
+void BeamImportTest::rowsCheckWithTheirMaterials()
+{
+    const BeamDesignExport read = ui::readBeamDesignExport(exported::workbook(
+        exported::floor(u"mm²"_qs, 6000.0,
+                        {exported::rebarData({{u"R420"_qs, 420.0}, {u"R500"_qs, 500.0}}),
+                         exported::frameSections({{u"B400X600-C45/55"_qs, u"C"_qs, u"R500"_qs}}),
+                         exported::designOverwrites(u"Sway Ordinary"_qs, u"Sway Ordinary"_qs)})));
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    const ui::SectionTable table(QLocale::c());
+    const ui::ImportMaterials chosen{30, 460, core::Framing::Intermediate};
+    const std::vector<Section> rows = table.sectionsOf(read, {u"Story2"_qs, u"Story1"_qs}, chosen);
+    QCOMPARE(rows.front().steel, std::optional(500));
+    QCOMPARE(rows.front().concrete, std::optional(45));
+    QCOMPARE(rows.front().framing, std::optional(core::Framing::Ordinary));
+    // B2 has no framing in the overwrites, Story1's section no materials.
+    QCOMPARE(rows.at(6).framing, std::optional(core::Framing::Intermediate));
+    QCOMPARE(rows.back().steel, std::optional(460));
+    QCOMPARE(rows.back().concrete, std::optional(30));
+
+    // The check is the one the rules would make with the row's materials.
+    core::SuggestionRules designed;
+    designed.face.materials = {45, 500};
+    ui::SectionTable byRules(QLocale::c());
+    byRules.setSuggestionRules(designed);
+    Section plain = rows.front();
+    plain.steel.reset();
+    plain.concrete.reset();
+    QCOMPARE(table.judged(rows.front()).check, byRules.judged(plain).check);
+    QVERIFY(table.judged(rows.front()).check != table.judged(plain).check);
+
+    const ui::SectionFile kept =
+        ui::readSectionFile(ui::sectionFileBytes(rows, table.suggestionRules()), QLocale::c());
+    QCOMPARE(kept.error, QString());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        QCOMPARE(kept.sections.at(row).steel, rows.at(row).steel);
+        QCOMPARE(kept.sections.at(row).concrete, rows.at(row).concrete);
+        QCOMPARE(kept.sections.at(row).framing, rows.at(row).framing);
+    }
+}
+
 void BeamImportTest::importsAsOneStepAndKeepsInFile()
 {
     const QTemporaryDir folder;
@@ -768,7 +922,7 @@ void BeamImportTest::importsAsOneStepAndKeepsInFile()
     QCOMPARE(document.saveTo(path), QString());
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().contains("\"version\":4"));
+    QVERIFY(saved.readAll().contains("\"version\":5"));
     ui::SectionDocument reopened(QLocale(QLocale::German), {}, nullptr, folder.path());
     QCOMPARE(reopened.open(path), QString());
     const std::vector<Section>& rows = reopened.table().sections();

@@ -5,6 +5,7 @@
 // program's export by story; --help and --version as well; and on a full
 // disk, each kind refused and the OUT it would replace kept byte for byte.
 #include "files/file_problem_texts.h"
+#include "import/beam_design_export.h"
 #include "import/import_texts.h"
 #include "import/table_bounds.h"
 #include "report/command_texts.h"
@@ -116,6 +117,8 @@ private slots:
     void refusesLongTextInBoundedMemory();
     void keepsTheOldFileOnAFullDisk_data();
     void keepsTheOldFileOnAFullDisk();
+    void takesMaterials_data();
+    void takesMaterials();
 
 private:
     QTemporaryDir m_folder;
@@ -130,7 +133,7 @@ void ExportCommandTest::initTestCase()
     m_text = m_folder.filePath(u"طبقه ۱.txt"_qs);
     m_file = m_folder.filePath(QStringLiteral("floor.morvalen"));
     QVERIFY(write(m_text, pasted.toUtf8()));
-    QVERIFY(write(m_file, ui::sectionFileBytes(pastedRows(pasted))));
+    QVERIFY(write(m_file, ui::sectionFileBytes(pastedRows(pasted), everyArrangement)));
 }
 
 void ExportCommandTest::writes_data()
@@ -329,6 +332,22 @@ void ExportCommandTest::helpAndVersion_data()
         << ui::texts::widthNotWhole;
     QTest::newRow("width without export")
         << QStringList{u"--width"_qs, u"300"_qs} << 1 << ui::texts::widthWithoutExport;
+    QTest::newRow("help names fy") << QStringList{u"--help"_qs} << 0 << u"--fy <MPa>"_qs;
+    QTest::newRow("help names the framing")
+        << QStringList{u"--help"_qs} << 0 << u"--framing <KIND>"_qs;
+    QTest::newRow("fy not a whole number")
+        << QStringList{u"--export"_qs, u"out.tsv"_qs, u"in.txt"_qs, u"--fy"_qs, u"412.5"_qs} << 1
+        << ui::texts::strengthNotWhole.arg(u"--fy"_qs).arg(240).arg(690);
+    QTest::newRow("fc beyond the settings' bounds")
+        << QStringList{u"--export"_qs, u"out.tsv"_qs, u"in.txt"_qs, u"--fc=250"_qs} << 1
+        << ui::texts::strengthNotWhole.arg(u"--fc"_qs).arg(17).arg(100);
+    QTest::newRow("framing not known")
+        << QStringList{u"--export"_qs, u"out.tsv"_qs, u"in.txt"_qs, u"--framing"_qs, u"sway"_qs}
+        << 1 << ui::texts::framingNotKnown;
+    QTest::newRow("fy without export") << QStringList{u"--fy"_qs, u"500"_qs} << 1
+                                       << ui::texts::optionWithoutExport.arg(u"--fy"_qs);
+    QTest::newRow("framing without export") << QStringList{u"--framing=ordinary"_qs} << 1
+                                            << ui::texts::optionWithoutExport.arg(u"--framing"_qs);
     QTest::newRow("story without export")
         << QStringList{u"--story"_qs, u"Roof"_qs} << 1 << ui::texts::storyWithoutExport;
     QTest::newRow("unknown option")
@@ -529,6 +548,66 @@ void ExportCommandTest::keepsTheOldFileOnAFullDisk()
     const Run roomy = morvalen({QStringLiteral("--export"), out, in});
     QVERIFY2(roomy.status == 0, qPrintable(roomy.errors));
     QVERIFY(read(out).size() > room);
+}
+
+void ExportCommandTest::takesMaterials_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("steel"); // the rules the rows are checked by
+    QTest::addColumn<int>("concrete");
+    QTest::addColumn<int>("framing");
+
+    const core::Materials settings;
+    QTest::newRow("the settings'")
+        << QStringList() << settings.steel << settings.concrete << int(core::Framing::Special);
+    QTest::newRow("fy") << QStringList{u"--fy"_qs, u"500"_qs} << 500 << settings.concrete
+                        << int(core::Framing::Special);
+    QTest::newRow("fy, fc and framing")
+        << QStringList{u"--fy=420"_qs, u"--fc"_qs, u"30"_qs, u"--framing"_qs, u"ordinary"_qs} << 420
+        << 30 << int(core::Framing::Ordinary);
+    QTest::newRow("intermediate framing")
+        << QStringList{u"--framing"_qs, u"intermediate"_qs} << settings.steel << settings.concrete
+        << int(core::Framing::Intermediate);
+}
+
+// What an export does not say comes from the options, else the settings;
+// the sections file written keeps those rules, and its rows read as a
+// table under those rules reads them.
+void ExportCommandTest::takesMaterials()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, steel);
+    QFETCH(int, concrete);
+    QFETCH(int, framing);
+    ui::saveSuggestionRules({});
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("floor.xlsx"));
+    const QString out = folder.filePath(QStringLiteral("out.morvalen"));
+    // Areas large enough that the steel's strength changes the checks.
+    const QByteArray workbook = exported::workbook(exported::floor(u"mm²"_qs, 6000.0));
+    QVERIFY(write(in, workbook));
+
+    const Run run = morvalen(QStringList{QStringLiteral("--export"), out, in} + options);
+    suggestEveryArrangement();
+    QVERIFY2(run.status == 0, qPrintable(run.errors));
+    const ui::SectionFile written = ui::readSectionFile(read(out), QLocale::c());
+    QCOMPARE(written.error, QString());
+    QVERIFY(written.rules.has_value());
+    QCOMPARE(written.rules->face.materials, (core::Materials{concrete, steel}));
+    QCOMPARE(int(written.rules->framing), framing);
+
+    core::SuggestionRules expected;
+    expected.face.materials = {concrete, steel};
+    expected.framing = static_cast<core::Framing>(framing);
+    ui::SectionDocument document(QLocale::c(), expected);
+    const ui::BeamDesignExport exported = ui::readBeamDesignExport(workbook);
+    document.importRows(exported, {u"Story2"_qs, u"Story1"_qs});
+    ui::SectionDocument opened(QLocale::c(), everyArrangement);
+    opened.take(written, {});
+    QCOMPARE(opened.table().rowCount(), document.table().rowCount());
+    for (int row = 0; row < document.table().rowCount(); ++row) {
+        QCOMPARE(opened.table().section(row).check, document.table().section(row).check);
+    }
 }
 
 QTEST_GUILESS_MAIN(ExportCommandTest)

@@ -130,7 +130,8 @@ QByteArray manyRows(int count)
     return text;
 }
 
-// A sections file with one row whose arrangement was set by hand.
+// A sections file with one row whose arrangement was set by hand, of the
+// version before files kept their rules: it opens with the table's.
 QByteArray handSetFile()
 {
     const QJsonArray groups{QJsonObject{{u"diameter"_qs, 16}, {u"count"_qs, 4}},
@@ -141,7 +142,7 @@ QByteArray handSetFile()
                           {u"byHand"_qs, true},
                           {u"groups"_qs, groups}};
     return QJsonDocument(QJsonObject{{u"format"_qs, u"morvalen-sections"_qs},
-                                     {u"version"_qs, ui::sectionFileVersion},
+                                     {u"version"_qs, 4},
                                      {u"sections"_qs, QJsonArray{row}}})
         .toJson();
 }

@@ -17,8 +17,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(core::SuggestionRules)
 
 using ui::Section;
 using ui::SectionTable;
@@ -44,6 +47,9 @@ private slots:
     void keepsStoredArrangement();
     void readsUnderEveryLocale_data();
     void readsUnderEveryLocale();
+    void keepsRules_data();
+    void keepsRules();
+    void checksAlikeUnderOtherSettings();
     void refusesBadFiles_data();
     void refusesBadFiles();
     void refusesLargeFile();
@@ -105,14 +111,14 @@ void SectionFileTest::keepsEveryRow()
             1, area, {core::GroupChoice{10, 3}, core::GroupChoice{0, 0}, core::GroupChoice{-1, 2}});
     }
 
-    const ui::SectionFile read =
-        ui::readSectionFile(ui::sectionFileBytes(table.sections()), table.locale());
+    const ui::SectionFile read = ui::readSectionFile(
+        ui::sectionFileBytes(table.sections(), everyArrangement), table.locale());
     QCOMPARE(read.error, QString());
     QCOMPARE(describedRows(table.judged(read.sections)), describedRows(table.sections()));
 }
 
-// Widths are kept as typed, readable or not; a table without any is
-// written as the version that knew none.
+// Widths are kept as typed, readable or not; every table is written as the
+// version that keeps its rules, with or without widths.
 void SectionFileTest::keepsWidths()
 {
     ui::SectionDocument document(QLocale::c(), {});
@@ -121,8 +127,8 @@ void SectionFileTest::keepsWidths()
                    ui::PasteColumns{0, 1, 2});
     document.takeDesign(3, u"7"_qs, {{{11, 5}}});
     QCOMPARE(table.section(0).summary, u"10 T 28"_qs);
-    const QByteArray bytes = ui::sectionFileBytes(table.sections());
-    QVERIFY(bytes.contains(R"("version":2)"));
+    const QByteArray bytes = ui::sectionFileBytes(table.sections(), table.suggestionRules());
+    QVERIFY(bytes.contains(R"("version":5)"));
     QVERIFY(bytes.contains(R"("width":"400")"));
     const ui::SectionFile read = ui::readSectionFile(bytes, table.locale());
     QCOMPARE(read.error, QString());
@@ -131,7 +137,8 @@ void SectionFileTest::keepsWidths()
     for (int row = 0; row < table.rowCount(); ++row) {
         document.editCell(row, SectionTable::Width, {});
     }
-    QVERIFY(ui::sectionFileBytes(table.sections()).contains(R"("version":1)"));
+    QVERIFY(
+        ui::sectionFileBytes(table.sections(), table.suggestionRules()).contains(R"("version":5)"));
 }
 
 void SectionFileTest::readsUnderEveryLocale_data()
@@ -169,7 +176,7 @@ void SectionFileTest::readsUnderEveryLocale()
 
     ui::SectionDocument opened(QLocale(reader), {});
     const ui::SectionFile read =
-        ui::readSectionFile(ui::sectionFileBytes(written.table().sections()), QLocale(reader));
+        ui::readSectionFile(ui::sectionFileBytes(written.table().sections(), {}), QLocale(reader));
     QCOMPARE(read.error, QString());
     opened.take(read, {});
     const Section& row = opened.table().section(0);
@@ -188,7 +195,7 @@ void SectionFileTest::readsUnderEveryLocale()
     const ui::SectionFile older = ui::readSectionFile(old, QLocale::c());
     opened.take(older, {});
     QVERIFY(!opened.table().section(0).readable());
-    QCOMPARE(ui::readSectionFile(ui::sectionFileBytes(opened.table().sections()), QLocale::c())
+    QCOMPARE(ui::readSectionFile(ui::sectionFileBytes(opened.table().sections(), {}), QLocale::c())
                  .sections.at(0)
                  .arrangement,
              older.sections.at(0).arrangement);
@@ -224,7 +231,8 @@ void SectionFileTest::refusesBadFiles_data()
     QTest::newRow("another format")
         << QByteArray(valid).replace("morvalen-sections", "other") << u"جدول مقاطع نیست"_qs;
     QTest::newRow("newer version")
-        << QByteArray(valid).replace(R"("version": 1)", R"("version": 5)")
+        << QByteArray(valid).replace(
+               R"("version": 1)", "\"version\": " + QByteArray::number(ui::sectionFileVersion + 1))
         << u"نسخه تازه‌تری"_qs;
     QTest::newRow("diameter no list holds")
         << QByteArray(valid).replace(R"("diameter": 12)", R"("diameter": 24)")
@@ -243,6 +251,113 @@ void SectionFileTest::refusesBadFiles_data()
     QTest::newRow("no suggestion place")
         << QByteArray(valid).replace(R"("suggestion": 1)", R"("suggestion": 0)")
         << u"«suggestion»"_qs;
+    QTest::newRow("row's fy not a whole number")
+        << QByteArray(valid).replace(R"("area": "4.5")", R"("area": "4.5", "steel": 412.5)")
+        << u"«steel»"_qs;
+    QTest::newRow("row's framing not known")
+        << QByteArray(valid).replace(R"("area": "4.5")", R"("area": "4.5", "framing": "sway")")
+        << u"«framing»"_qs;
+    const QByteArray rules = ui::sectionFileBytes({}, {});
+    QTest::newRow("version 5 without rules")
+        << QByteArray(valid).replace(R"("version": 1)", R"("version": 5)")
+        << ui::texts::fileBadRules;
+    QTest::newRow("rules' framing not known")
+        << QByteArray(rules).replace(R"("framing":"special")", R"("framing":"sway")")
+        << ui::texts::fileBadRules;
+    QTest::newRow("rules' diameter not stocked")
+        << QByteArray(rules).replace(R"("diameters":[12,)", R"("diameters":[8,12,)")
+        << ui::texts::fileBadRules;
+    QTest::newRow("rules' steel missing")
+        << QByteArray(rules).replace(R"("steel":400,)", "") << ui::texts::fileBadRules;
+    QTest::newRow("rules leave no room for two bars")
+        << QByteArray(rules).replace(R"("width":300)", R"("width":100)") << ui::texts::fileBadRules;
+}
+
+void SectionFileTest::keepsRules_data()
+{
+    QTest::addColumn<core::SuggestionRules>("rules");
+
+    QTest::newRow("defaults") << core::SuggestionRules{};
+    core::SuggestionRules changed;
+    changed.face = {350, 30, 12, 20, 1, {}, {32, 500}};
+    for (const int diameter : {4, 6, 9}) {
+        changed.face.diameters.set(static_cast<std::size_t>(diameter));
+    }
+    changed.buildableOnly = false;
+    changed.framing = core::Framing::Ordinary;
+    QTest::newRow("every rule changed") << changed;
+    core::SuggestionRules intermediate;
+    intermediate.framing = core::Framing::Intermediate;
+    QTest::newRow("intermediate framing") << intermediate;
+}
+
+// A file keeps the rules it was saved with and opens with them, whatever
+// the table it opens in had; a file of an earlier version opens with the
+// table's.
+void SectionFileTest::keepsRules()
+{
+    QFETCH(core::SuggestionRules, rules);
+
+    const QTemporaryDir folder;
+    ui::SectionDocument written(QLocale::c(), rules, nullptr, folder.path());
+    written.paste(u"B1	12.5		600"_qs, ui::PasteColumns{0, 1, 2, 3});
+    const QString path = folder.filePath(u"rules.morvalen"_qs);
+    QCOMPARE(written.saveTo(path), QString());
+    QCOMPARE(ui::loadSectionFile(path, QLocale::c()).rules, std::optional(rules));
+
+    core::SuggestionRules other;
+    other.face.width = 500;
+    other.face.materials = {40, 420};
+    ui::SectionDocument opened(QLocale::c(), other, nullptr, folder.path());
+    QSignalSpy taken(&opened, &ui::SectionDocument::suggestionRulesTaken);
+    QCOMPARE(opened.open(path), QString());
+    QVERIFY(opened.table().suggestionRules() == rules);
+    QCOMPARE(taken.size(), 1);
+    QVERIFY(taken.front().front().value<core::SuggestionRules>() == rules);
+    QCOMPARE(describedRows(opened.table().sections()), describedRows(written.table().sections()));
+    QCOMPARE(opened.table().section(0).check, written.table().section(0).check);
+
+    // An earlier version's file keeps the rules of the table it opens in.
+    ui::SectionDocument older(QLocale::c(), other, nullptr, folder.path());
+    const QString oldPath = folder.filePath(u"old.morvalen"_qs);
+    QCOMPARE(ui::saveSectionFile(oldPath, validFile()), QString());
+    QCOMPARE(older.open(oldPath), QString());
+    QVERIFY(older.table().suggestionRules() == other);
+    QCOMPARE(older.table().section(0).name, u"B1"_qs);
+
+    // A new table takes the rules it is given, the settings' in the window.
+    opened.clear(other);
+    QVERIFY(opened.table().suggestionRules() == other);
+}
+
+// A floor saved under fy 500 reads the same under settings of fy 400.
+void SectionFileTest::checksAlikeUnderOtherSettings()
+{
+    const QTemporaryDir folder;
+    core::SuggestionRules designed;
+    designed.face.materials.steel = 500;
+    ui::SectionDocument written(QLocale::c(), designed, nullptr, folder.path());
+    QStringList lines;
+    for (const double area : {4.0, 9.5, 18.0, 24.0, 31.0, 38.5}) {
+        lines.append(u"B	"_qs + QString::number(area) + u"	300	500"_qs);
+    }
+    written.paste(lines.join(u'\n'), ui::PasteColumns{0, 1, 2, 3});
+    const QString path = folder.filePath(u"fy500.morvalen"_qs);
+    QCOMPARE(written.saveTo(path), QString());
+
+    ui::SectionDocument opened(QLocale::c(), core::SuggestionRules{}, nullptr, folder.path());
+    QCOMPARE(opened.open(path), QString());
+    ui::SectionDocument byDefaults(QLocale::c(), core::SuggestionRules{}, nullptr, folder.path());
+    byDefaults.paste(lines.join(u'\n'), ui::PasteColumns{0, 1, 2, 3});
+    int differ = 0;
+    for (int row = 0; row < written.table().rowCount(); ++row) {
+        QCOMPARE(opened.table().section(row).check, written.table().section(row).check);
+        if (byDefaults.table().section(row).check != written.table().section(row).check) {
+            ++differ;
+        }
+    }
+    // The settings' fy would have changed what the rows say.
+    QVERIFY(differ > 0);
 }
 
 void SectionFileTest::refusesBadFiles()
@@ -297,8 +412,8 @@ void SectionFileTest::reportsSaveThatCannotBeMade()
     QVERIFY(existing.open(QIODevice::ReadOnly));
     const QByteArray before = existing.readAll();
     existing.close();
-    const QString error =
-        ui::saveSectionFile(path, ui::sectionFileBytes(pastedRows(u"B1\t4.5"_qs)));
+    const QString error = ui::saveSectionFile(
+        path, ui::sectionFileBytes(pastedRows(u"B1\t4.5"_qs), everyArrangement));
     QVERIFY2(error.contains(QFileInfo(path).fileName()), qPrintable(error));
     QVERIFY(existing.open(QIODevice::ReadOnly));
     QCOMPARE(existing.readAll(), before);

@@ -306,7 +306,8 @@ void SectionPathsTest::keepsCopyWhenSaveCancelled()
     removeRecoveryCopies();
     ui::SectionWindow* sections = openSections();
     paste(sections, QStringLiteral("B9\t7"));
-    const QString copy = leaveCopy(ui::sectionFileBytes(pastedRows(u"B1\t4.5"_qs)));
+    const QString copy =
+        leaveCopy(ui::sectionFileBytes(pastedRows(u"B1\t4.5"_qs), everyArrangement));
     whenDialogShows([](QDialog* question) {
         qobject_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
         answerMessage(QMessageBox::Cancel);
@@ -321,7 +322,7 @@ void SectionPathsTest::keepsCopyWhenSaveCancelled()
 void SectionPathsTest::offersCopyToOneProgram()
 {
     removeRecoveryCopies();
-    leaveCopy(ui::sectionFileBytes(pastedRows(u"B1\t4.5"_qs)));
+    leaveCopy(ui::sectionFileBytes(pastedRows(u"B1\t4.5"_qs), everyArrangement));
     const std::vector<ui::LeftCopy> offered = ui::SectionRecovery::leftBehind();
     QCOMPARE(offered.size(), std::size_t{1});
     QVERIFY(ui::SectionRecovery::leftBehind().empty());

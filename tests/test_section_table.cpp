@@ -636,8 +636,8 @@ void SectionTableTest::checksAgainstCode()
     QCOMPARE(counts.approved, approved && !table.section(0).checkFails ? 1 : 0);
     QCOMPARE(counts.failsCode, approved && table.section(0).checkFails ? 1 : 0);
     // The height travels with the row through the file.
-    const ui::SectionFile read =
-        ui::readSectionFile(ui::sectionFileBytes(table.sections()), QLocale::c());
+    const ui::SectionFile read = ui::readSectionFile(
+        ui::sectionFileBytes(table.sections(), table.suggestionRules()), QLocale::c());
     QCOMPARE(table.judged(read.sections).front().check, check);
 }
 
@@ -664,7 +664,8 @@ void SectionTableTest::checksWithRowsConcrete()
     Section graded = table.section(0);
     graded.concrete = 45;
     QCOMPARE(table.judged(graded).check, ui::texts::checkMet);
-    const ui::SectionFile read = ui::readSectionFile(ui::sectionFileBytes({graded}), QLocale::c());
+    const ui::SectionFile read =
+        ui::readSectionFile(ui::sectionFileBytes({graded}, {}), QLocale::c());
     QCOMPARE(read.sections.front().concrete, std::optional(45));
 }
 

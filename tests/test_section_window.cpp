@@ -12,6 +12,7 @@
 #include "sections/section_recovery.h"
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
+#include "sections/suggestion_settings.h"
 #include "support/announcements.h"
 #include "support/damaged_section_files.h"
 #include "support/every_arrangement.h"
@@ -20,6 +21,7 @@
 #include "support/sections_test.h"
 #include "window/control_names.h"
 #include "window/import_dialog.h"
+#include "window/materials_texts.h"
 #include "window/paste_columns_dialog.h"
 #include "window/program_options.h"
 #include "window/section_placement.h"
@@ -80,6 +82,24 @@ std::vector<ui::Section> leftRows()
     return document.table().sections();
 }
 
+// The table window's settings command, in its second menu.
+QAction* settingsAction(const ui::SectionWindow* sections)
+{
+    QAction* settings = nullptr;
+    for (QAction* action : sections->menuBar()->actions().at(1)->menu()->actions()) {
+        settings = action->text() == ui::texts::settingsName ? action : settings;
+    }
+    return settings;
+}
+
+// The export written to a file in the folder.
+QString exportFile(const QTemporaryDir& folder, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(u"floor.xlsx"_qs);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
+}
+
 } // namespace
 
 using ui::Field;
@@ -98,6 +118,9 @@ private slots:
     void importsChosenStories();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
+    void showsImportedMaterials_data();
+    void showsImportedMaterials();
+    void showsFileRules();
     void undoesEveryChange();
     void savesAndOpens();
     void exports_data();
@@ -383,6 +406,117 @@ void SectionWindowTest::refusesDamagedFiles()
     QCOMPARE(sections->table().rowCount(), 1);
 }
 
+void SectionWindowTest::showsImportedMaterials_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("steelRead"); // the label's text, or empty for none
+    QTest::addColumn<int>("steelField");    // the field's value, or 0 for none
+    QTest::addColumn<QString>("steelSource");
+    QTest::addColumn<QString>("concreteRead");
+    QTest::addColumn<QString>("concreteSource");
+    QTest::addColumn<int>("typedSteel"); // typed in the field, 0 for nothing
+    QTest::addColumn<int>("firstSteel"); // the rows' fy after the import, 0 for the rules'
+    QTest::addColumn<int>("lastSteel");
+
+    QTest::newRow("materials in the export")
+        << exported::workbook(exported::floor(u"mm²"_qs, 786.0,
+                                              {exported::rebarData({{u"R"_qs, 500.0}}, u"N/mm²"_qs),
+                                               exported::concreteData({{u"C"_qs, 35.0}})}))
+        << u"\u2066500\u2069"_qs << 0 << ui::texts::importSteelFromTable << u"\u206635\u2069"_qs
+        << ui::texts::importConcreteFromTable << 0 << 500 << 500;
+    QTest::newRow("no materials, fy left as the settings'")
+        << exported::workbook(exported::floor()) << QString() << 400
+        << ui::texts::importFromSettings.arg(u"fy"_qs) << u"\u206645\u2069"_qs
+        << ui::texts::importPartlyFromSettings.arg(u"f'c"_qs).arg(1) << 0 << 0 << 0;
+    QTest::newRow("no materials, fy typed")
+        << exported::workbook(exported::floor()) << QString() << 400
+        << ui::texts::importFromSettings.arg(u"fy"_qs) << u"\u206645\u2069"_qs
+        << ui::texts::importPartlyFromSettings.arg(u"f'c"_qs).arg(1) << 460 << 460 << 460;
+    QTest::newRow("one section's materials")
+        << exported::workbook(exported::floor(
+               u"mm²"_qs, 786.0,
+               {exported::rebarData({{u"R420"_qs, 420.0}, {u"R500"_qs, 500.0}}),
+                exported::frameSections({{u"B400X600-C45/55"_qs, u"C"_qs, u"R500"_qs}})}))
+        << u"\u2066500\u2069"_qs << 400 << ui::texts::importPartlyFromSettings.arg(u"fy"_qs).arg(1)
+        << u"\u206645\u2069"_qs << ui::texts::importPartlyFromSettings.arg(u"f'c"_qs).arg(1) << 450
+        << 500 << 450;
+}
+
+// The preview shows fy and f'c as the export gives them, or the table's as
+// fields to change, with a line saying which; the rows take them.
+void SectionWindowTest::showsImportedMaterials()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, steelRead);
+    QFETCH(int, steelField);
+    QFETCH(QString, steelSource);
+    QFETCH(QString, concreteRead);
+    QFETCH(QString, concreteSource);
+    QFETCH(int, typedSteel);
+    QFETCH(int, firstSteel);
+    QFETCH(int, lastSteel);
+
+    ui::SectionWindow* sections = openSections();
+    const QTemporaryDir folder;
+    const QString path = exportFile(folder, bytes);
+    QVERIFY(!path.isEmpty());
+    whenDialogShows([&](QDialog* dialog) {
+        const auto* read = dialog->findChild<QLabel*>(QString::fromLatin1(ui::importSteelName));
+        QCOMPARE(read != nullptr ? read->text() : QString(), steelRead);
+        auto* field = dialog->findChild<QSpinBox*>(QString::fromLatin1(ui::importSteelName));
+        QCOMPARE(field != nullptr ? field->value() : 0, steelField);
+        QCOMPARE(dialog->findChild<QLabel*>(QString::fromLatin1(ui::importSteelSourceName))->text(),
+                 steelSource);
+        const auto* concrete =
+            dialog->findChild<QLabel*>(QString::fromLatin1(ui::importConcreteName));
+        QCOMPARE(concrete != nullptr ? concrete->text() : QString(), concreteRead);
+        QCOMPARE(
+            dialog->findChild<QLabel*>(QString::fromLatin1(ui::importConcreteSourceName))->text(),
+            concreteSource);
+        if (typedSteel > 0) {
+            field->setValue(typedSteel);
+        }
+        dialog->accept();
+    });
+    QVERIFY(window().openSections(path));
+    const std::vector<ui::Section>& rows = sections->table().sections();
+    QCOMPARE(rows.size(), std::size_t{10});
+    QCOMPARE(rows.front().steel.value_or(0), firstSteel);
+    QCOMPARE(rows.back().steel.value_or(0), lastSteel);
+}
+
+// A file opens with its own rules, which the settings dialog then shows and
+// changes as a step of its history; the settings stay those of new tables.
+void SectionWindowTest::showsFileRules()
+{
+    ui::SectionWindow* sections = openSections();
+    const QTemporaryDir folder;
+    core::SuggestionRules designed = everyArrangement;
+    designed.face.materials.steel = 500;
+    designed.framing = core::Framing::Intermediate;
+    const QString path = folder.filePath(u"fy500.morvalen"_qs);
+    QVERIFY(ui::saveSectionFile(path, ui::sectionFileBytes(leftRows(), designed)).isEmpty());
+    QVERIFY(window().openSections(path));
+    QVERIFY(sections->table().suggestionRules() == designed);
+    QVERIFY(ui::loadSuggestionRules() == everyArrangement);
+
+    whenDialogShows([](QDialog* dialog) {
+        auto* steel = dialog->findChild<QSpinBox*>(QString::fromLatin1(ui::settingsSteelName));
+        QCOMPARE(steel->value(), 500);
+        auto* framing = dialog->findChild<QComboBox*>(QString::fromLatin1(ui::settingsFramingName));
+        QCOMPARE(framing->currentText(), ui::texts::framingIntermediate);
+        steel->setValue(420);
+        dialog->accept();
+    });
+    QAction* settings = settingsAction(sections);
+    QVERIFY(settings != nullptr);
+    settings->trigger();
+    QCOMPARE(sections->table().suggestionRules().face.materials.steel, 420);
+    QCOMPARE(sections->history().undoText(), ui::texts::settingsChanged);
+    sections->history().undo();
+    QVERIFY(sections->table().suggestionRules() == designed);
+}
+
 void SectionWindowTest::undoesEveryChange()
 {
     ui::SectionWindow* sections = openSections();
@@ -581,7 +715,8 @@ void SectionWindowTest::opensFileFromCommandLine()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("floor.morvalen"));
-    QVERIFY(ui::saveSectionFile(path, ui::sectionFileBytes(leftRows())).isEmpty());
+    QVERIFY(
+        ui::saveSectionFile(path, ui::sectionFileBytes(leftRows(), everyArrangement)).isEmpty());
     const ui::ProgramOptions options = ui::readProgramOptions({QStringLiteral("morvalen"), path});
     QVERIFY(window().openSections(options.file));
     auto* sections = window().findChild<ui::SectionWindow*>(QStringLiteral("Sections"));
@@ -1318,10 +1453,7 @@ void SectionWindowTest::followsSuggestionRules()
         dialog->findChild<QSpinBox*>(QString::fromLatin1(ui::settingsWidthName))->setValue(400);
         dialog->accept();
     });
-    QAction* settings = nullptr;
-    for (QAction* action : sections->menuBar()->actions().at(1)->menu()->actions()) {
-        settings = action->text() == ui::texts::settingsName ? action : settings;
-    }
+    QAction* settings = settingsAction(sections);
     QVERIFY(settings != nullptr);
     settings->trigger();
     QCOMPARE(shown(sections, 0, SectionTable::Arrangement), QStringLiteral("10 T 28"));

@@ -446,6 +446,7 @@ void SuggestionTest::walksFieldsInOrder()
                                u"T 32"_qs,
                                QString::fromLatin1(ui::settingsConcreteName),
                                QString::fromLatin1(ui::settingsSteelName),
+                               QString::fromLatin1(ui::settingsFramingName),
                                ui::texts::settingsBuildable};
     QCOMPARE(walked.mid(0, expected.size()), expected);
 }

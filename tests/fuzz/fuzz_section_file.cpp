@@ -30,7 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QJsonDocument::fromJson(bytes).object().value(QStringLiteral("sections")).toArray();
     require(static_cast<qsizetype>(read.sections.size()) == listed.size());
 
-    const ui::SectionTable table(locale);
+    // The file's rules, or for an earlier version's the defaults, go with its rows.
+    const core::SuggestionRules rules = read.rules.value_or(core::SuggestionRules{});
+    ui::SectionTable table(locale);
+    table.setSuggestionRules(rules);
     const std::vector<ui::Section> judged = table.judged(read.sections);
     for (std::size_t at = 0; at < judged.size(); ++at) {
         const ui::Section& row = judged.at(at);
@@ -39,9 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(row.readable() ? !row.verdict.isEmpty() && !row.provided.isEmpty()
                                : row.summary.isEmpty());
     }
-    const QByteArray written = ui::sectionFileBytes(judged);
+    const QByteArray written = ui::sectionFileBytes(judged, rules);
     const ui::SectionFile again = ui::readSectionFile(written, locale);
-    require(again.error.isEmpty() && again.sections.size() == judged.size());
-    require(ui::sectionFileBytes(table.judged(again.sections)) == written);
+    require(again.error.isEmpty() && again.sections.size() == judged.size() &&
+            again.rules == rules);
+    require(ui::sectionFileBytes(table.judged(again.sections), rules) == written);
     return 0;
 }

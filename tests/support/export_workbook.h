@@ -101,6 +101,77 @@ inline Sheet programControl()
          {QStringLiteral("Analysis"), QStringLiteral("21.0.0"), QStringLiteral("ACI 318-19")}}};
 }
 
+// A material table: "Rebar Data" with Fy, or "Concrete Data" with Fc, each
+// material's strength in the unit.
+struct Strength {
+    QString material;
+    QVariant strength;
+};
+
+inline Sheet materialData(const QString& kind, const QString& column,
+                          const std::vector<Strength>& materials, const QString& unit)
+{
+    Sheet sheet{
+        QStringLiteral("Mat Prop - ") + kind,
+        {{QStringLiteral("TABLE:  Material Properties - ") + kind + QStringLiteral(" Data")},
+         {QStringLiteral("Material"), column, QStringLiteral("Fu")},
+         {QVariant(), unit, unit}}};
+    for (const Strength& material : materials) {
+        sheet.rows.push_back({material.material, material.strength, material.strength});
+    }
+    return sheet;
+}
+
+inline Sheet rebarData(const std::vector<Strength>& materials,
+                       const QString& unit = QStringLiteral("MPa"))
+{
+    return materialData(QStringLiteral("Rebar"), QStringLiteral("Fy"), materials, unit);
+}
+
+inline Sheet concreteData(const std::vector<Strength>& materials,
+                          const QString& unit = QStringLiteral("MPa"))
+{
+    return materialData(QStringLiteral("Concrete"), QStringLiteral("Fc"), materials, unit);
+}
+
+// The frame sections: each section's name, concrete and longitudinal bars'
+// material, the latter under the header given.
+struct FrameSection {
+    QString name;
+    QString concrete;
+    QString rebar;
+};
+
+inline Sheet frameSections(const std::vector<FrameSection>& sections,
+                           const QString& rebarHeader = QStringLiteral("LongRebarMat"))
+{
+    Sheet sheet{QStringLiteral("Frame Sec Def - Conc Rect"),
+                {{QStringLiteral("TABLE:  Frame Section Property Definitions - Concrete "
+                                 "Rectangular")},
+                 {QStringLiteral("Name"), QStringLiteral("Material"), QStringLiteral("Depth"),
+                  QStringLiteral("Width"), rebarHeader},
+                 {QVariant(), QVariant(), QStringLiteral("mm"), QStringLiteral("mm")}}};
+    for (const FrameSection& section : sections) {
+        sheet.rows.push_back({section.name, section.concrete, 600.0, 400.0, section.rebar});
+    }
+    return sheet;
+}
+
+// The design overwrites: B1 of Story2 by its unique name, B1 of Story1 by
+// story and label, each with its framing; B2 of Story2 has none.
+inline Sheet designOverwrites(const QString& upper, const QString& lower)
+{
+    return {
+        QStringLiteral("Conc Frm Ovwr - ACI 318-19"),
+        {{QStringLiteral("TABLE:  Concrete Frame Design Overwrites - ACI 318-19")},
+         {QStringLiteral("Story"), QStringLiteral("Label"), QStringLiteral("UniqueName"),
+          QStringLiteral("Design Section"), QStringLiteral("FramingType")},
+         {},
+         {QString(), QString(), QStringLiteral("101"), QStringLiteral("B400X600-C45/55"), upper},
+         {QStringLiteral("Story1"), QStringLiteral("B1"), QString(), QStringLiteral("B40X60"),
+          lower}}};
+}
+
 // A floor of two stories: beam B1 of Story2 at its three locations, B2 of
 // Story2 overstressed, and B1 of Story1 with an empty bottom area.
 inline std::vector<Row> floorRows(const QVariant& firstTop = 786.0)
@@ -121,17 +192,20 @@ inline std::vector<Row> floorRows(const QVariant& firstTop = 786.0)
 }
 
 // The floor's whole export: the program control, the frame assignments and
-// the flexure table, its areas in the unit.
+// the flexure table, its areas in the unit; then any sheets given.
 inline std::vector<Sheet> floor(const QString& unit = QStringLiteral("mm²"),
-                                const QVariant& firstTop = 786.0)
+                                const QVariant& firstTop = 786.0,
+                                const std::vector<Sheet>& more = {})
 {
     std::vector<Row> rows{flexureTitle(), flexureHeaders(), flexureUnits(unit)};
     for (Row& row : floorRows(firstTop)) {
         rows.push_back(std::move(row));
     }
-    return {programControl(),
-            frameAssignments(),
-            {QStringLiteral("Conc Bm Flx Env - ACI 318-19"), rows}};
+    std::vector<Sheet> sheets{programControl(),
+                              frameAssignments(),
+                              {QStringLiteral("Conc Bm Flx Env - ACI 318-19"), rows}};
+    sheets.insert(sheets.end(), more.begin(), more.end());
+    return sheets;
 }
 
 // The workbook's bytes; with inline strings (libxlsxwriter's constant-memory

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/beam_design_export.h"
 
+#include "import/export_materials.h"
 #include "import/export_tables.h"
 #include "import/import_texts.h"
 #include "import/section_size.h"
+#include "import/table_columns.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -26,57 +28,10 @@ constexpr QLatin1StringView programControl("Program Control");
 constexpr QLatin1StringView codeColumn("ConcFrmCode");
 constexpr QLatin1StringView codeSeparator(" - ");
 
-// The rows of a table: headers, units, then data.
-constexpr std::size_t unitsRow = 1;
-constexpr std::size_t firstDataRow = 2;
 // How much of a file tells whether it is an export.
 constexpr qint64 lookedAt = 4096;
 // Areas are kept to 0.0001 cm² (0.01 mm²): the digits a converted area needs.
 constexpr double areaDigits = 10'000.0;
-
-// Headers compared without case and blanks: "As Top", "UniqueName".
-QString headerKey(const QString& header)
-{
-    QString key = header.toLower();
-    key.remove(u' ');
-    return key;
-}
-
-// The columns of a table by their headers.
-class Columns {
-public:
-    explicit Columns(const ExportTable& table)
-    {
-        if (table.rows.empty()) {
-            return;
-        }
-        const SheetRow& headers = table.rows.front();
-        for (std::size_t column = 0; column < headers.size(); ++column) {
-            m_columns.insert(headerKey(headers.at(column).text), static_cast<int>(column));
-        }
-    }
-    // The column's place, or -1.
-    [[nodiscard]] int find(const QString& header) const
-    {
-        return m_columns.value(headerKey(header), -1);
-    }
-
-private:
-    QHash<QString, int> m_columns;
-};
-
-const SheetCell& cellOf(const SheetRow& row, int column)
-{
-    static const SheetCell empty;
-    return column >= 0 && static_cast<std::size_t>(column) < row.size()
-               ? row.at(static_cast<std::size_t>(column))
-               : empty;
-}
-
-QString textOf(const SheetRow& row, int column)
-{
-    return cellOf(row, column).text.trimmed();
-}
 
 // A number as a cell holds it: a number cell, or a label that reads as one.
 std::optional<double> numberOf(const SheetCell& cell)
@@ -212,13 +167,30 @@ bool isBlank(const SheetRow& row)
                        [](const SheetCell& cell) { return cell.text.trimmed().isEmpty(); });
 }
 
+template <typename Value>
+ReadValues<Value> readValues(const std::vector<ExportedLocation>& locations,
+                             std::optional<Value> ExportedLocation::*member)
+{
+    ReadValues<Value> read;
+    for (const ExportedLocation& at : locations) {
+        if (const std::optional<Value>& value = at.*member) {
+            read.values.push_back(*value);
+        } else {
+            ++read.missing;
+        }
+    }
+    std::sort(read.values.begin(), read.values.end());
+    read.values.erase(std::unique(read.values.begin(), read.values.end()), read.values.end());
+    return read;
+}
+
 } // namespace
 
 BeamDesignExport readBeamDesignExport(const QByteArray& bytes)
 {
     const ExportTables found = readExportTables(bytes, [](const QString& name) {
         return isFlexureTable(name) || name.compare(frameAssignments, Qt::CaseInsensitive) == 0 ||
-               name.compare(programControl, Qt::CaseInsensitive) == 0;
+               name.compare(programControl, Qt::CaseInsensitive) == 0 || isMaterialTable(name);
     });
     if (!found.error.isEmpty()) {
         return refused(found.error);
@@ -255,6 +227,12 @@ BeamDesignExport readBeamDesignExport(const QByteArray& bytes)
             texts::exportBadUnits.arg(textOf(units, topUnit ? bottom : top), read.table));
     }
     read.areaUnit = textOf(units, top);
+    const ExportMaterials materials(found.tables);
+    if (!materials.error().isEmpty()) {
+        return refused(materials.error());
+    }
+    read.concreteTable = materials.hasConcreteTable();
+    read.rebarTable = materials.hasRebarTable();
 
     Lengths lengths;
     for (const ExportTable& table : found.tables) {
@@ -282,6 +260,12 @@ BeamDesignExport readBeamDesignExport(const QByteArray& bytes)
         added.top = areaOf(cellOf(cells, top), *topUnit, read.areaUnit);
         added.bottom = areaOf(cellOf(cells, bottom), *bottomUnit, textOf(units, bottom));
         const QString uniqueName = textOf(cells, unique);
+        added.concrete = materials.concreteOf(added.section);
+        if (!added.concrete) {
+            added.concrete = concreteGrade(added.section);
+        }
+        added.steel = materials.steelOf(added.section);
+        added.framing = materials.framingOf(added.story, added.label, uniqueName);
         if (lengths.byUniqueName.contains(uniqueName)) {
             added.length = lengths.byUniqueName.value(uniqueName);
         } else if (const auto byLabel =
@@ -378,6 +362,21 @@ int BeamDesignExport::sectionsWithoutSize() const
         }
     }
     return static_cast<int>(without.size());
+}
+
+ReadValues<int> BeamDesignExport::concretes() const
+{
+    return readValues(locations, &ExportedLocation::concrete);
+}
+
+ReadValues<int> BeamDesignExport::steels() const
+{
+    return readValues(locations, &ExportedLocation::steel);
+}
+
+ReadValues<core::Framing> BeamDesignExport::framings() const
+{
+    return readValues(locations, &ExportedLocation::framing);
 }
 
 } // namespace ui

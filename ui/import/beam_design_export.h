@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/suggester.h"
 #include "files/file_bytes.h"
 
 #include <QByteArray>
@@ -28,6 +29,29 @@ struct ExportedLocation {
     ExportedArea top;
     ExportedArea bottom;
     std::optional<double> length; // the beam's length in m, from the frame assignments
+    // The materials the analysis designed the section with, in MPa: from
+    // the export's material tables, f'c else from a grade in the section's
+    // name; and the beam's framing from the design overwrites.
+    std::optional<int> concrete;
+    std::optional<int> steel;
+    std::optional<core::Framing> framing;
+};
+
+// The distinct values the locations have, from the least, and how many
+// locations have none.
+template <typename Value> struct ReadValues {
+    std::vector<Value> values;
+    int missing = 0;
+};
+
+// What an import gives the rows whose export says nothing of them: a value
+// chosen in the preview, or nothing for the table's own rules.
+struct ImportMaterials {
+    std::optional<int> concrete;
+    std::optional<int> steel;
+    std::optional<core::Framing> framing;
+
+    friend bool operator==(const ImportMaterials&, const ImportMaterials&) = default;
 };
 
 // A story of the export and how many beams it has.
@@ -43,6 +67,10 @@ struct BeamDesignExport {
     QString code;     // the design code, as the export names it
     QString areaUnit; // the unit of the areas as the export writes it ("mm²")
     std::vector<ExportedLocation> locations;
+    // Whether the strengths came from the export's material tables; without
+    // the concrete's, f'c comes from the grades in the sections' names.
+    bool concreteTable = false;
+    bool rebarTable = false;
     QString error; // why the export could not be read, or nothing
 
     // The stories in the order they first appear.
@@ -52,6 +80,10 @@ struct BeamDesignExport {
     [[nodiscard]] int unreadableAreas() const;
     // How many sections' names give no size.
     [[nodiscard]] int sectionsWithoutSize() const;
+    // The materials and framings the locations have.
+    [[nodiscard]] ReadValues<int> concretes() const;
+    [[nodiscard]] ReadValues<int> steels() const;
+    [[nodiscard]] ReadValues<core::Framing> framings() const;
 };
 
 // The largest area, in cm², that the table takes from an export, either
@@ -68,8 +100,10 @@ bool isAreaBeyondTable(const QString& text);
 // Reads the export from a workbook's bytes or from its text form. The
 // flexure table is found by its title on any sheet and its columns by their
 // headers; areas are converted from the units row (mm², cm² or in²) to cm².
-// Without the table, one of its columns Story, Label, Location, As Top and
-// As Bot, or readable units, `error` says what was looked for.
+// The materials and framings come from their tables (ExportMaterials) when
+// the export holds them. Without the flexure table, one of its columns
+// Story, Label, Location, As Top and As Bot, or readable units (a material
+// table's too), `error` says what was looked for.
 BeamDesignExport readBeamDesignExport(const QByteArray& bytes);
 
 // The bytes of the export at path; a file larger than any export

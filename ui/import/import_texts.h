@@ -35,7 +35,9 @@ inline const QString exportNoTable = QStringLiteral(
 inline const QString exportNoColumn = QStringLiteral("جدول «%1» ستون «%2» را ندارد.");
 inline const QString exportBadUnits = QStringLiteral(
     "واحد سطح مقطع «%1» در جدول «%2» خوانده نشد؛ mm²، cm² یا in² پذیرفته می‌شود.");
-// An export's text form of more lines than a sheet may have rows (%1).
+inline const QString exportBadStrengthUnits = QStringLiteral(
+    "واحد مقاومت «%1» در جدول «%2» خوانده نشد؛ MPa، N/mm²، kN/m²، kgf/cm²، psi یا ksi پذیرفته "
+    "می‌شود.");
 
 // Where on its beam a row lies.
 inline const QString topFace = QStringLiteral("بالا");

@@ -31,6 +31,14 @@ inline const QString widthWithoutExport =
     QStringLiteral("--width همراه --export به کار می‌رود");
 inline const QString storyWithoutExport =
     QStringLiteral("--story همراه --export به کار می‌رود");
+// %1 the option, %2 and %3 the least and most it takes.
+inline const QString strengthNotWhole = QStringLiteral(
+    "%1 مقاومت را به مگاپاسکال و عدد درست از %2 تا %3 می‌خواهد، مانند %1 %3");
+inline const QString framingNotKnown = QStringLiteral(
+    "--framing یکی از special، intermediate یا ordinary را می‌خواهد");
+// %1 the option.
+inline const QString optionWithoutExport =
+    QStringLiteral("%1 همراه --export به کار می‌رود");
 inline const QString unknownOption = QStringLiteral(
     "گزینه «%1» شناخته نیست؛ morvalen --help گزینه‌ها را نشان می‌دهد");
 inline const QString optionsNotRead = QStringLiteral(

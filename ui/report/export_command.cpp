@@ -54,10 +54,19 @@ QString importRows(SectionDocument& document, const QByteArray& bytes, const QSt
     return {};
 }
 
+core::SuggestionRules givenOver(core::SuggestionRules rules, const GivenRules& given)
+{
+    rules.face.width = given.width.value_or(rules.face.width);
+    rules.face.materials.concrete = given.concrete.value_or(rules.face.materials.concrete);
+    rules.face.materials.steel = given.steel.value_or(rules.face.materials.steel);
+    rules.framing = given.framing.value_or(rules.framing);
+    return rules;
+}
+
 } // namespace
 
 QString runExportCommand(const QString& out, const QString& in, const QLocale& locale, QDate today,
-                         std::optional<int> width, const QStringList& stories)
+                         const GivenRules& given, const QStringList& stories)
 {
     const QString shownIn = QDir::toNativeSeparators(in);
     const QString shownOut = QDir::toNativeSeparators(out);
@@ -73,10 +82,8 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
     }
     const QByteArray& bytes = file.bytes;
 
-    core::SuggestionRules rules = loadSuggestionRules();
-    rules.face.width = width.value_or(rules.face.width);
     // Run without an event loop, the document never pauses to write a recovery copy.
-    SectionDocument document(locale, rules);
+    SectionDocument document(locale, givenOver(loadSuggestionRules(), given));
     if (kind == FileKind::BeamDesignExport) {
         if (QString error = importRows(document, bytes, shownIn, stories); !error.isEmpty()) {
             return error;
@@ -87,6 +94,7 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
             return texts::inputRefused.arg(shownIn, read.error);
         }
         document.take(read, in);
+        document.setSuggestionRules(givenOver(document.table().suggestionRules(), given));
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8(bytes);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/suggester.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -10,15 +12,27 @@
 
 namespace ui {
 
-// `morvalen --export OUT IN [--width MM] [--story NAME]...`: reads IN, a
+// Rules the command line gives, each over the settings' or the sections
+// file's: a row's own width or materials (from its export) still stand.
+struct GivenRules {
+    std::optional<int> width;
+    std::optional<int> concrete;
+    std::optional<int> steel;
+    std::optional<core::Framing> framing;
+};
+
+// `morvalen --export OUT IN [--width MM] [--fy MPa] [--fc MPa] [--framing
+// KIND] [--story NAME]...`: reads IN, a
 // sections file, an analysis program's beam design export (the stories
 // named, or all), or UTF-8 text laid out as a paste (with the paste's
 // rules, its columns as the paste would propose them), and writes OUT in the format its extension
 // names, with numbers read and written by the locale and the report dated
-// today. Rows are suggested by the settings' rules, in a face of the row's
-// own width or else of the given width, or else the settings'. Returns why
-// it could not, or nothing; on failure no OUT is left behind.
+// today. Rows are suggested and checked by the sections file's rules, else
+// the settings', with the given ones over them: in a face of the row's own
+// width or else of the given width, with the row's own materials or else
+// the given ones. Returns why it could not, or nothing; on failure no OUT
+// is left behind.
 QString runExportCommand(const QString& out, const QString& in, const QLocale& locale, QDate today,
-                         std::optional<int> width = std::nullopt, const QStringList& stories = {});
+                         const GivenRules& given = {}, const QStringList& stories = {});
 
 } // namespace ui

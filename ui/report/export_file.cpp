@@ -59,7 +59,7 @@ ExportResult exportTable(const QString& path, ExportFormat format, const Section
         made.write(table.copy(rows).toUtf8());
         break;
     case ExportFormat::SectionFile:
-        made.write(sectionFileBytes(sections));
+        made.write(sectionFileBytes(sections, table.suggestionRules()));
         break;
     }
     if (!result.written()) {

@@ -21,6 +21,8 @@ inline const QString fileNotJson =
 inline const QString fileOtherKind = QStringLiteral("پرونده جدول مقاطع نیست.");
 inline const QString fileNewer = QStringLiteral(
     "پرونده با نسخه تازه‌تری از برنامه ذخیره شده است (نسخه %1)؛ برای باز کردن آن برنامه را به‌روز کنید.");
+inline const QString fileBadRules =
+    QStringLiteral("قواعد پیشنهاد و کنترل پرونده («rules») ندارد یا درست نیست.");
 inline const QString fileBadRow = QStringLiteral("ردیف %1 پرونده درست نیست: %2.");
 inline const QString fileBadField = QStringLiteral("«%1» ندارد یا درست نیست");
 inline const QString fileBadDiameter = QStringLiteral("قطر %1 در فهرست قطرها نیست");

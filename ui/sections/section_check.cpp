@@ -50,6 +50,7 @@ SectionCheck checkOf(const Section& section, const core::SuggestionRules& rules,
         notes.push_back(texts::checkNoHeight);
     } else if (split) {
         face.materials.concrete = section.concrete.value_or(face.materials.concrete);
+        face.materials.steel = section.steel.value_or(face.materials.steel);
         const core::CheckedSection checked =
             core::checkedSection(face, *section.faceHeight.millimetres);
         const core::LaidBars bars = core::laidBars(kinds, *split);

@@ -24,8 +24,9 @@ struct SectionCheck {
     bool fails = false;
 };
 
-// The row's check, its f'c its own where its section names a grade, else
-// the rules'; an empty text for a row without a verdict.
+// The row's check, its f'c and fy its own where its export or its
+// section's grade gives them, else the rules'; an empty text for a row
+// without a verdict.
 [[nodiscard]] SectionCheck checkOf(const Section& section, const core::SuggestionRules& rules,
                                    FaceLimit limit);
 

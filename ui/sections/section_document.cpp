@@ -72,9 +72,9 @@ std::optional<SectionTable::Pasted> SectionDocument::paste(QStringView text,
 }
 
 int SectionDocument::importRows(const BeamDesignExport& read, const QStringList& stories,
-                                const QString& from)
+                                const QString& from, const ImportMaterials& chosen)
 {
-    return importRows(read, stories, from,
+    return importRows(read, stories, from, chosen,
                       [](int /*rowsOfSameBeams*/) { return ImportChoice::Add; })
         .value_or(ImportOutcome{})
         .rows;
@@ -83,9 +83,10 @@ int SectionDocument::importRows(const BeamDesignExport& read, const QStringList&
 std::optional<ImportOutcome> SectionDocument::importRows(const BeamDesignExport& read,
                                                          const QStringList& stories,
                                                          const QString& from,
+                                                         const ImportMaterials& chosen,
                                                          const ChooseImport& choose)
 {
-    std::vector<Section> sections = m_table->sectionsOf(read, stories);
+    std::vector<Section> sections = m_table->sectionsOf(read, stories, chosen);
     ImportOutcome outcome{static_cast<int>(sections.size())};
     std::optional<ImportChoice> choice = ImportChoice::Add;
     if (const int held = rowsOfSameBeams(*m_table, sections); held > 0) {
@@ -228,10 +229,14 @@ void SectionDocument::setSuggestionRules(const core::SuggestionRules& rules)
 
 void SectionDocument::take(const SectionFile& read, const QString& path)
 {
+    if (read.rules) {
+        m_table->setSuggestionRules(*read.rules);
+    }
     m_table->setSections(m_table->judged(read.sections));
     m_history.clear();
     m_importedFrom.clear();
     setPath(path);
+    emit suggestionRulesTaken(m_table->suggestionRules());
 }
 
 void SectionDocument::setPath(const QString& path)
@@ -240,9 +245,11 @@ void SectionDocument::setPath(const QString& path)
     emit pathChanged(path);
 }
 
-void SectionDocument::clear()
+void SectionDocument::clear(const core::SuggestionRules& rules)
 {
-    take({}, {});
+    SectionFile empty;
+    empty.rules = rules;
+    take(empty, {});
     m_recovery.discard();
 }
 
@@ -259,7 +266,8 @@ QString SectionDocument::open(const QString& path)
 
 QString SectionDocument::saveTo(const QString& path)
 {
-    if (QString error = saveSectionFile(path, sectionFileBytes(m_table->sections()));
+    if (QString error = saveSectionFile(
+            path, sectionFileBytes(m_table->sections(), m_table->suggestionRules()));
         !error.isEmpty()) {
         return error;
     }
@@ -284,7 +292,8 @@ QString SectionDocument::keepRecoveryCopy()
         m_recovery.discard();
         return {};
     }
-    return m_recovery.write(sectionFileBytes(m_table->sections(), m_path));
+    return m_recovery.write(
+        sectionFileBytes(m_table->sections(), m_table->suggestionRules(), m_path));
 }
 
 void SectionDocument::leaveRecoveryCopy()

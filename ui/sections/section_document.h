@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/suggester.h"
+#include "import/beam_design_export.h"
 #include "sections/pasted_sections.h"
 #include "sections/section_recovery.h"
 #include "sections/section_table.h"
@@ -80,9 +81,10 @@ public:
     std::optional<SectionTable::Pasted> paste(QStringView text,
                                               std::optional<PasteColumns> columns = std::nullopt);
     // Appends the rows of an analysis program's export, read from the file
-    // at `from`, on the stories given; returns how many.
+    // at `from`, on the stories given, with the materials chosen for what
+    // the export does not say; returns how many.
     int importRows(const BeamDesignExport& read, const QStringList& stories,
-                   const QString& from = {});
+                   const QString& from = {}, const ImportMaterials& chosen = {});
     // The same, but when the table already holds rows of the export's beams
     // (story and label), `choose` is given how many and says whether the new
     // rows are added or replace them (replacementOf), or nothing is done
@@ -90,6 +92,7 @@ public:
     using ChooseImport = std::function<std::optional<ImportChoice>(int rowsOfSameBeams)>;
     std::optional<ImportOutcome> importRows(const BeamDesignExport& read,
                                             const QStringList& stories, const QString& from,
+                                            const ImportMaterials& chosen,
                                             const ChooseImport& choose);
     // Sets a cell's text; nothing when it is the same.
     void editCell(int row, int column, const QString& value);
@@ -113,12 +116,16 @@ public:
     void setSuggestionRules(const core::SuggestionRules& rules);
 
     // The document as a whole.
-    // Empty, with no file and no history.
-    void clear();
+    // Empty, with no file and no history, suggesting by the rules given
+    // (the settings': the rules of a new table).
+    void clear(const core::SuggestionRules& rules);
     // Replaces the rows with the file's; returns why it could not be read,
     // leaving everything as it was.
     QString open(const QString& path);
-    // Replaces the rows with those read from a file, which they then belong to.
+    // Replaces the rows with those read from a file, which they then belong
+    // to, and the rules with the file's where it keeps them (an earlier
+    // version's rows follow the rules in force), and tells them
+    // (suggestionRulesTaken).
     void take(const SectionFile& read, const QString& path);
     // Writes the rows to the file, which they then belong to; returns why
     // they could not be written.
@@ -138,6 +145,9 @@ signals:
     void modifiedChanged(bool modified);
     // The rules now in force: set, or brought back by an undo or a redo.
     void suggestionRulesChanged(const core::SuggestionRules& rules);
+    // The rules now in force with the rows that replaced the table's: a
+    // file's, a recovery copy's or a new table's.
+    void suggestionRulesTaken(const core::SuggestionRules& rules);
     // The recovery copy could not be written while the user paused.
     void recoveryFailed(const QString& why);
 

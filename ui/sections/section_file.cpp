@@ -6,6 +6,8 @@
 #include "files/file_problem.h"
 #include "files/whole_file.h"
 #include "sections/file_texts.h"
+#include "sections/framing_name.h"
+#include "sections/rules_json.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace ui {
@@ -45,15 +48,18 @@ constexpr QLatin1StringView sectionKey("section");
 constexpr QLatin1StringView heightKey("height");
 constexpr QLatin1StringView heightValueKey("heightValue");
 constexpr QLatin1StringView concreteKey("concrete");
+constexpr QLatin1StringView steelKey("steel");
+constexpr QLatin1StringView framingKey("framing");
+constexpr QLatin1StringView rulesKey("rules");
 constexpr QLatin1StringView lengthKey("length");
 constexpr QLatin1StringView codeKey("code");
 constexpr QLatin1StringView topFace("top");
 constexpr QLatin1StringView bottomFace("bottom");
-// The versions that first wrote widths, and places on a beam.
-constexpr int widthsVersion = 2;
-constexpr int placesVersion = 3;
-// Grades stronger than any concrete are taken for a damaged file.
+// The version that first kept the table's rules.
+constexpr int rulesVersion = 5;
+// Strengths beyond any concrete's or steel's are taken for a damaged file.
 constexpr int strongestConcrete = 1000;
+constexpr int strongestSteel = 10'000;
 
 constexpr int groupCount = 3;
 constexpr qint64 megabyte = qint64{1024} * 1024;
@@ -199,6 +205,12 @@ void appendSection(QString& out, const Section& section)
     if (section.concrete) {
         appendNumber(out, concreteKey, *section.concrete);
     }
+    if (section.steel) {
+        appendNumber(out, steelKey, *section.steel);
+    }
+    if (section.framing) {
+        appendText(out, framingKey, framingName(*section.framing));
+    }
     appendPlace(out, section.place);
     if (section.byHand) {
         appendKey(out, byHandKey);
@@ -335,10 +347,21 @@ std::optional<Section> readSection(const QJsonValue& value, const QLocale& local
         error = texts::fileBadField.arg(heightKey);
         return std::nullopt;
     }
-    if (object.contains(concreteKey)) {
-        section.concrete = wholeNumber(object.value(concreteKey), 1, strongestConcrete);
-        if (!section.concrete) {
-            error = texts::fileBadField.arg(concreteKey);
+    for (const auto& [key, strongest, into] :
+         {std::tuple{concreteKey, strongestConcrete, &section.concrete},
+          std::tuple{steelKey, strongestSteel, &section.steel}}) {
+        if (object.contains(key)) {
+            *into = wholeNumber(object.value(key), 1, strongest);
+            if (!*into) {
+                error = texts::fileBadField.arg(key);
+                return std::nullopt;
+            }
+        }
+    }
+    if (object.contains(framingKey)) {
+        section.framing = framingNamed(object.value(framingKey).toString());
+        if (!section.framing) {
+            error = texts::fileBadField.arg(framingKey);
             return std::nullopt;
         }
     }
@@ -375,12 +398,15 @@ std::optional<Section> readSection(const QJsonValue& value, const QLocale& local
 
 SectionFile refused(const QString& error)
 {
-    return {{}, {}, error};
+    SectionFile read;
+    read.error = error;
+    return read;
 }
 
 } // namespace
 
-QByteArray sectionFileBytes(const std::vector<Section>& sections, const QString& origin)
+QByteArray sectionFileBytes(const std::vector<Section>& sections,
+                            const core::SuggestionRules& rules, const QString& origin)
 {
     constexpr qsizetype bytesPerRow = 128;
     QString out;
@@ -389,26 +415,11 @@ QByteArray sectionFileBytes(const std::vector<Section>& sections, const QString&
     appendKey(out, formatKey);
     appendString(out, formatName);
     out += u',';
-    // A table stays readable by the programs that knew what it holds: one
-    // without widths by the first, one without imported rows by the second.
-    const auto any = [&sections](bool (*holds)(const Section&)) {
-        return std::any_of(sections.begin(), sections.end(), holds);
-    };
-    const bool imported = any([](const Section& section) { return section.place.imported(); });
-    const bool widths = any([](const Section& section) { return !section.width.isEmpty(); });
-    const bool heights = any([](const Section& section) {
-        return !section.height.isEmpty() || section.concrete.has_value();
-    });
-    int version = 1;
-    if (heights) {
-        version = sectionFileVersion;
-    } else if (imported) {
-        version = placesVersion;
-    } else if (widths) {
-        version = widthsVersion;
-    }
     appendKey(out, versionKey);
-    out += QString::number(version);
+    out += QString::number(sectionFileVersion);
+    out += u',';
+    appendKey(out, rulesKey);
+    out += QString::fromUtf8(QJsonDocument(rulesJson(rules)).toJson(QJsonDocument::Compact));
     if (!origin.isEmpty()) {
         out += u',';
         appendKey(out, originKey);
@@ -448,8 +459,15 @@ SectionFile readSectionFile(const QByteArray& bytes, const QLocale& locale)
     if (*version > sectionFileVersion) {
         return refused(texts::fileNewer.arg(*version));
     }
-    const QJsonArray rows = file.value(sectionsKey).toArray();
     SectionFile read;
+    // Files of earlier versions follow the rules of the table they open in.
+    if (*version >= rulesVersion) {
+        read.rules = readRulesJson(file.value(rulesKey));
+        if (!read.rules) {
+            return refused(texts::fileBadRules);
+        }
+    }
+    const QJsonArray rows = file.value(sectionsKey).toArray();
     read.origin = file.value(originKey).toString();
     read.sections.reserve(static_cast<std::size_t>(rows.size()));
     for (qsizetype row = 0; row < rows.size(); ++row) {

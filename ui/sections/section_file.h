@@ -7,13 +7,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The sections table's project file: UTF-8 JSON, a format name and a version,
 // then per row the name and the area exactly as typed, and the arrangement
 // shown (diameters in mm and counts, per group) with how it was chosen:
 //
-//   {"format": "morvalen-sections", "version": 1, "sections": [
+//   {"format": "morvalen-sections", "version": 5, "rules": {...}, "sections": [
 //     {"name": "B1", "area": "4.5", "suggestion": 1,
 //      "groups": [{"diameter": 12, "count": 4},
 //                 {"diameter": 0, "count": 0}, {"diameter": 0, "count": 0}]},
@@ -25,7 +26,11 @@
 // has "story", "face" ("top" or "bottom"), "location" (as the export names
 // it), "section" and "length" (m) where known, and "code"; "height" is the
 // height as typed (from version 4; version 3 kept an imported row's height
-// as a number of mm), and "concrete" the f'c (MPa) its section's grade gives;
+// as a number of mm), and "concrete" the f'c (MPa) its export or its
+// section's grade gives; from version 5, "steel" its fy (MPa) and
+// "framing" its beam's framing ("special", "intermediate", "ordinary")
+// where its export gives them, and the file has the table's "rules"
+// (rules_json.h), which it opens with;
 // "areaValue", "widthValue" and "heightValue", when the texts read as
 // numbers, are those numbers, which a reader under any regional settings
 // takes over the texts (a number that is not finite is never written);
@@ -35,20 +40,23 @@
 // A recovery copy may also name the file it belongs to ("origin").
 namespace ui {
 
-// The newest version read and written; a table without heights or grades
-// is written as version 3, one without imported rows as version 2, and one
-// without widths as version 1.
-inline constexpr int sectionFileVersion = 4;
+// The version written, and the newest read. Every table is written with its
+// rules, so as this version: earlier programs would check its rows by theirs.
+inline constexpr int sectionFileVersion = 5;
 // Larger than any floor's table, small enough to read at once.
 inline constexpr qint64 largestSectionFile = qint64{32} * 1024 * 1024;
 
-// The file's bytes for these rows.
-QByteArray sectionFileBytes(const std::vector<Section>& sections, const QString& origin = {});
+// The file's bytes for these rows and the rules they are suggested and checked by.
+QByteArray sectionFileBytes(const std::vector<Section>& sections,
+                            const core::SuggestionRules& rules, const QString& origin = {});
 
 // What a file holds: its rows, as stored and not yet judged (SectionTable::judged),
 // or, when it cannot be opened whole, why not.
 struct SectionFile {
     std::vector<Section> sections;
+    // The rules the rows were kept with; nothing for a file of a version
+    // before rules were kept, which opens with the table's.
+    std::optional<core::SuggestionRules> rules;
     QString origin;
     QString error; // empty when the file was read whole
 };

@@ -367,7 +367,8 @@ std::vector<Section> SectionTable::sectionsOf(const PastedText& pasted) const
 }
 
 std::vector<Section> SectionTable::sectionsOf(const BeamDesignExport& read,
-                                              const QStringList& stories) const
+                                              const QStringList& stories,
+                                              const ImportMaterials& chosen) const
 {
     std::vector<Section> sections;
     for (const ExportedLocation& at : read.locations) {
@@ -383,7 +384,9 @@ std::vector<Section> SectionTable::sectionsOf(const BeamDesignExport& read,
                 area.squareCentimetres ? formatArea(*area.squareCentimetres, m_locale) : area.text;
             added.width = size ? QString::number(size->width) : QString();
             added.height = size ? QString::number(size->height) : QString();
-            added.concrete = concreteGrade(at.section);
+            added.concrete = at.concrete ? at.concrete : chosen.concrete;
+            added.steel = at.steel ? at.steel : chosen.steel;
+            added.framing = at.framing ? at.framing : chosen.framing;
             added.place = {at.story, face, at.location, at.section, at.length, read.code};
             readNumbers(added);
             added.required = area.squareCentimetres;

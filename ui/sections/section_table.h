@@ -4,6 +4,7 @@
 #include "core/arrangement_search.h"
 #include "core/design_check.h"
 #include "core/suggester.h"
+#include "import/beam_design_export.h"
 #include "sections/beam_place.h"
 #include "sections/pasted_sections.h"
 #include "sections/section_check.h"
@@ -39,16 +40,18 @@ struct MillimetreCell {
 // exports write them, never the text read again by another locale.
 struct Section {
     QString name;
-    QString area;                    // as typed or pasted, never altered
-    std::optional<double> required;  // the area read as a number, when it is readable
-    QString width;                   // b in mm, as typed or pasted; empty for the settings' width
-    MillimetreCell faceWidth;        // the width read
-    QString height;                  // h in mm, as typed, pasted or imported; empty when not known
-    MillimetreCell faceHeight;       // the height read
-    std::optional<int> concrete;     // the row's own f'c in MPa, from its section's grade
-    std::size_t rank = 0;            // which suggestion is shown: 0 the first
-    bool byHand = false;             // the arrangement was set by hand, not suggested
-    core::Arrangement arrangement{}; // kept while the row has no verdict
+    QString area;                   // as typed or pasted, never altered
+    std::optional<double> required; // the area read as a number, when it is readable
+    QString width;                  // b in mm, as typed or pasted; empty for the settings' width
+    MillimetreCell faceWidth;       // the width read
+    QString height;                 // h in mm, as typed, pasted or imported; empty when not known
+    MillimetreCell faceHeight;      // the height read
+    std::optional<int> concrete;    // the row's own f'c in MPa, from its export or section's grade
+    std::optional<int> steel;       // the row's own fy in MPa, from its export
+    std::optional<core::Framing> framing; // its beam's framing, from its export
+    std::size_t rank = 0;                 // which suggestion is shown: 0 the first
+    bool byHand = false;                  // the arrangement was set by hand, not suggested
+    core::Arrangement arrangement{};      // kept while the row has no verdict
     // Which cell keeps the row from a verdict, when one does.
     enum class Missing { Nothing, Area, Width } missing = Missing::Nothing;
     // What the design command made of the area and the arrangement; empty
@@ -184,9 +187,11 @@ public:
     [[nodiscard]] static Pasted pastedCount(const std::vector<Section>& sections, bool header);
     // The sections of an analysis program's export on the stories given,
     // computed, not yet in the table: each location's top, then its bottom,
-    // in the export's order, in a face of its section's width.
+    // in the export's order, in a face of its section's width, with the
+    // materials and framing its export gives, else those chosen.
     [[nodiscard]] std::vector<Section> sectionsOf(const BeamDesignExport& read,
-                                                  const QStringList& stories) const;
+                                                  const QStringList& stories,
+                                                  const ImportMaterials& chosen = {}) const;
 
     // The row as an edit of one cell, or F2, would leave it; the table is unchanged.
     [[nodiscard]] Section edited(int row, int column, const QString& value) const;

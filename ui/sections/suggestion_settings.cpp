@@ -3,6 +3,7 @@
 
 #include "core/rebar_selection.h"
 
+#include "sections/framing_name.h"
 #include "sections/settings_name.h"
 
 #include <QSettings>
@@ -25,6 +26,7 @@ constexpr QLatin1StringView largestKey("suggestions/largestDiameter");
 constexpr QLatin1StringView buildableKey("suggestions/buildableOnly");
 constexpr QLatin1StringView concreteKey("checks/concrete");
 constexpr QLatin1StringView steelKey("checks/steel");
+constexpr QLatin1StringView framingKey("checks/framing");
 
 // A whole number kept under the key, or the default when there is none.
 std::optional<int> number(const QSettings& settings, QLatin1StringView key, int fallback)
@@ -37,13 +39,6 @@ std::optional<int> number(const QSettings& settings, QLatin1StringView key, int 
     return read ? std::optional<int>(value) : std::nullopt;
 }
 
-// The list index of a diameter in millimetres that a site may stock.
-std::optional<int> stockedIndex(int millimetres)
-{
-    const std::optional<int> index = core::diameterIndexOf(millimetres);
-    return index && *index >= core::smallestStockedDiameter ? index : std::nullopt;
-}
-
 // The diameters on hand, kept as their millimetres; or, as kept before,
 // every stocked diameter from the smallest to the largest kept.
 std::optional<core::Diameters> diameters(const QSettings& settings)
@@ -52,7 +47,7 @@ std::optional<core::Diameters> diameters(const QSettings& settings)
     if (settings.contains(diametersKey)) {
         for (const QString& kept : settings.value(diametersKey).toStringList()) {
             bool read = false;
-            const std::optional<int> index = stockedIndex(kept.toInt(&read));
+            const std::optional<int> index = stockedDiameterIndex(kept.toInt(&read));
             if (!read || !index) {
                 return std::nullopt;
             }
@@ -80,6 +75,20 @@ std::optional<core::Diameters> diameters(const QSettings& settings)
 
 } // namespace
 
+std::optional<int> stockedDiameterIndex(int millimetres)
+{
+    const std::optional<int> index = core::diameterIndexOf(millimetres);
+    return index && *index >= core::smallestStockedDiameter ? index : std::nullopt;
+}
+
+bool soundRules(const core::SuggestionRules& rules)
+{
+    const core::BeamFace& face = rules.face;
+    return core::faceProblem(face) == core::FaceProblem::None && face.cover >= 0 &&
+           face.stirrup >= 0 && face.aggregate >= 0 && face.materials.concrete > 0 &&
+           face.materials.steel > 0;
+}
+
 core::SuggestionRules loadSuggestionRules()
 {
     const QSettings settings(settingsName, settingsName);
@@ -100,9 +109,14 @@ core::SuggestionRules loadSuggestionRules()
     core::SuggestionRules rules;
     rules.face = {*width, *cover, *stirrup, *aggregate, *layers, *onHand, {*concrete, *steel}};
     rules.buildableOnly = settings.value(buildableKey, defaults.buildableOnly).toBool();
-    const bool sound = core::faceProblem(rules.face) == core::FaceProblem::None && *cover >= 0 &&
-                       *stirrup >= 0 && *aggregate >= 0 && *concrete > 0 && *steel > 0;
-    return sound ? rules : defaults;
+    const std::optional<core::Framing> framing =
+        settings.contains(framingKey) ? framingNamed(settings.value(framingKey).toString())
+                                      : defaults.framing;
+    if (!framing) {
+        return defaults;
+    }
+    rules.framing = *framing;
+    return soundRules(rules) ? rules : defaults;
 }
 
 void saveSuggestionRules(const core::SuggestionRules& rules)
@@ -124,6 +138,7 @@ void saveSuggestionRules(const core::SuggestionRules& rules)
     settings.setValue(buildableKey, rules.buildableOnly);
     settings.setValue(concreteKey, rules.face.materials.concrete);
     settings.setValue(steelKey, rules.face.materials.steel);
+    settings.setValue(framingKey, QString(framingName(rules.framing)));
 }
 
 } // namespace ui

@@ -46,6 +46,14 @@ inline constexpr const char* settingsSteelName = "Steel";
 inline constexpr const char* settingsDiametersName = "Diameters"; // holds a check box each
 inline constexpr const char* settingsBuildableName = "BuildableOnly";
 inline constexpr const char* settingsProblemName = "SettingsProblem";
+inline constexpr const char* settingsFramingName = "Framing";
+// The import's materials: a value read is a label, one to choose a field.
+inline constexpr const char* importConcreteName = "ImportConcrete";
+inline constexpr const char* importSteelName = "ImportSteel";
+inline constexpr const char* importFramingName = "ImportFraming";
+inline constexpr const char* importConcreteSourceName = "ImportConcreteSource";
+inline constexpr const char* importSteelSourceName = "ImportSteelSource";
+inline constexpr const char* importFramingSourceName = "ImportFramingSource";
 
 // The labels, a control array each: Label1(0) to Label1(2) and Label18(0).
 inline constexpr const char* chooseRebarLabelName = "Label1(0)";

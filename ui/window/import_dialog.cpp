@@ -3,6 +3,8 @@
 
 #include "import/beam_design_export.h"
 #include "window/control_names.h"
+#include "window/import_materials_box.h"
+#include "window/materials_texts.h"
 #include "window/window_texts.h"
 
 #include <QDialogButtonBox>
@@ -25,8 +27,10 @@ QString isolated(const QString& text)
 
 } // namespace
 
-ImportDialog::ImportDialog(const BeamDesignExport& read, const QString& fileName, QWidget* parent)
-    : QDialog(parent), m_stories(new QListWidget(this))
+ImportDialog::ImportDialog(const BeamDesignExport& read, const QString& fileName,
+                           const core::SuggestionRules& rules, QWidget* parent)
+    : QDialog(parent), m_stories(new QListWidget(this)),
+      m_materials(new ImportMaterialsBox(read, rules, this))
 {
     setObjectName(QString::fromLatin1(importDialogName));
     setWindowTitle(texts::importTitle.arg(fileName));
@@ -81,6 +85,8 @@ ImportDialog::ImportDialog(const BeamDesignExport& read, const QString& fileName
     layout->addWidget(m_stories);
     layout->addLayout(storyChoices());
     layout->addWidget(unread);
+    layout->addWidget(new QLabel(texts::importMaterials, this));
+    layout->addWidget(m_materials);
     layout->addWidget(buttons);
 }
 
@@ -118,6 +124,11 @@ QStringList ImportDialog::stories() const
         }
     }
     return chosen;
+}
+
+ImportMaterials ImportDialog::materials() const
+{
+    return m_materials->chosen();
 }
 
 } // namespace ui

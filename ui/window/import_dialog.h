@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/suggester.h"
+#include "import/beam_design_export.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -13,21 +16,26 @@ class QPushButton;
 
 namespace ui {
 
-struct BeamDesignExport;
+class ImportMaterialsBox;
 
 // Shows what an analysis program's export holds before anything changes:
 // the table found with its design code, the units read, the stories with
 // their beam counts, each with a check box (all on; two buttons check all or
-// none, a double click imports that story alone), and how many areas and
-// section names cannot be read. Import is offered while a story is chosen.
+// none, a double click imports that story alone), how many areas and
+// section names cannot be read, and the materials (ImportMaterialsBox), the
+// table's rules where the export does not say. Import is offered while a
+// story is chosen.
 class ImportDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ImportDialog(const BeamDesignExport& read, const QString& fileName, QWidget* parent = nullptr);
+    ImportDialog(const BeamDesignExport& read, const QString& fileName,
+                 const core::SuggestionRules& rules, QWidget* parent = nullptr);
 
     // The stories chosen, in the export's order.
     [[nodiscard]] QStringList stories() const;
+    // The materials chosen for what the export does not say.
+    [[nodiscard]] ImportMaterials materials() const;
 
 private:
     // The buttons that check every story or none.
@@ -36,6 +44,7 @@ private:
 
     QListWidget* m_stories;
     QPushButton* m_import = nullptr;
+    ImportMaterialsBox* m_materials;
 };
 
 } // namespace ui

@@ -446,6 +446,11 @@ void MainWindow::editSuggestionRules(QWidget* over)
 void MainWindow::useSuggestionRules(const core::SuggestionRules& rules)
 {
     saveSuggestionRules(rules);
+    followSuggestionRules(rules);
+}
+
+void MainWindow::followSuggestionRules(const core::SuggestionRules& rules)
+{
     m_suggester.emplace(rules);
     m_suggestionRank = 0;
 }
@@ -458,6 +463,8 @@ SectionWindow& MainWindow::sections()
                 [this] { editSuggestionRules(m_sections); });
         connect(m_sections, &SectionWindow::suggestionRulesChanged, this,
                 &MainWindow::useSuggestionRules);
+        connect(m_sections, &SectionWindow::suggestionRulesTaken, this,
+                &MainWindow::followSuggestionRules);
         connect(m_sections, &SectionWindow::sectionChosen, this, &MainWindow::showSection);
         connect(m_sections, &SectionWindow::linkedSectionChanged, this, &MainWindow::followSection);
         connect(m_sections, &SectionWindow::quitRequested, this, &QWidget::close);

@@ -98,6 +98,9 @@ private:
     // Rules set in the dialog, or brought back by the table's history: kept,
     // and F2 suggests by them.
     void useSuggestionRules(const core::SuggestionRules& rules);
+    // Rules that came with the table's rows (a file's, a new table's): F2
+    // suggests by them, and the settings stay the rules of new tables.
+    void followSuggestionRules(const core::SuggestionRules& rules);
     void buildLists();
     void orderTabStops();
     void offerSuggestion();

@@ -2,10 +2,13 @@
 #include "window/program_options.h"
 
 #include "report/command_texts.h"
+#include "sections/framing_name.h"
+#include "window/strength_bounds.h"
 
 #include <QCommandLineParser>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -17,6 +20,11 @@ namespace {
 constexpr QLatin1StringView exportName("export");
 constexpr QLatin1StringView widthName("width");
 constexpr QLatin1StringView storyName("story");
+constexpr QLatin1StringView steelOption("fy");
+constexpr QLatin1StringView concreteOption("fc");
+constexpr QLatin1StringView framingOption("framing");
+// The options that go with --export, and need it.
+constexpr std::array<std::string_view, 5> exportOptions{"width", "story", "fy", "fc", "framing"};
 // Wider than any beam.
 constexpr int widestBeam = 100'000;
 
@@ -24,6 +32,21 @@ constexpr int widestBeam = 100'000;
 {
     printError(message);
     std::exit(EXIT_FAILURE);
+}
+
+// A strength given in whole MPa within the bounds, or the program ends.
+std::optional<int> strengthOption(const QCommandLineParser& parser, QLatin1StringView name, int low,
+                                  int high)
+{
+    if (!parser.isSet(QString(name))) {
+        return std::nullopt;
+    }
+    bool whole = false;
+    const int strength = parser.value(QString(name)).toInt(&whole);
+    if (!whole || strength < low || strength > high) {
+        refuse(texts::strengthNotWhole.arg(QStringLiteral("--") + name).arg(low).arg(high));
+    }
+    return strength;
 }
 
 } // namespace
@@ -35,10 +58,14 @@ bool runsWithoutWindow(std::span<char*> arguments)
         if (given == "--") {
             return false;
         }
+        const bool exportOption =
+            std::any_of(exportOptions.begin(), exportOptions.end(), [given](std::string_view name) {
+                return given.starts_with("--") && given.substr(2).starts_with(name) &&
+                       (given.size() == name.size() + 2 || given.at(name.size() + 2) == '=');
+            });
         return given == "--help" || given == "-h" || given == "-?" || given == "--help-all" ||
                given == "--version" || given == "-v" || given == "--export" ||
-               given.starts_with("--export=") || given == "--width" ||
-               given.starts_with("--width=") || given == "--story" || given.starts_with("--story=");
+               given.starts_with("--export=") || exportOption;
     });
 }
 
@@ -65,6 +92,19 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
                                      "export: take this story, its name matched with runs of "
                                      "blanks as one (repeat for more; all when none is named)."),
                       QStringLiteral("NAME")});
+    parser.addOption({QString(steelOption),
+                      QStringLiteral("With --export: the bars' yield strength fy in MPa for the "
+                                     "rows whose input gives none (else the settings')."),
+                      QStringLiteral("MPa")});
+    parser.addOption({QString(concreteOption),
+                      QStringLiteral("With --export: the concrete's strength f'c in MPa for the "
+                                     "rows whose input gives none (else the settings')."),
+                      QStringLiteral("MPa")});
+    parser.addOption({QString(framingOption),
+                      QStringLiteral("With --export: the frame the beams belong to, special, "
+                                     "intermediate or ordinary, where the input does not say "
+                                     "(else the settings')."),
+                      QStringLiteral("KIND")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A sections table (.morvalen) to open, or an "
                                                 "analysis program's beam design export (.xlsx "
@@ -88,7 +128,7 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
     const QStringList files = parser.positionalArguments();
     ProgramOptions options{files.isEmpty() ? QString() : files.constFirst(),
                            parser.value(QString(exportName)),
-                           std::nullopt,
+                           {},
                            {}};
     if (parser.isSet(QString(exportName)) && (options.exportTo.isEmpty() || files.size() != 1)) {
         refuse(texts::exportNeedsFiles);
@@ -102,13 +142,27 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
         if (!parser.isSet(QString(exportName))) {
             refuse(texts::widthWithoutExport);
         }
-        options.width = width;
+        options.rules.width = width;
     }
     if (parser.isSet(QString(storyName))) {
         if (!parser.isSet(QString(exportName))) {
             refuse(texts::storyWithoutExport);
         }
         options.stories = parser.values(QString(storyName));
+    }
+    options.rules.steel = strengthOption(parser, steelOption, softestSteel, hardestSteel);
+    options.rules.concrete =
+        strengthOption(parser, concreteOption, weakestConcrete, strongestConcrete);
+    if (parser.isSet(QString(framingOption))) {
+        options.rules.framing = ui::framingNamed(parser.value(QString(framingOption)));
+        if (!options.rules.framing) {
+            refuse(texts::framingNotKnown);
+        }
+    }
+    for (const QLatin1StringView name : {steelOption, concreteOption, framingOption}) {
+        if (parser.isSet(QString(name)) && !parser.isSet(QString(exportName))) {
+            refuse(texts::optionWithoutExport.arg(QStringLiteral("--") + name));
+        }
     }
     return options;
 }

@@ -61,6 +61,8 @@ SectionWindow::SectionWindow(const QLocale& locale, const core::SuggestionRules&
     connect(m_document, &SectionDocument::recoveryFailed, m_status, &SectionStatus::tell);
     connect(m_document, &SectionDocument::suggestionRulesChanged, this,
             &SectionWindow::suggestionRulesChanged);
+    connect(m_document, &SectionDocument::suggestionRulesTaken, this,
+            &SectionWindow::suggestionRulesTaken);
     connect(m_link, &SectionLink::rowChosen, this, &SectionWindow::sectionChosen);
     connect(m_link, &SectionLink::rowChanged, this, &SectionWindow::linkedSectionChanged);
     connect(m_link, &SectionLink::labelChanged, this, &SectionWindow::linkChanged);

@@ -172,6 +172,9 @@ signals:
     void suggestionRulesRequested();
     // The rules now in force: set, or brought back by an undo or redo in the table.
     void suggestionRulesChanged(const core::SuggestionRules& rules);
+    // The rules now in force with a file opened, a recovery copy or a new
+    // table (SectionDocument::suggestionRulesTaken).
+    void suggestionRulesTaken(const core::SuggestionRules& rules);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

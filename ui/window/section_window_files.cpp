@@ -11,6 +11,7 @@
 #include "sections/section_file.h"
 #include "sections/section_order.h"
 #include "sections/section_texts.h"
+#include "sections/suggestion_settings.h"
 #include "window/import_dialog.h"
 #include "window/section_status.h"
 #include "window/section_view.h"
@@ -42,7 +43,7 @@ QString SectionWindow::plainTitle() const
 void SectionWindow::newTable()
 {
     if (maySave()) {
-        m_document->clear();
+        m_document->clear(loadSuggestionRules());
     }
 }
 
@@ -90,12 +91,13 @@ bool SectionWindow::importFile(const QString& path)
         return false;
     }
     const QString name = QFileInfo(path).fileName();
-    ImportDialog preview(read, name, this);
+    ImportDialog preview(read, name, table().suggestionRules(), this);
     if (preview.exec() != QDialog::Accepted) {
         return false;
     }
-    const std::optional<ImportOutcome> imported = m_document->importRows(
-        read, preview.stories(), path, [this](int held) { return askImportChoice(held); });
+    const std::optional<ImportOutcome> imported =
+        m_document->importRows(read, preview.stories(), path, preview.materials(),
+                               [this](int held) { return askImportChoice(held); });
     if (!imported) {
         return false;
     }

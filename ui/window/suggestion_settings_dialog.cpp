@@ -5,6 +5,9 @@
 #include "core/rebar_selection.h"
 #include "sections/section_texts.h"
 #include "window/control_names.h"
+#include "window/framing_box.h"
+#include "window/materials_texts.h"
+#include "window/strength_bounds.h"
 #include "window/window_texts.h"
 
 #include <QCheckBox>
@@ -31,12 +34,6 @@ constexpr int thinnestStirrup = 6;
 constexpr int thickestStirrup = 20;
 constexpr int finestAggregate = 5;
 constexpr int coarsestAggregate = 100;
-// Strengths in MPa: the code's weakest structural concrete up to a very
-// high-strength one, and the steel grades it knows.
-constexpr int weakestConcrete = 17;
-constexpr int strongestConcrete = 100;
-constexpr int softestSteel = 240;
-constexpr int hardestSteel = 690;
 constexpr int diametersInARow = 5;
 
 } // namespace
@@ -59,12 +56,16 @@ SuggestionSettingsDialog::SuggestionSettingsDialog(const core::SuggestionRules& 
                            rules.face.materials.concrete, weakestConcrete, strongestConcrete)),
       m_steel(addNumber(settingsSteelName, texts::settingsSteel, rules.face.materials.steel,
                         softestSteel, hardestSteel)),
+      m_framing(new FramingBox(rules.framing, this)),
       m_buildableOnly(new QCheckBox(texts::settingsBuildable, this)), m_problem(new QLabel(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setObjectName(QString::fromLatin1(settingsDialogName));
     setWindowTitle(texts::settingsTitle);
 
+    m_framing->setObjectName(QString::fromLatin1(settingsFramingName));
+    m_framing->setAccessibleName(texts::framingLabel);
+    m_form->addRow(texts::framingLabel, m_framing);
     m_buildableOnly->setObjectName(QString::fromLatin1(settingsBuildableName));
     m_buildableOnly->setChecked(rules.buildableOnly);
 
@@ -144,6 +145,7 @@ core::SuggestionRules SuggestionSettingsDialog::rules() const
                   onHand,
                   {m_concrete->value(), m_steel->value()}};
     rules.buildableOnly = m_buildableOnly->isChecked();
+    rules.framing = m_framing->framing();
     return rules;
 }
 

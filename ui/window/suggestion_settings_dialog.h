@@ -15,9 +15,11 @@ class QSpinBox;
 
 namespace ui {
 
+class FramingBox;
+
 // Asks for the suggestion rules: the beam face, the diameters on hand,
-// whether only buildable arrangements are suggested, and the materials the
-// faces are checked with. It refuses values that
+// whether only buildable arrangements are suggested, the materials the
+// faces are checked with and the framing. It refuses values that
 // leave no room for two bars of the largest diameter, and says why.
 class SuggestionSettingsDialog : public QDialog {
     Q_OBJECT
@@ -42,6 +44,7 @@ private:
     QList<QCheckBox*> m_diameters; // from the smallest stocked up
     QSpinBox* m_concrete = nullptr;
     QSpinBox* m_steel = nullptr;
+    FramingBox* m_framing = nullptr;
     QCheckBox* m_buildableOnly = nullptr;
     QLabel* m_problem = nullptr;
     QDialogButtonBox* m_buttons = nullptr;

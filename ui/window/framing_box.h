@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/suggester.h"
+
+#include <QComboBox>
+
+namespace ui {
+
+// A choice of the framing: special, intermediate or ordinary.
+class FramingBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    FramingBox(core::Framing framing, QWidget* parent);
+
+    [[nodiscard]] core::Framing framing() const;
+};
+
+} // namespace ui
