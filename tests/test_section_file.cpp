@@ -442,8 +442,8 @@ void SectionFileTest::keepsTheOldFileOnAFullDisk()
     const auto write = [&](const QByteArray& bytes) {
         return recovery ? copy.write(bytes) : ui::saveSectionFile(path, bytes);
     };
-    const QByteArray before = ui::sectionFileBytes(pastedRows(u"B1\t4.5"_qs));
-    const QByteArray larger = ui::sectionFileBytes(pastedRows(floorText(1500)));
+    const QByteArray before = ui::sectionFileBytes(pastedRows(u"B1\t4.5"_qs), {});
+    const QByteArray larger = ui::sectionFileBytes(pastedRows(floorText(1500)), {});
     QVERIFY(larger.size() > 2 * room);
     QCOMPARE(write(before), QString());
     const QString written = recovery

@@ -22,17 +22,18 @@ constexpr QLatin1StringView overwritesTable("Concrete Frame Design Overwrites");
 
 // The names the frame sections' columns go by: the concrete's, and the
 // longitudinal bars' material, as the program's versions write them.
-const std::array<QString, 4> concreteColumns{QStringLiteral("Material"), QStringLiteral("ConcMatl"),
-                                             QStringLiteral("ConcreteMaterial"),
-                                             QStringLiteral("ConcMat")};
-const std::array<QString, 8> rebarColumns{QStringLiteral("LongRebarMat"),
-                                          QStringLiteral("LongRebarMatl"),
-                                          QStringLiteral("LongRebarMaterial"),
-                                          QStringLiteral("LongitudinalRebarMaterial"),
-                                          QStringLiteral("RebarMatL"),
-                                          QStringLiteral("RebarMatLong"),
-                                          QStringLiteral("FyMatl"),
-                                          QStringLiteral("FyMaterial")};
+constexpr std::array<QLatin1StringView, 4> concreteColumns{
+    QLatin1StringView("Material"), QLatin1StringView("ConcMatl"),
+    QLatin1StringView("ConcreteMaterial"), QLatin1StringView("ConcMat")};
+constexpr std::array<QLatin1StringView, 8> rebarColumns{
+    QLatin1StringView("LongRebarMat"),
+    QLatin1StringView("LongRebarMatl"),
+    QLatin1StringView("LongRebarMaterial"),
+    QLatin1StringView("LongitudinalRebarMaterial"),
+    QLatin1StringView("RebarMatL"),
+    QLatin1StringView("RebarMatLong"),
+    QLatin1StringView("FyMatl"),
+    QLatin1StringView("FyMaterial")};
 
 // Weaker than any material: a strength below a megapascal is taken for
 // none given.
@@ -83,9 +84,9 @@ std::optional<int> strengthOf(const SheetCell& cell, double perUnit)
 
 // The first of the columns the table has, or -1.
 template <std::size_t N>
-int firstColumn(const Columns& columns, const std::array<QString, N>& names)
+int firstColumn(const Columns& columns, const std::array<QLatin1StringView, N>& names)
 {
-    for (const QString& name : names) {
+    for (const QLatin1StringView name : names) {
         if (const int column = columns.find(name); column >= 0) {
             return column;
         }

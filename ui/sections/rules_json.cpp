@@ -77,7 +77,8 @@ std::optional<core::SuggestionRules> readRulesJson(const QJsonValue& value)
         return std::nullopt;
     }
     face.diameters.reset();
-    for (const QJsonValue diameter : object.value(diametersKey).toArray()) {
+    const QJsonArray diameters = object.value(diametersKey).toArray();
+    for (const auto& diameter : diameters) {
         const std::optional<int> millimetres = wholeNumber(diameter);
         const std::optional<int> index =
             millimetres ? stockedDiameterIndex(*millimetres) : std::nullopt;
