@@ -14,6 +14,9 @@
 // diameters. Lengths are in millimetres.
 namespace core {
 
+// Wider or deeper than any beam, in mm: a larger number is taken for a mistake.
+inline constexpr int largestBeamSize = 100'000;
+
 // The concrete's specified strength f'c and the steel's yield strength fy, in MPa.
 struct Materials {
     int concrete = 25;

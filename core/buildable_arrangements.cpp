@@ -2,8 +2,8 @@
 #include "core/buildable_arrangements.h"
 
 #include "core/arrangement_keys.h"
+#include "core/bar_sizes.h"
 #include "core/rank_key.h"
-#include "core/rebar_selection.h"
 
 #include <algorithm>
 #include <array>
@@ -49,7 +49,7 @@ struct Ranked {
 // this is holds more.
 int mostBars(const BeamFace& face, int diameterIndex)
 {
-    const int diameter = static_cast<int>(decodeDiameter(diameterIndex));
+    const int diameter = bars::millimetres(diameterIndex);
     int count = 0;
     while (count < largestPieces) {
         const std::array<Bars, 1> layer{{{diameter, count + 1}}};

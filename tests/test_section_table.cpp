@@ -629,7 +629,7 @@ void SectionTableTest::checksAgainstCode()
     QCOMPARE(cell.data(Qt::ForegroundRole).isValid(), fails);
     // A check not met takes the row out of the approved ones.
     const ui::VerdictCounts counts = ui::verdictCounts(table.sections());
-    const bool approved = table.section(0).outcome->verdict == core::Verdict::Approved;
+    const bool approved = table.section(0).design.outcome->verdict == core::Verdict::Approved;
     QCOMPARE(counts.approved, approved && !table.section(0).checkFails ? 1 : 0);
     QCOMPARE(counts.failsCode, approved && table.section(0).checkFails ? 1 : 0);
     // The height travels with the row through the file.

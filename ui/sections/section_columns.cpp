@@ -46,7 +46,8 @@ const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns()
         {texts::providedAreaHeader, false, true, 0.08, 0.065, false, false, true,
          [](const Section& section) { return section.provided; },
          [](const Section& section) {
-             return section.outcome ? std::optional(section.outcome->provided.total) : std::nullopt;
+             return section.design.outcome ? std::optional(section.design.outcome->provided.total)
+                                           : std::nullopt;
          }},
         {texts::verdictHeader, false, false, 0.18, 0.12, true, false, true,
          [](const Section& section) { return section.verdict; }, noValue},

@@ -47,7 +47,7 @@ QByteArray sectionFileBytes(const std::vector<Section>& sections, const QString&
 // What a file holds: its rows, as stored and not yet judged (SectionTable::judged),
 // or, when it cannot be opened whole, why not.
 struct SectionFile {
-    std::vector<Section> sections;
+    std::vector<SectionInput> sections;
     QString origin;
     QString error; // empty when the file was read whole
 };

@@ -102,14 +102,14 @@ bool SectionOrder::lessThan(const QModelIndex& left, const QModelIndex& right) c
         order = m_collator.compare(a.layers, b.layers);
         break;
     case SectionTable::ProvidedArea:
-        order = a.outcome && b.outcome
-                    ? compared(a.outcome->provided.total, b.outcome->provided.total)
+        order = a.design.outcome && b.design.outcome
+                    ? compared(a.design.outcome->provided.total, b.design.outcome->provided.total)
                     : 0;
         break;
     case SectionTable::Verdict:
-        order = a.outcome && b.outcome
-                    ? compared(urgency(a.outcome->verdict), urgency(b.outcome->verdict))
-                    : 0;
+        order = a.design.outcome && b.design.outcome ? compared(urgency(a.design.outcome->verdict),
+                                                                urgency(b.design.outcome->verdict))
+                                                     : 0;
         break;
     default:
         break;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/program_options.h"
 
+#include "core/beam_face.h"
+
 #include "report/command_texts.h"
 
 #include <QCommandLineParser>
@@ -17,8 +19,6 @@ namespace {
 constexpr QLatin1StringView exportName("export");
 constexpr QLatin1StringView widthName("width");
 constexpr QLatin1StringView storyName("story");
-// Wider than any beam.
-constexpr int widestBeam = 100'000;
 
 [[noreturn]] void refuse(const QString& message)
 {
@@ -96,7 +96,7 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
     if (parser.isSet(QString(widthName))) {
         bool whole = false;
         const int width = parser.value(QString(widthName)).toInt(&whole);
-        if (!whole || width <= 0 || width > widestBeam) {
+        if (!whole || width <= 0 || width > core::largestBeamSize) {
             refuse(texts::widthNotWhole);
         }
         if (!parser.isSet(QString(exportName))) {
