@@ -7,6 +7,7 @@
 #include "sections/pasted_sections.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
+#include "sections/section_order.h"
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
 #include "support/every_arrangement.h"
@@ -74,6 +75,9 @@ private slots:
     void checksAgainstCode_data();
     void checksAgainstCode();
     void checksWithRowsConcrete();
+    void sortsEveryColumn_data();
+    void sortsEveryColumn();
+    void namesTheBeamLabel();
     void passesModelTester();
     void saysRecoveryCopyFails();
     void refusesPasteLargerThanFile();
@@ -374,7 +378,7 @@ void SectionTableTest::addsAndRemovesRows()
 
 void SectionTableTest::copiesForSpreadsheet()
 {
-    const QString header = QStringList{ui::texts::sectionNameHeader,  ui::texts::requiredAreaHeader,
+    const QString header = QStringList{ui::texts::beamLabelHeader,    ui::texts::requiredAreaHeader,
                                        ui::texts::widthHeader,        ui::texts::heightHeader,
                                        ui::texts::arrangementHeader,  ui::texts::layersHeader,
                                        ui::texts::providedAreaHeader, ui::texts::verdictHeader,
@@ -663,6 +667,46 @@ void SectionTableTest::checksWithRowsConcrete()
     QCOMPARE(table.judged(graded).check, ui::texts::checkMet);
     const ui::SectionFile read = ui::readSectionFile(ui::sectionFileBytes({graded}), QLocale::c());
     QCOMPARE(read.sections.front().concrete, std::optional(45));
+}
+
+void SectionTableTest::sortsEveryColumn_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("names");
+
+    // B1: 600 deep and met; B2: 100 deep, too shallow for any bars; B3: no height.
+    QTest::newRow("height") << int(SectionTable::Height)
+                            << QStringList{u"B3"_qs, u"B2"_qs, u"B1"_qs};
+    QTest::newRow("check, not met first")
+        << int(SectionTable::Check) << QStringList{u"B2"_qs, u"B1"_qs, u"B3"_qs};
+    QTest::newRow("width, as numbers")
+        << int(SectionTable::Width) << QStringList{u"B3"_qs, u"B2"_qs, u"B1"_qs};
+}
+
+// A click on any header sorts by its column.
+void SectionTableTest::sortsEveryColumn()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, names);
+
+    ui::SectionDocument document(QLocale::c(), core::SuggestionRules{});
+    document.paste(u"B1\t12.5\t1000\t600\nB2\t28.24\t300\t100\nB3\t12.5\t\t"_qs,
+                   ui::PasteColumns{0, 1, 2, 3});
+    ui::SectionOrder order;
+    order.setSourceModel(document.model());
+    order.sort(column, Qt::AscendingOrder);
+    QStringList sorted;
+    for (int row = 0; row < order.rowCount(); ++row) {
+        sorted.append(order.index(row, SectionTable::Name).data(Qt::EditRole).toString());
+    }
+    QCOMPARE(sorted, names);
+}
+
+void SectionTableTest::namesTheBeamLabel()
+{
+    const SectionTable table(QLocale::c());
+    QCOMPARE(table.headerData(SectionTable::Name, Qt::Horizontal, Qt::DisplayRole).toString(),
+             u"نام تیر"_qs);
 }
 
 void SectionTableTest::passesModelTester()

@@ -4,7 +4,6 @@
 #include "design/area_number.h"
 #include "import/beam_design_export.h"
 #include "import/section_size.h"
-#include "sections/check_texts.h"
 #include "sections/pasted_sections.h"
 #include "sections/section_columns.h"
 #include "sections/section_texts.h"
@@ -231,28 +230,7 @@ QVariant SectionTable::accessibleText(const Section& section, int column) const
     if (!text.isEmpty()) {
         return text;
     }
-    switch (column) {
-    case Name:
-        return texts::emptyName;
-    case RequiredArea:
-        return texts::emptyArea;
-    case Width:
-        return texts::settingsWidth;
-    case Height:
-        return texts::checkNoHeight;
-    case Arrangement:
-    case Layers:
-    case ProvidedArea:
-        return texts::noArrangement;
-    case Story:
-        return texts::noStory;
-    case Position:
-        return texts::noPosition;
-    case SectionName:
-        return texts::noSection;
-    default:
-        return texts::unknown;
-    }
+    return sectionColumns().at(column).emptyText;
 }
 
 QVariant SectionTable::headerData(int section, Qt::Orientation orientation, int role) const
