@@ -26,8 +26,9 @@ enum class WidthStop {
 
 // What the face allows beside the verdict: nothing more to say; nothing
 // smaller can be built (an uneconomical verdict that cannot be bettered);
-// nothing buildable gives the area.
-enum class FaceLimit { None, LeastBuildable, TooSmall };
+// nothing buildable gives the area; nothing smaller meets the code's
+// minimum steel (nor its ductility), so the minimum governs the verdict.
+enum class FaceLimit { None, LeastBuildable, TooSmall, MinimumGoverns };
 
 // A face to design. Nothing for the width is the rules' width; nothing for
 // the height leaves the face unchecked.
@@ -36,6 +37,10 @@ struct FaceInput {
     std::optional<int> width;
     std::optional<int> height;
     std::optional<int> concrete; // the face's own f'c, over the rules'
+    // The required area already holds the code's minimum steel (ACI 318-19
+    // 9.6.1.2 with 9.6.1.3), as an analysis program reports it: the
+    // minimum is not asked of it again.
+    bool minimumInRequired = false;
     // Which suggestion, from 0, wrapping; or the arrangement to judge as it
     // stands (set by hand, or kept from a file).
     std::size_t rank = 0;
@@ -72,7 +77,14 @@ struct FaceDesign {
     friend bool operator==(const FaceDesign&, const FaceDesign&) = default;
 };
 
-// The face designed under the suggester's rules.
+// The face designed under the suggester's rules. In a face of known height
+// whose rules offer only buildable arrangements, the suggestions go: the
+// approved ones that meet the minimum and ductility checks, in the
+// ranking's order; when there are none, the buildable one with the least
+// total that meets the area and both checks (the ranking's order among
+// equal totals); then the approved ones that fail a check. When that is
+// nothing, the rules' own choice (Suggester::suggest) stands. Without a
+// height the suggestions are the rules' own.
 [[nodiscard]] FaceDesign designFace(const FaceInput& input, const Suggester& suggester);
 
 // The design command's outcome for an arrangement and a required area:

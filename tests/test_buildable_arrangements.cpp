@@ -36,10 +36,12 @@ constexpr int t28 = 11;
 constexpr int t30 = 12;
 constexpr int t32 = 13;
 
+// A face of every diameter a site may stock, T30 among them.
 core::BeamFace faceOf(int width)
 {
     core::BeamFace face;
     face.width = width;
+    face.diameters = core::stockedDiameters;
     return face;
 }
 
@@ -122,7 +124,8 @@ std::vector<Candidate> buildableFromTable(const core::BeamFace& face)
                 c.kinds.push_back(kind);
             }
         }
-        if (!core::isBuildable(c.kinds, face)) {
+        // Nothing at all is buildable, but never suggested: a face has its corner bars.
+        if (c.kinds.empty() || !core::isBuildable(c.kinds, face)) {
             continue;
         }
         std::size_t group = 0;
@@ -337,8 +340,9 @@ void BuildableArrangementsTest::suggests_data()
     QTest::newRow("1.13: 2 T12, the corner bars")
         << 300 << 1.13 << 0 << groups({{t12, 2}}) << 2 << 0;
     QTest::newRow("4.8: 2 T18") << 300 << 4.8 << 0 << groups({{t18, 2}}) << 2 << 0;
-    QTest::newRow("0: nothing") << 300 << 0.0 << 0 << groups({}) << 0 << 0;
-    QTest::newRow("negative: nothing") << 300 << -1.0 << 0 << groups({}) << 0 << 0;
+    QTest::newRow("0: the corner bars, never nothing")
+        << 300 << 0.0 << 0 << groups({{t12, 2}}) << 2 << 0;
+    QTest::newRow("negative: the corner bars") << 300 << -1.0 << 0 << groups({{t12, 2}}) << 2 << 0;
     QTest::newRow("48.23, the most 300 holds: 6 T32")
         << 300 << 48.23 << 0 << groups({{t32, 6}}) << 3 << 3;
     QTest::newRow("180.4 at 1000: 23 T32, not three diameters")

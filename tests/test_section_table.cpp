@@ -427,8 +427,8 @@ void SectionTableTest::suggestsForRowWidth_data()
                                          << "4" << approved;
     QTest::newRow("two layers") << "28.24"
                                 << ""
-                                << "4 T 30"
-                                << "2 + 2" << approved;
+                                << "6 T 25"
+                                << "4 + 2" << approved;
     QTest::newRow("its own width") << "57.96"
                                    << "400"
                                    << "10 T 28"
@@ -443,10 +443,10 @@ void SectionTableTest::suggestsForRowWidth_data()
                                             << ""
                                             << "2 T 12"
                                             << "2" << uneconomical;
-    QTest::newRow("nothing required") << "0"
-                                      << "300"
-                                      << ""
-                                      << "" << approved;
+    QTest::newRow("nothing required: the corner bars") << "0"
+                                                       << "300"
+                                                       << "2 T 12"
+                                                       << "2" << ui::texts::uneconomical.trimmed();
     QTest::newRow("unreadable width") << "12.5"
                                       << "wide"
                                       << ""
@@ -567,8 +567,8 @@ void SectionTableTest::checksAgainstCode_data()
         << u"1.13"_qs << u""_qs << u"500"_qs << suggested << u"2 T 12"_qs
         << met + separator + ui::texts::checkLeastBuildable << false;
     QTest::newRow("two layers, not ductile")
-        << u"28.24"_qs << u""_qs << u"500"_qs << suggested << u"4 T 30"_qs
-        << u"شکل‌پذیری کافی نیست (εt = 0.0033 < 0.0050)"_qs << true;
+        << u"28.24"_qs << u""_qs << u"500"_qs << suggested << u"6 T 25"_qs
+        << u"شکل‌پذیری کافی نیست (εt = 0.0030 < 0.0050)"_qs << true;
     QTest::newRow("ten bars in two layers, not ductile")
         << u"57.96"_qs << u"400"_qs << u"600"_qs << suggested << u"10 T 28"_qs
         << u"شکل‌پذیری کافی نیست (εt = 0.0017 < 0.0050)"_qs << true;
@@ -651,14 +651,14 @@ void SectionTableTest::checksWithRowsConcrete()
     document.paste(u"B1\t28.24\nB2\t28.24"_qs);
     document.editCell(0, SectionTable::Height, u"500"_qs);
     document.editCell(1, SectionTable::Height, u"500"_qs);
-    const QString notDuctile = u"شکل‌پذیری کافی نیست (εt = 0.0033 < 0.0050)"_qs;
+    const QString notDuctile = u"شکل‌پذیری کافی نیست (εt = 0.0030 < 0.0050)"_qs;
     QCOMPARE(shown(table, 0, SectionTable::Check), notDuctile);
 
     core::SuggestionRules stronger;
     stronger.face.materials.concrete = 30;
     document.setSuggestionRules(stronger);
     QCOMPARE(shown(table, 0, SectionTable::Check),
-             u"شکل‌پذیری کافی نیست (εt = 0.0044 < 0.0050)"_qs);
+             u"شکل‌پذیری کافی نیست (εt = 0.0041 < 0.0050)"_qs);
     document.history().undo();
     QCOMPARE(shown(table, 1, SectionTable::Check), notDuctile);
 
@@ -678,7 +678,7 @@ void SectionTableTest::sortsEveryColumn_data()
     QTest::newRow("height") << int(SectionTable::Height)
                             << QStringList{u"B3"_qs, u"B2"_qs, u"B1"_qs};
     QTest::newRow("check, not met first")
-        << int(SectionTable::Check) << QStringList{u"B2"_qs, u"B1"_qs, u"B3"_qs};
+        << int(SectionTable::Check) << QStringList{u"B2"_qs, u"B3"_qs, u"B1"_qs};
     QTest::newRow("width, as numbers")
         << int(SectionTable::Width) << QStringList{u"B3"_qs, u"B2"_qs, u"B1"_qs};
 }

@@ -40,6 +40,8 @@ SectionCheck checkOf(const Section& section)
         notes.push_back(texts::checkLeastBuildable);
     } else if (design.limit == core::FaceLimit::TooSmall) {
         notes.push_back(texts::checkTooSmall);
+    } else if (design.limit == core::FaceLimit::MinimumGoverns) {
+        notes.push_back(texts::checkMinimumGoverns);
     }
     if (!section.faceHeight.readable) {
         fail(texts::checkUnreadableHeight);

@@ -79,7 +79,9 @@ bool needsAttention(const Section& section)
     case core::Verdict::Approved:
         return false;
     case core::Verdict::Uneconomical:
-        return section.design.limit != core::FaceLimit::LeastBuildable;
+        // Nothing smaller can be built, or meets the code's minimum.
+        return section.design.limit != core::FaceLimit::LeastBuildable &&
+               section.design.limit != core::FaceLimit::MinimumGoverns;
     case core::Verdict::Insufficient:
         break;
     }
@@ -461,6 +463,8 @@ void SectionTable::design(Section& section, bool given) const
     input.width = section.faceWidth.millimetres;
     input.height = section.faceHeight.millimetres;
     input.concrete = section.concrete;
+    // An analysis program's area already holds the code's minimum.
+    input.minimumInRequired = section.place.imported();
     input.rank = section.rank;
     if (given) {
         input.given = section.arrangement;
