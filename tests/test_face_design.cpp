@@ -5,6 +5,7 @@
 // corner bars of a face that needs no steel.
 #include "core/face_design.h"
 #include "core/rank_key.h"
+#include "support/buildable_candidates.h"
 
 #include <QTest>
 
@@ -13,73 +14,7 @@
 
 namespace {
 
-using core::ranking::Kind;
-
-struct Candidate {
-    std::vector<Kind> kinds;
-    core::Arrangement layout{};
-    int layers = 0;
-    int pieces = 0;
-    std::uint64_t thousandths = 0;
-};
-
-// The ranking of buildable arrangements, worked plainly.
-bool ranksBefore(const Candidate& a, const Candidate& b)
-{
-    const auto order = [](const Candidate& c) {
-        return std::tuple(c.layers, c.kinds.size(), c.pieces, c.thousandths);
-    };
-    if (order(a) != order(b)) {
-        return order(a) < order(b);
-    }
-    for (std::size_t i = 0; i < std::min(a.kinds.size(), b.kinds.size()); ++i) {
-        if (a.kinds[i].diameter != b.kinds[i].diameter) {
-            return a.kinds[i].diameter > b.kinds[i].diameter;
-        }
-        if (a.kinds[i].pieces != b.kinds[i].pieces) {
-            return a.kinds[i].pieces > b.kinds[i].pieces;
-        }
-    }
-    return false;
-}
-
-// Every arrangement of the program's table that the face holds, but nothing at all.
-std::vector<Candidate> buildable(const core::BeamFace& face)
-{
-    std::vector<Candidate> found;
-    for (const std::uint64_t key : core::arrangementTable().keys()) {
-        const core::ranking::Rank rank = core::ranking::RankKey::unpack(key);
-        Candidate c;
-        for (const Kind& kind : rank.kinds) {
-            if (kind.pieces > 0) {
-                c.kinds.push_back(kind);
-            }
-        }
-        if (c.kinds.empty() || !core::isBuildable(c.kinds, face)) {
-            continue;
-        }
-        c.layout = core::arrangementOf(key);
-        c.layers = core::layerSplit(c.kinds, face)->layers();
-        c.pieces = rank.pieces;
-        c.thousandths = rank.thousandths;
-        found.push_back(c);
-    }
-    std::sort(found.begin(), found.end(), ranksBefore);
-    return found;
-}
-
-double totalOf(const Candidate& c)
-{
-    return static_cast<double>(c.thousandths) / 1000.0;
-}
-
-bool approved(const Candidate& c, double required)
-{
-    core::ProvidedArea provided;
-    provided.total = totalOf(c);
-    const auto outcome = core::assessDesign(provided, required);
-    return outcome && outcome->verdict == core::Verdict::Approved;
-}
+using namespace candidates;
 
 bool passes(const Candidate& c, const core::BeamFace& face, int height, double required)
 {
@@ -122,7 +57,7 @@ private slots:
         core::SuggestionRules rules;
         rules.face.width = width;
         const core::Suggester suggester(rules);
-        const std::vector<Candidate> all = buildable(rules.face);
+        const std::vector<Candidate> all = buildableFromTable(rules.face);
         for (int step = 0; step < 120; ++step) {
             const double required = 0.3 + step * 0.41;
             const auto passing = [&](const Candidate& c) {
