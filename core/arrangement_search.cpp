@@ -19,20 +19,6 @@ double totalOf(std::uint64_t key)
     return static_cast<double>(RankKey::unpack(key).thousandths) / 1000.0;
 }
 
-// The arrangement a key stands for, laid out in the groups: each diameter
-// from the largest down, ten pieces a group with the rest last.
-Arrangement arrangementOf(std::uint64_t key)
-{
-    Arrangement arrangement{};
-    std::size_t group = 0;
-    for (const Kind& kind : RankKey::unpack(key).kinds) {
-        for (int left = kind.pieces; left > 0; left -= maxPiecesPerGroup) {
-            arrangement.at(group++) = {kind.diameter, std::min(left, maxPiecesPerGroup)};
-        }
-    }
-    return arrangement;
-}
-
 std::optional<DesignOutcome> judge(std::uint64_t key, double required)
 {
     ProvidedArea provided;
@@ -40,22 +26,20 @@ std::optional<DesignOutcome> judge(std::uint64_t key, double required)
     return assessDesign(provided, required);
 }
 
-} // namespace
+// Within one class the totals only grow, so the approved arrangements are
+// one run: from the first that is not short of the required area to the
+// first with too much excess.
+struct Run {
+    std::span<const std::uint64_t>::iterator first; // the first not short of the area
+    std::span<const std::uint64_t>::iterator last;  // the first with too much excess
+    std::span<const std::uint64_t>::iterator end;   // of this class
+};
 
-Suggestion suggestAmong(std::span<const std::uint64_t> keys, std::span<const std::size_t> starts,
-                        double required, std::size_t rank)
+std::vector<Run> runsOf(std::span<const std::uint64_t> keys, std::span<const std::size_t> starts,
+                        double required)
 {
-    // Within one class the totals only grow, so the approved arrangements
-    // are one run: from the first that is not short of the required area to
-    // the first with too much excess.
-    struct Run {
-        std::span<const std::uint64_t>::iterator first; // the first not short of the area
-        std::span<const std::uint64_t>::iterator last;  // the first with too much excess
-        std::span<const std::uint64_t>::iterator end;   // of this class
-    };
     std::vector<Run> runs;
     runs.reserve(starts.size());
-    std::size_t approved = 0;
     for (std::size_t start = 0; start + 1 < starts.size(); ++start) {
         const auto begin = keys.begin() + static_cast<std::ptrdiff_t>(starts[start]);
         const auto end = keys.begin() + static_cast<std::ptrdiff_t>(starts[start + 1]);
@@ -70,9 +54,65 @@ Suggestion suggestAmong(std::span<const std::uint64_t> keys, std::span<const std
             return outcome && outcome->verdict == Verdict::Approved;
         });
         runs.push_back({first, last, end});
-        approved += static_cast<std::size_t>(last - first);
     }
+    return runs;
+}
 
+// Nothing approved: the least total that meets the area (the earlier class
+// first among equal totals), else the largest total of all.
+std::uint64_t fallbackOf(const std::vector<Run>& runs, std::uint64_t any)
+{
+    std::optional<std::uint64_t> meets;
+    std::uint64_t largest = any;
+    for (const Run& run : runs) {
+        if (run.first != run.end && (!meets || totalOf(*run.first) < totalOf(*meets))) {
+            meets = *run.first;
+        }
+        if (totalOf(*(run.end - 1)) > totalOf(largest)) {
+            largest = *(run.end - 1);
+        }
+    }
+    return meets.value_or(largest);
+}
+
+} // namespace
+
+Arrangement arrangementOf(std::uint64_t key)
+{
+    Arrangement arrangement{};
+    std::size_t group = 0;
+    for (const Kind& kind : RankKey::unpack(key).kinds) {
+        for (int left = kind.pieces; left > 0; left -= maxPiecesPerGroup) {
+            arrangement.at(group++) = {kind.diameter, std::min(left, maxPiecesPerGroup)};
+        }
+    }
+    return arrangement;
+}
+
+std::vector<std::uint64_t> approvedAmong(std::span<const std::uint64_t> keys,
+                                         std::span<const std::size_t> starts, double required)
+{
+    std::vector<std::uint64_t> approved;
+    for (const Run& run : runsOf(keys, starts, required)) {
+        approved.insert(approved.end(), run.first, run.last);
+    }
+    return approved;
+}
+
+std::uint64_t fallbackAmong(std::span<const std::uint64_t> keys,
+                            std::span<const std::size_t> starts, double required)
+{
+    return fallbackOf(runsOf(keys, starts, required), keys.front());
+}
+
+Suggestion suggestAmong(std::span<const std::uint64_t> keys, std::span<const std::size_t> starts,
+                        double required, std::size_t rank)
+{
+    const std::vector<Run> runs = runsOf(keys, starts, required);
+    std::size_t approved = 0;
+    for (const Run& run : runs) {
+        approved += static_cast<std::size_t>(run.last - run.first);
+    }
     if (approved > 0) {
         std::size_t index = rank % approved;
         for (const Run& run : runs) {
@@ -83,20 +123,7 @@ Suggestion suggestAmong(std::span<const std::uint64_t> keys, std::span<const std
             index -= length;
         }
     }
-
-    // Nothing approved: the least total that meets the area (the earlier
-    // class first among equal totals), else the largest total of all.
-    std::optional<std::uint64_t> meets;
-    std::uint64_t largest = keys.front();
-    for (const Run& run : runs) {
-        if (run.first != run.end && (!meets || totalOf(*run.first) < totalOf(*meets))) {
-            meets = *run.first;
-        }
-        if (totalOf(*(run.end - 1)) > totalOf(largest)) {
-            largest = *(run.end - 1);
-        }
-    }
-    return {arrangementOf(meets.value_or(largest)), 1};
+    return {arrangementOf(fallbackOf(runs, keys.front())), 1};
 }
 
 Suggestion ArrangementTable::suggest(double required, std::size_t rank) const

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // Suggested rebar arrangements: every way of filling up to three groups, each
 // of 1 to 10 pieces of one diameter, ranked for a required area.
@@ -39,6 +40,18 @@ struct Suggestion {
 [[nodiscard]] Suggestion suggestAmong(std::span<const std::uint64_t> keys,
                                       std::span<const std::size_t> starts, double required,
                                       std::size_t rank);
+
+// The arrangement a key (rank_key.h) stands for, laid out in the groups:
+// each diameter from the largest down, ten pieces a group with the rest last.
+[[nodiscard]] Arrangement arrangementOf(std::uint64_t key);
+
+// What suggestAmong chooses from: the approved keys in the ranking's
+// order; and, for when none is, the key it falls back on.
+[[nodiscard]] std::vector<std::uint64_t> approvedAmong(std::span<const std::uint64_t> keys,
+                                                       std::span<const std::size_t> starts,
+                                                       double required);
+[[nodiscard]] std::uint64_t fallbackAmong(std::span<const std::uint64_t> keys,
+                                          std::span<const std::size_t> starts, double required);
 
 // The ranked arrangements (arrangement_keys.h) and the lookups over them.
 // A lookup takes microseconds and reads only the parts of the table it needs.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/beam_face.h"
 
+#include "core/bar_sizes.h"
 #include "core/code_checks.h"
-#include "core/rebar_selection.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +18,7 @@ constexpr std::size_t largestKinds = ranking::groupCount;
 
 int millimetres(int diameterIndex)
 {
-    return static_cast<int>(decodeDiameter(diameterIndex));
+    return bars::millimetres(diameterIndex);
 }
 
 // A layer's bars, each diameter once, from the largest down.
@@ -163,13 +163,11 @@ bool isBuildable(std::span<const Kind> kinds, const BeamFace& face)
 
 bool spacedForCracks(std::span<const Kind> kinds, LayerSplit split, const BeamFace& face)
 {
-    const CheckedSection section = checkedSection(face);
     // The first layer holds the largest bars.
     const std::optional<double> spacing =
-        kinds.empty()
-            ? std::nullopt
-            : firstLayerSpacing(split.first, millimetres(kinds.front().diameter), section);
-    return !spacing || *spacing <= largestSpacing(section);
+        kinds.empty() ? std::nullopt
+                      : firstLayerSpacing(split.first, millimetres(kinds.front().diameter), face);
+    return !spacing || *spacing <= largestSpacing(face);
 }
 
 bool offers(const BeamFace& face, int diameterIndex)

@@ -14,6 +14,9 @@
 // diameters. Lengths are in millimetres.
 namespace core {
 
+// Wider or deeper than any beam, in mm: a larger number is taken for a mistake.
+inline constexpr int largestBeamSize = 100'000;
+
 // The concrete's specified strength f'c and the steel's yield strength fy, in MPa.
 struct Materials {
     int concrete = 25;
@@ -30,6 +33,13 @@ inline constexpr int smallestStockedDiameter = 4; // list index: T12
 inline constexpr Diameters stockedDiameters{((1ULL << (ranking::largestDiameterIndex + 1)) - 1) &
                                             ~((1ULL << smallestStockedDiameter) - 1)};
 
+// The diameters on hand unless the settings say otherwise: those Iranian
+// mills roll and sites stock, T12 to T32 but for T30.
+inline constexpr int unstockedDiameter = 12; // list index: T30
+inline constexpr Diameters defaultDiameters{((1ULL << (ranking::largestDiameterIndex + 1)) - 1) &
+                                            ~((1ULL << smallestStockedDiameter) - 1) &
+                                            ~(1ULL << unstockedDiameter)};
+
 // How far below the larger a second diameter may be, in steps of the whole
 // list: T32 goes with T30 or T28, whichever of them are on hand.
 inline constexpr int diametersInAStep = 2;
@@ -42,7 +52,7 @@ struct BeamFace {
     int stirrup = 10;   // the stirrup's diameter
     int aggregate = 25; // the largest aggregate
     int layers = 2;     // at most; 1 or 2
-    Diameters diameters = stockedDiameters;
+    Diameters diameters = defaultDiameters;
     Materials materials;
 
     friend bool operator==(const BeamFace&, const BeamFace&) = default;

@@ -2,8 +2,8 @@
 #include "core/buildable_arrangements.h"
 
 #include "core/arrangement_keys.h"
+#include "core/bar_sizes.h"
 #include "core/rank_key.h"
-#include "core/rebar_selection.h"
 
 #include <algorithm>
 #include <array>
@@ -49,7 +49,7 @@ struct Ranked {
 // this is holds more.
 int mostBars(const BeamFace& face, int diameterIndex)
 {
-    const int diameter = static_cast<int>(decodeDiameter(diameterIndex));
+    const int diameter = bars::millimetres(diameterIndex);
     int count = 0;
     while (count < largestPieces) {
         const std::array<Bars, 1> layer{{{diameter, count + 1}}};
@@ -78,7 +78,8 @@ std::vector<Ranked> buildable(const BeamFace& face)
     const auto mostOf = [&most](int diameter) {
         return most.at(static_cast<std::size_t>(diameter));
     };
-    std::vector<Ranked> found{{0, 0, 0, RankKey::pack({})}}; // nothing to build
+    // Every face has its corner bars: nothing at all is not suggested.
+    std::vector<Ranked> found;
     const auto add = [&](std::span<const Kind> kinds) {
         const auto split = layerSplit(kinds, face);
         if (split && spacedForCracks(kinds, *split, face)) {
@@ -128,10 +129,18 @@ BuildableArrangements::BuildableArrangements(const BeamFace& face) : m_face(face
         m_keys.push_back(ranked[i].key);
     }
     m_starts.push_back(m_keys.size());
+    m_byTotal = m_keys;
+    // Within a total, the ranking's order.
+    std::stable_sort(m_byTotal.begin(), m_byTotal.end(), [](std::uint64_t a, std::uint64_t b) {
+        return RankKey::unpack(a).thousandths < RankKey::unpack(b).thousandths;
+    });
 }
 
 Suggestion BuildableArrangements::suggest(double required, std::size_t rank) const
 {
+    if (m_keys.empty()) {
+        return {Arrangement{}, 1};
+    }
     return suggestAmong(m_keys, m_starts, required, rank);
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/code_checks.h"
 
+#include "core/bar_sizes.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace core {
 
@@ -14,11 +15,6 @@ constexpr double crushingStrain = 0.003; // of the concrete
 constexpr double steelModulus = 200'000; // Es
 constexpr double skinDepth = 900;        // deeper faces need skin bars
 constexpr double squareMmPerCm2 = 100;
-
-double barArea(double diameter)
-{
-    return std::numbers::pi / 4 * diameter * diameter / squareMmPerCm2;
-}
 
 int piecesOf(const std::vector<Bars>& layer)
 {
@@ -31,16 +27,6 @@ int piecesOf(const std::vector<Bars>& layer)
 
 } // namespace
 
-CheckedSection checkedSection(const BeamFace& face, double height)
-{
-    return {static_cast<double>(face.width),
-            height,
-            static_cast<double>(face.materials.concrete),
-            static_cast<double>(face.materials.steel),
-            static_cast<double>(face.cover),
-            static_cast<double>(face.stirrup)};
-}
-
 double stressBlockFactor(double concrete)
 {
     constexpr double upTo = 28;
@@ -48,66 +34,67 @@ double stressBlockFactor(double concrete)
     return std::clamp(0.85 - 0.05 * (concrete - upTo) / step, 0.65, 0.85);
 }
 
-std::optional<CodeCheck> checkSection(const LaidBars& bars, const CheckedSection& section,
+std::optional<CodeCheck> checkSection(const LaidBars& bars, const BeamFace& face, double height,
                                       double requiredArea)
 {
-    if (bars.first.empty() || section.height <= 0 || section.width <= 0 || section.concrete <= 0 ||
-        section.steel <= 0) {
+    const double width = face.width;
+    const double concrete = face.materials.concrete;
+    const double steel = face.materials.steel;
+    if (bars.first.empty() || height <= 0 || width <= 0 || concrete <= 0 || steel <= 0) {
         return std::nullopt;
     }
-    const double tensionFace = section.cover + section.stirrup;
+    const double tensionFace = face.cover + face.stirrup;
     const double largestFirst = bars.first.front().diameter;
     CodeCheck check;
     double moment = 0; // of the bars' areas about the tension face
     const auto add = [&check, &moment](const std::vector<Bars>& layer, double base) {
         for (const Bars& laid : layer) {
-            const double area = laid.count * barArea(laid.diameter);
+            const double area = laid.count * bars::trueArea(laid.diameter);
             check.providedArea += area;
             moment += area * (base + laid.diameter / 2.0);
         }
     };
     add(bars.first, tensionFace);
     add(bars.second, tensionFace + largestFirst + layerGap);
-    check.effectiveDepth = section.height - moment / check.providedArea;
-    check.extremeDepth = section.height - (tensionFace + largestFirst / 2);
+    check.effectiveDepth = height - moment / check.providedArea;
+    check.extremeDepth = height - (tensionFace + largestFirst / 2);
 
-    const double least = std::max(0.25 * std::sqrt(section.concrete), 1.4);
-    check.minimumArea = std::max(0.0, least / section.steel * section.width * check.effectiveDepth /
-                                          squareMmPerCm2);
+    const double least = std::max(0.25 * std::sqrt(concrete), 1.4);
+    check.minimumArea =
+        std::max(0.0, least / steel * width * check.effectiveDepth / squareMmPerCm2);
     check.minimumMet =
         check.providedArea >= check.minimumArea || check.providedArea >= 4.0 / 3.0 * requiredArea;
 
-    const double neutralAxis =
-        check.providedArea * squareMmPerCm2 * section.steel /
-        (0.85 * section.concrete * section.width * stressBlockFactor(section.concrete));
+    const double neutralAxis = check.providedArea * squareMmPerCm2 * steel /
+                               (0.85 * concrete * width * stressBlockFactor(concrete));
     check.strain = crushingStrain * (check.extremeDepth - neutralAxis) / neutralAxis;
-    check.strainLimit = section.steel / steelModulus + crushingStrain;
+    check.strainLimit = steel / steelModulus + crushingStrain;
     check.ductile = check.strain >= check.strainLimit;
-    check.skinNeeded = section.height > skinDepth;
+    check.skinNeeded = height > skinDepth;
     return check;
 }
 
-double largestSpacing(const CheckedSection& section)
+double largestSpacing(const BeamFace& face)
 {
-    const double serviceStress = 2.0 / 3.0 * section.steel;
+    const double serviceStress = 2.0 / 3.0 * face.materials.steel;
     const double ratio = 280 / serviceStress;
-    const double clearCover = section.cover + section.stirrup;
+    const double clearCover = face.cover + face.stirrup;
     return std::min(380 * ratio - 2.5 * clearCover, 300 * ratio);
 }
 
-std::optional<double> firstLayerSpacing(const LaidBars& bars, const CheckedSection& section)
+std::optional<double> firstLayerSpacing(const LaidBars& bars, const BeamFace& face)
 {
     return bars.first.empty()
                ? std::nullopt
-               : firstLayerSpacing(piecesOf(bars.first), bars.first.front().diameter, section);
+               : firstLayerSpacing(piecesOf(bars.first), bars.first.front().diameter, face);
 }
 
-std::optional<double> firstLayerSpacing(int pieces, double largest, const CheckedSection& section)
+std::optional<double> firstLayerSpacing(int pieces, double largest, const BeamFace& face)
 {
     if (pieces < 2) {
         return std::nullopt;
     }
-    const double between = section.width - 2 * (section.cover + section.stirrup) - largest;
+    const double between = face.width - 2 * (face.cover + face.stirrup) - largest;
     return between / (pieces - 1);
 }
 

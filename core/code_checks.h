@@ -13,19 +13,6 @@
 // stresses in MPa, areas in cm² as everywhere in the program.
 namespace core {
 
-// The face beyond its bars: its size, its materials and its cover.
-struct CheckedSection {
-    double width = 300;   // b
-    double height = 0;    // h; 0 when it is not known
-    double concrete = 25; // f'c
-    double steel = 400;   // fy
-    double cover = 40;    // clear cover to the stirrup
-    double stirrup = 10;  // the stirrup's diameter
-};
-
-// The face as the checks see it, its height given.
-[[nodiscard]] CheckedSection checkedSection(const BeamFace& face, double height = 0);
-
 // What the checks found.
 struct CodeCheck {
     double effectiveDepth = 0; // d: h less the bars' area-weighted centroid
@@ -37,34 +24,36 @@ struct CodeCheck {
     bool minimumMet = false;
     bool ductile = false;
     bool skinNeeded = false;
+
+    friend bool operator==(const CodeCheck&, const CodeCheck&) = default;
 };
 
 // β₁ of the concrete's stress block: 0.85 up to 28 MPa, 0.05 less for each
 // 7 MPa above, and never below 0.65.
 [[nodiscard]] double stressBlockFactor(double concrete);
 
-// The checks of the bars in the face, for the required area: nothing when
-// the face has no height, no bars, or no width or strength to check with.
+// The checks of the bars in the face of height h, for the required area:
+// nothing when the face has no height, no bars, or no width or strength to
+// check with.
 // A bar of the first layer has its centre at c + stirrup + d/2, one of the
 // second at c + stirrup + D₁ + 25 + d/2, with D₁ the first layer's largest.
 // The minimum is met by max(0.25·√f'c, 1.4)/fy·b·d or by 4/3 of the
 // required area; the face is ductile when ε_t reaches fy/200,000 + 0.003;
 // skin reinforcement is needed above 900 mm.
-[[nodiscard]] std::optional<CodeCheck>
-checkSection(const LaidBars& bars, const CheckedSection& section, double requiredArea);
+[[nodiscard]] std::optional<CodeCheck> checkSection(const LaidBars& bars, const BeamFace& face,
+                                                    double height, double requiredArea);
 
 // The largest centre-to-centre spacing of the first layer's bars that
 // controls cracking: min(380·(280/fs) - 2.5·cc, 300·(280/fs)), with
 // fs = 2/3·fy and cc = c + stirrup.
-[[nodiscard]] double largestSpacing(const CheckedSection& section);
+[[nodiscard]] double largestSpacing(const BeamFace& face);
 
 // The first layer's bars spread evenly between its two corner bars, their
 // centre-to-centre spacing: (b - 2·(c + stirrup) - D₁) / (n₁ - 1); nothing
 // for fewer than two bars.
-[[nodiscard]] std::optional<double> firstLayerSpacing(const LaidBars& bars,
-                                                      const CheckedSection& section);
+[[nodiscard]] std::optional<double> firstLayerSpacing(const LaidBars& bars, const BeamFace& face);
 // The same for a first layer of `pieces` bars, the largest `largest` mm.
 [[nodiscard]] std::optional<double> firstLayerSpacing(int pieces, double largest,
-                                                      const CheckedSection& section);
+                                                      const BeamFace& face);
 
 } // namespace core

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/design_check.h"
 
+#include "core/bar_sizes.h"
 #include "core/rebar_selection.h"
 
 #include <cmath>
@@ -9,11 +10,6 @@ namespace core {
 
 namespace {
 
-// Deliberately 3.14, not pi: engineers check these areas by hand with 3.14,
-// and the per-piece areas, the totals and so the verdicts at the 7 % edge
-// follow from it.
-constexpr double handCalculationPi = 3.14;
-constexpr double squareMillimetresPerCm2TimesFour = 400.0;
 constexpr double thousandths = 1000.0;
 // Added to the total in the percentage's divisor, so that with nothing
 // selected (a total of 0) the percentage stays finite. It is part of the
@@ -46,8 +42,7 @@ RebarGroup rebarGroup(float decodedDiameter, float decodedCount)
 
 double groupArea(RebarGroup group)
 {
-    const double diameter = group.diameter;
-    return diameter * diameter * handCalculationPi / squareMillimetresPerCm2TimesFour * group.count;
+    return bars::handArea(group.diameter, group.count);
 }
 
 double roundToThousandths(double x)

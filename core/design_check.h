@@ -27,6 +27,8 @@ enum class Verdict {
 struct ProvidedArea {
     std::array<double, 3> groupArea{};
     double total = 0.0; // (A1 + A2) + A3, rounded to three decimals
+
+    friend bool operator==(const ProvidedArea&, const ProvidedArea&) = default;
 };
 
 struct DesignOutcome {
@@ -34,9 +36,11 @@ struct DesignOutcome {
     double surplus = 0.0; // total - required
     double percent = 0.0; // surplus / (total + 0.001) * 100
     Verdict verdict = Verdict::Insufficient;
+
+    friend bool operator==(const DesignOutcome&, const DesignOutcome&) = default;
 };
 
-// Area of count pieces of one diameter: ((d² × 3.14) ÷ 400) × n, in that order.
+// Area of count pieces of one diameter: bars::handArea.
 double groupArea(RebarGroup group);
 
 // The double nearest to the exact value of x rounded to thousandths. Only an

@@ -45,9 +45,10 @@ public:
     // in the width: no two bars fit, or none lie close enough for crack control.
     [[nodiscard]] bool fitsNothing(std::optional<int> width) const;
 
-private:
+    // The buildable arrangements of a face of this width, or of the rules' width.
     [[nodiscard]] const BuildableArrangements& buildable(std::optional<int> width) const;
 
+private:
     SuggestionRules m_rules;
     // Each width's arrangements, ranked when first asked for (a millisecond
     // at most). A paste of many widths starts it again rather than grow.

@@ -7,6 +7,7 @@
 #include "core/design_check.h"
 #include "core/rank_key.h"
 #include "core/rebar_selection.h"
+#include "support/buildable_candidates.h"
 
 #include <QTest>
 
@@ -23,6 +24,7 @@ Q_DECLARE_METATYPE(std::vector<core::ranking::Kind>)
 namespace {
 
 using core::ranking::Kind;
+using namespace candidates;
 
 // Diameter list indexes.
 constexpr int t10 = 3;
@@ -36,10 +38,12 @@ constexpr int t28 = 11;
 constexpr int t30 = 12;
 constexpr int t32 = 13;
 
+// A face of every diameter a site may stock, T30 among them.
 core::BeamFace faceOf(int width)
 {
     core::BeamFace face;
     face.width = width;
+    face.diameters = core::stockedDiameters;
     return face;
 }
 
@@ -66,78 +70,6 @@ core::Arrangement groups(std::initializer_list<core::GroupChoice> used)
     core::Arrangement layout{};
     std::copy(used.begin(), used.end(), layout.begin());
     return layout;
-}
-
-// An arrangement of the program's table, as the plain model ranks it.
-struct Candidate {
-    std::vector<Kind> kinds;
-    core::Arrangement layout{};
-    int layers = 0;
-    int pieces = 0;
-    std::uint64_t thousandths = 0;
-};
-
-bool ranksBefore(const Candidate& a, const Candidate& b)
-{
-    const auto order = [](const Candidate& c) {
-        return std::tuple(c.layers, c.kinds.size(), c.pieces, c.thousandths);
-    };
-    if (order(a) != order(b)) {
-        return order(a) < order(b);
-    }
-    // Larger diameters first, then more of them.
-    for (std::size_t i = 0; i < std::min(a.kinds.size(), b.kinds.size()); ++i) {
-        if (a.kinds[i].diameter != b.kinds[i].diameter) {
-            return a.kinds[i].diameter > b.kinds[i].diameter;
-        }
-        if (a.kinds[i].pieces != b.kinds[i].pieces) {
-            return a.kinds[i].pieces > b.kinds[i].pieces;
-        }
-    }
-    return false;
-}
-
-double totalOf(const Candidate& c)
-{
-    return static_cast<double>(c.thousandths) / 1000.0;
-}
-
-bool approved(const Candidate& c, double required)
-{
-    core::ProvidedArea provided;
-    provided.total = totalOf(c);
-    const auto outcome = core::assessDesign(provided, required);
-    return outcome && outcome->verdict == core::Verdict::Approved;
-}
-
-// Every arrangement of the program's table that the face can hold.
-std::vector<Candidate> buildableFromTable(const core::BeamFace& face)
-{
-    std::vector<Candidate> found;
-    for (const std::uint64_t key : core::arrangementTable().keys()) {
-        const core::ranking::Rank rank = core::ranking::RankKey::unpack(key);
-        Candidate c;
-        for (const Kind& kind : rank.kinds) {
-            if (kind.pieces > 0) {
-                c.kinds.push_back(kind);
-            }
-        }
-        if (!core::isBuildable(c.kinds, face)) {
-            continue;
-        }
-        std::size_t group = 0;
-        for (const Kind& kind : c.kinds) {
-            for (int left = kind.pieces; left > 0; left -= 10) {
-                c.layout.at(group++) = {kind.diameter, std::min(left, 10)};
-            }
-        }
-        c.layers = core::layerSplit(c.kinds, face)->layers();
-        c.pieces = rank.pieces;
-        c.thousandths = rank.thousandths;
-        found.push_back(c);
-    }
-    std::sort(found.begin(), found.end(), ranksBefore);
-    return found;
 }
 
 } // namespace
@@ -337,8 +269,9 @@ void BuildableArrangementsTest::suggests_data()
     QTest::newRow("1.13: 2 T12, the corner bars")
         << 300 << 1.13 << 0 << groups({{t12, 2}}) << 2 << 0;
     QTest::newRow("4.8: 2 T18") << 300 << 4.8 << 0 << groups({{t18, 2}}) << 2 << 0;
-    QTest::newRow("0: nothing") << 300 << 0.0 << 0 << groups({}) << 0 << 0;
-    QTest::newRow("negative: nothing") << 300 << -1.0 << 0 << groups({}) << 0 << 0;
+    QTest::newRow("0: the corner bars, never nothing")
+        << 300 << 0.0 << 0 << groups({{t12, 2}}) << 2 << 0;
+    QTest::newRow("negative: the corner bars") << 300 << -1.0 << 0 << groups({{t12, 2}}) << 2 << 0;
     QTest::newRow("48.23, the most 300 holds: 6 T32")
         << 300 << 48.23 << 0 << groups({{t32, 6}}) << 3 << 3;
     QTest::newRow("180.4 at 1000: 23 T32, not three diameters")

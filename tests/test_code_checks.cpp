@@ -25,12 +25,11 @@ constexpr int t28 = 11;
 constexpr int t30 = 12;
 constexpr int t32 = 13;
 
-core::CheckedSection sectionOf(double width, double height)
+core::BeamFace faceOf(double width)
 {
-    core::CheckedSection section;
-    section.width = width;
-    section.height = height;
-    return section;
+    core::BeamFace face;
+    face.width = static_cast<int>(width);
+    return face;
 }
 
 // The bars laid in the face as the beam face's rules lay them.
@@ -86,8 +85,7 @@ private slots:
         QFETCH(double, minimum);
         QFETCH(double, strain);
 
-        const auto check =
-            core::checkSection(laid(kinds, width), sectionOf(width, height), required);
+        const auto check = core::checkSection(laid(kinds, width), faceOf(width), height, required);
         QVERIFY(check.has_value());
         QCOMPARE(std::round(check->effectiveDepth * 10) / 10, depth);
         QCOMPARE(std::round(check->minimumArea * 100) / 100, minimum);
@@ -133,7 +131,7 @@ private slots:
         QFETCH(double, height);
         const core::LaidBars bars{{{30, 4}}, {}};
 
-        const auto check = core::checkSection(bars, sectionOf(width, height), required);
+        const auto check = core::checkSection(bars, faceOf(width), height, required);
         QVERIFY(check.has_value());
         QTEST(check->minimumMet, "minimumMet");
         QTEST(check->ductile, "ductile");
@@ -160,18 +158,18 @@ private slots:
     void checksNothingWithoutHeightOrBars()
     {
         const core::LaidBars bars{{{20, 4}}, {}};
-        QVERIFY(!core::checkSection(bars, sectionOf(300, 0), 12.5));
-        QVERIFY(!core::checkSection({}, sectionOf(300, 500), 12.5));
-        QVERIFY(core::checkSection(bars, sectionOf(300, 500), 12.5));
+        QVERIFY(!core::checkSection(bars, faceOf(300), 0, 12.5));
+        QVERIFY(!core::checkSection({}, faceOf(300), 500, 12.5));
+        QVERIFY(core::checkSection(bars, faceOf(300), 500, 12.5));
     }
 
     void usesTheRowsConcrete()
     {
         // A stronger concrete lifts the minimum (0.25·√45 > 1.4) and the
         // ductility: 4 T30 at 300 × 500 is ductile in C45.
-        core::CheckedSection section = sectionOf(300, 500);
-        section.concrete = 45;
-        const auto check = core::checkSection(laid({{t30, 4}}, 300), section, 28.24);
+        core::BeamFace face = faceOf(300);
+        face.materials.concrete = 45;
+        const auto check = core::checkSection(laid({{t30, 4}}, 300), face, 500, 28.24);
         QVERIFY(check.has_value());
         QCOMPARE(std::round(check->minimumArea * 100) / 100, 5.13);
         QVERIFY(check->ductile);
@@ -198,11 +196,11 @@ private slots:
         QFETCH(double, width);
         QFETCH(int, pieces);
         QFETCH(bool, met);
-        const core::CheckedSection section = sectionOf(width, 500);
-        const auto spacing = core::firstLayerSpacing({{{32, pieces}}, {}}, section);
+        const core::BeamFace face = faceOf(width);
+        const auto spacing = core::firstLayerSpacing({{{32, pieces}}, {}}, face);
         QVERIFY(spacing.has_value());
-        QCOMPARE(core::largestSpacing(section), 274.0);
-        QCOMPARE(*spacing <= core::largestSpacing(section), met);
+        QCOMPARE(core::largestSpacing(face), 274.0);
+        QCOMPARE(*spacing <= core::largestSpacing(face), met);
     }
 
     void laysBarsAsTheFaceRulesDo()
@@ -211,7 +209,7 @@ private slots:
         QCOMPARE(bars.first.size(), std::size_t{1});
         QCOMPARE(bars.first.front().diameter, 32);
         QCOMPARE(bars.second.front().diameter, 30);
-        QVERIFY(!core::firstLayerSpacing({{{20, 1}}, {}}, sectionOf(300, 500)));
+        QVERIFY(!core::firstLayerSpacing({{{20, 1}}, {}}, faceOf(300)));
     }
 };
 

@@ -435,7 +435,7 @@ void ExportCommandTest::importsStories()
     const QStringList lines = QString::fromUtf8(read(out)).trimmed().split(u'\n');
     QCOMPARE(lines.size(), rows + 1);
     // The copy's columns say where each row lies, in the export's order.
-    QVERIFY2(lines.at(0).startsWith(ui::texts::storyHeader + u'\t' + ui::texts::sectionNameHeader),
+    QVERIFY2(lines.at(0).startsWith(ui::texts::storyHeader + u'\t' + ui::texts::beamLabelHeader),
              qPrintable(lines.at(0)));
     const QString first = stories == QStringList{u"Story1"_qs} ? u"Story1"_qs : u"Story2"_qs;
     QVERIFY2(lines.at(1).startsWith(first + u"\tB1\t"_qs + u"بالا، "_qs), qPrintable(lines.at(1)));

@@ -256,7 +256,7 @@ void ReportTest::pdfReport()
     for (int page = 1; page <= pages; ++page) {
         const QString text = pageText(path, page);
         for (const QString& header :
-             {ui::texts::rowNumberHeader, ui::texts::sectionNameHeader, ui::texts::verdictHeader,
+             {ui::texts::rowNumberHeader, ui::texts::beamLabelHeader, ui::texts::verdictHeader,
               ui::texts::reportPage.arg(page).arg(pages)}) {
             QVERIFY2(text.contains(comparable(header)),
                      qPrintable(QStringLiteral("page %1: %2").arg(page).arg(header)));
@@ -392,7 +392,7 @@ void ReportTest::workbook()
         return cells.at(row).toArray().at(column).toArray();
     };
     const QJsonArray header = cells.at(0).toArray();
-    QCOMPARE(header.at(1).toArray().at(0).toString(), ui::texts::sectionNameHeader);
+    QCOMPARE(header.at(1).toArray().at(0).toString(), ui::texts::beamLabelHeader);
     QCOMPARE(header.at(3).toArray().at(0).toString(), ui::texts::widthHeader);
     QCOMPARE(header.at(4).toArray().at(0).toString(), ui::texts::heightHeader);
     QCOMPARE(header.at(6).toArray().at(0).toString(), ui::texts::layersHeader);

@@ -185,7 +185,7 @@ void SectionFileTest::readsUnderEveryLocale()
     QCOMPARE(row.required, saved.required);
     QCOMPARE(row.faceWidth, saved.faceWidth);
     QCOMPARE(row.summary, saved.summary);
-    QCOMPARE(row.outcome->verdict, saved.outcome->verdict);
+    QCOMPARE(row.design.outcome->verdict, saved.design.outcome->verdict);
     QVERIFY(row.byHand);
 
     // A file of an older program, numbers as typed only: read by the reader's

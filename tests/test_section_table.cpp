@@ -7,6 +7,7 @@
 #include "sections/pasted_sections.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
+#include "sections/section_order.h"
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
 #include "support/every_arrangement.h"
@@ -74,6 +75,9 @@ private slots:
     void checksAgainstCode_data();
     void checksAgainstCode();
     void checksWithRowsConcrete();
+    void sortsEveryColumn_data();
+    void sortsEveryColumn();
+    void namesTheBeamLabel();
     void passesModelTester();
     void saysRecoveryCopyFails();
     void refusesPasteLargerThanFile();
@@ -377,7 +381,7 @@ void SectionTableTest::addsAndRemovesRows()
 
 void SectionTableTest::copiesForSpreadsheet()
 {
-    const QString header = QStringList{ui::texts::sectionNameHeader,  ui::texts::requiredAreaHeader,
+    const QString header = QStringList{ui::texts::beamLabelHeader,    ui::texts::requiredAreaHeader,
                                        ui::texts::widthHeader,        ui::texts::heightHeader,
                                        ui::texts::arrangementHeader,  ui::texts::layersHeader,
                                        ui::texts::providedAreaHeader, ui::texts::verdictHeader,
@@ -426,8 +430,8 @@ void SectionTableTest::suggestsForRowWidth_data()
                                          << "4" << approved;
     QTest::newRow("two layers") << "28.24"
                                 << ""
-                                << "4 T 30"
-                                << "2 + 2" << approved;
+                                << "6 T 25"
+                                << "4 + 2" << approved;
     QTest::newRow("its own width") << "57.96"
                                    << "400"
                                    << "10 T 28"
@@ -442,10 +446,10 @@ void SectionTableTest::suggestsForRowWidth_data()
                                             << ""
                                             << "2 T 12"
                                             << "2" << uneconomical;
-    QTest::newRow("nothing required") << "0"
-                                      << "300"
-                                      << ""
-                                      << "" << approved;
+    QTest::newRow("nothing required: the corner bars") << "0"
+                                                       << "300"
+                                                       << "2 T 12"
+                                                       << "2" << ui::texts::uneconomical.trimmed();
     QTest::newRow("unreadable width") << "12.5"
                                       << "wide"
                                       << ""
@@ -566,8 +570,8 @@ void SectionTableTest::checksAgainstCode_data()
         << u"1.13"_qs << u""_qs << u"500"_qs << suggested << u"2 T 12"_qs
         << met + separator + ui::texts::checkLeastBuildable << false;
     QTest::newRow("two layers, not ductile")
-        << u"28.24"_qs << u""_qs << u"500"_qs << suggested << u"4 T 30"_qs
-        << u"شکل‌پذیری کافی نیست (εt = 0.0033 < 0.0050)"_qs << true;
+        << u"28.24"_qs << u""_qs << u"500"_qs << suggested << u"6 T 25"_qs
+        << u"شکل‌پذیری کافی نیست (εt = 0.0030 < 0.0050)"_qs << true;
     QTest::newRow("ten bars in two layers, not ductile")
         << u"57.96"_qs << u"400"_qs << u"600"_qs << suggested << u"10 T 28"_qs
         << u"شکل‌پذیری کافی نیست (εt = 0.0017 < 0.0050)"_qs << true;
@@ -632,7 +636,7 @@ void SectionTableTest::checksAgainstCode()
     QCOMPARE(cell.data(Qt::ForegroundRole).isValid(), fails);
     // A check not met takes the row out of the approved ones.
     const ui::VerdictCounts counts = ui::verdictCounts(table.sections());
-    const bool approved = table.section(0).outcome->verdict == core::Verdict::Approved;
+    const bool approved = table.section(0).design.outcome->verdict == core::Verdict::Approved;
     QCOMPARE(counts.approved, approved && !table.section(0).checkFails ? 1 : 0);
     QCOMPARE(counts.failsCode, approved && table.section(0).checkFails ? 1 : 0);
     // The height travels with the row through the file.
@@ -650,14 +654,14 @@ void SectionTableTest::checksWithRowsConcrete()
     document.paste(u"B1\t28.24\nB2\t28.24"_qs);
     document.editCell(0, SectionTable::Height, u"500"_qs);
     document.editCell(1, SectionTable::Height, u"500"_qs);
-    const QString notDuctile = u"شکل‌پذیری کافی نیست (εt = 0.0033 < 0.0050)"_qs;
+    const QString notDuctile = u"شکل‌پذیری کافی نیست (εt = 0.0030 < 0.0050)"_qs;
     QCOMPARE(shown(table, 0, SectionTable::Check), notDuctile);
 
     core::SuggestionRules stronger;
     stronger.face.materials.concrete = 30;
     document.setSuggestionRules(stronger);
     QCOMPARE(shown(table, 0, SectionTable::Check),
-             u"شکل‌پذیری کافی نیست (εt = 0.0044 < 0.0050)"_qs);
+             u"شکل‌پذیری کافی نیست (εt = 0.0041 < 0.0050)"_qs);
     document.history().undo();
     QCOMPARE(shown(table, 1, SectionTable::Check), notDuctile);
 
@@ -667,6 +671,46 @@ void SectionTableTest::checksWithRowsConcrete()
     const ui::SectionFile read =
         ui::readSectionFile(ui::sectionFileBytes({graded}, {}), QLocale::c());
     QCOMPARE(read.sections.front().concrete, std::optional(45));
+}
+
+void SectionTableTest::sortsEveryColumn_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("names");
+
+    // B1: 600 deep and met; B2: 100 deep, too shallow for any bars; B3: no height.
+    QTest::newRow("height") << int(SectionTable::Height)
+                            << QStringList{u"B3"_qs, u"B2"_qs, u"B1"_qs};
+    QTest::newRow("check, not met first")
+        << int(SectionTable::Check) << QStringList{u"B2"_qs, u"B3"_qs, u"B1"_qs};
+    QTest::newRow("width, as numbers")
+        << int(SectionTable::Width) << QStringList{u"B3"_qs, u"B2"_qs, u"B1"_qs};
+}
+
+// A click on any header sorts by its column.
+void SectionTableTest::sortsEveryColumn()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, names);
+
+    ui::SectionDocument document(QLocale::c(), core::SuggestionRules{});
+    document.paste(u"B1\t12.5\t1000\t600\nB2\t28.24\t300\t100\nB3\t12.5\t\t"_qs,
+                   ui::PasteColumns{0, 1, 2, 3});
+    ui::SectionOrder order;
+    order.setSourceModel(document.model());
+    order.sort(column, Qt::AscendingOrder);
+    QStringList sorted;
+    for (int row = 0; row < order.rowCount(); ++row) {
+        sorted.append(order.index(row, SectionTable::Name).data(Qt::EditRole).toString());
+    }
+    QCOMPARE(sorted, names);
+}
+
+void SectionTableTest::namesTheBeamLabel()
+{
+    const SectionTable table(QLocale::c());
+    QCOMPARE(table.headerData(SectionTable::Name, Qt::Horizontal, Qt::DisplayRole).toString(),
+             u"نام تیر"_qs);
 }
 
 void SectionTableTest::passesModelTester()

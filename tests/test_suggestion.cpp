@@ -282,7 +282,8 @@ void SuggestionTest::followsSettings()
     whenDialogShows([](QDialog* dialog) {
         for (auto* box : dialog->findChild<QWidget*>(QString::fromLatin1(ui::settingsDiametersName))
                              ->findChildren<QCheckBox*>()) {
-            QVERIFY(box->isChecked());
+            // T30 is not on hand unless the settings say so.
+            QCOMPARE(box->isChecked(), box->text() != u"T 30");
             box->setChecked(box->text() != u"T 32");
         }
         dialog->accept();
@@ -312,8 +313,8 @@ void SuggestionTest::readsKeptDiameters_data()
     QTest::addColumn<QVariantMap>("kept");
     QTest::addColumn<QList<int>>("onHand"); // list indexes
 
-    const QList<int> stocked{4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    QTest::newRow("nothing kept") << QVariantMap{} << stocked;
+    const QList<int> defaults{4, 5, 6, 7, 8, 9, 10, 11, 13}; // all but T30
+    QTest::newRow("nothing kept: all but T30") << QVariantMap{} << defaults;
     QTest::newRow("kept") << QVariantMap{{u"diameters"_qs, QStringList{u"16"_qs, u"32"_qs}}}
                           << QList<int>{6, 13};
     QTest::newRow("one kept") << QVariantMap{{u"diameters"_qs, u"25"_qs}} << QList<int>{10};
@@ -324,12 +325,13 @@ void SuggestionTest::readsKeptDiameters_data()
         << QVariantMap{{u"smallestDiameter"_qs, 8}, {u"largestDiameter"_qs, 14}}
         << QList<int>{4, 5};
     QTest::newRow("the range T6 to T10: none stocked, the defaults")
-        << QVariantMap{{u"smallestDiameter"_qs, 6}, {u"largestDiameter"_qs, 10}} << stocked;
+        << QVariantMap{{u"smallestDiameter"_qs, 6}, {u"largestDiameter"_qs, 10}} << defaults;
     QTest::newRow("24 is no diameter: the defaults")
-        << QVariantMap{{u"diameters"_qs, QStringList{u"20"_qs, u"24"_qs}}} << stocked;
+        << QVariantMap{{u"diameters"_qs, QStringList{u"20"_qs, u"24"_qs}}} << defaults;
     QTest::newRow("T10 is not stocked: the defaults")
-        << QVariantMap{{u"diameters"_qs, QStringList{u"10"_qs, u"12"_qs}}} << stocked;
-    QTest::newRow("none: the defaults") << QVariantMap{{u"diameters"_qs, QStringList{}}} << stocked;
+        << QVariantMap{{u"diameters"_qs, QStringList{u"10"_qs, u"12"_qs}}} << defaults;
+    QTest::newRow("none: the defaults")
+        << QVariantMap{{u"diameters"_qs, QStringList{}}} << defaults;
 }
 
 void SuggestionTest::readsKeptDiameters()
@@ -362,7 +364,9 @@ void SuggestionTest::readsKeptDiameters()
 // and says why.
 void SuggestionTest::refusesNoRoomForLargest()
 {
-    ui::SuggestionSettingsDialog dialog(core::SuggestionRules{});
+    core::SuggestionRules everyStocked;
+    everyStocked.face.diameters = core::stockedDiameters;
+    ui::SuggestionSettingsDialog dialog(everyStocked);
     auto* width = dialog.findChild<QSpinBox*>(QString::fromLatin1(ui::settingsWidthName));
     auto* problem = dialog.findChild<QLabel*>(QString::fromLatin1(ui::settingsProblemName));
     auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);

@@ -10,17 +10,21 @@ int MemoryForm::selectedIndex(RebarList list) const
     return m_indexes.at(slot(list));
 }
 
-QString MemoryForm::selectedText(RebarList list) const
+QString listItemText(ListKind kind, int index)
 {
-    const int index = selectedIndex(list);
     const auto at = static_cast<std::size_t>(index);
-    const bool counts = list.kind == ListKind::Count;
+    const bool counts = kind == ListKind::Count;
     const std::size_t items = counts ? core::countItems.size() : core::diameterItems.size();
     if (index < 0 || at >= items) {
         return {};
     }
     const std::string_view item = counts ? core::countItems.at(at) : core::diameterItems.at(at);
     return QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size()));
+}
+
+QString MemoryForm::selectedText(RebarList list) const
+{
+    return listItemText(list.kind, selectedIndex(list));
 }
 
 void MemoryForm::setSelectedIndex(RebarList list, int index)

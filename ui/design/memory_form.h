@@ -10,9 +10,12 @@
 
 namespace ui {
 
+// The text of a list's item as the window's list shows it, blanks kept;
+// empty for an index outside the list.
+[[nodiscard]] QString listItemText(ListKind kind, int index);
+
 // A form without a window: lists hold an index, fields and display strings
-// hold text. The sections table runs the commands on one per row, so that a
-// row shows exactly what the window would.
+// hold text, so that the commands can run where no window is.
 class MemoryForm : public DesignForm {
 public:
     [[nodiscard]] int selectedIndex(RebarList list) const override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/section_size.h"
 
+#include "core/beam_face.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -13,7 +15,6 @@ namespace {
 // centimetres' names, nor 10 cm in millimetres'.
 constexpr double millimetreNames = 100.0;
 constexpr double centimetre = 10.0;
-constexpr double largestSize = 100'000.0;
 // No concrete is weaker, nor stronger, than these grades (MPa).
 constexpr int weakestGrade = 10;
 constexpr int strongestGrade = 200;
@@ -34,7 +35,8 @@ std::optional<SectionSize> sectionSize(const QString& name)
         width *= centimetre;
         height *= centimetre;
     }
-    if (!(width >= 1.0 && height >= 1.0 && width <= largestSize && height <= largestSize)) {
+    if (!(width >= 1.0 && height >= 1.0 && width <= core::largestBeamSize &&
+          height <= core::largestBeamSize)) {
         return std::nullopt;
     }
     return SectionSize{static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};

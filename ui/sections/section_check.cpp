@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/section_check.h"
 
-#include "core/code_checks.h"
+#include "core/face_design.h"
 #include "sections/check_texts.h"
 #include "sections/section_table.h"
 
@@ -20,9 +20,10 @@ QString fixed(double value, int decimals)
 
 } // namespace
 
-SectionCheck checkOf(const Section& section, const core::SuggestionRules& rules, FaceLimit limit)
+SectionCheck checkOf(const Section& section)
 {
-    if (!section.outcome) {
+    const core::FaceDesign& design = section.design;
+    if (!design.outcome) {
         return {};
     }
     QStringList found;
@@ -31,31 +32,23 @@ SectionCheck checkOf(const Section& section, const core::SuggestionRules& rules,
         found.append(text);
         fails = true;
     };
-    core::BeamFace face = rules.face;
-    face.width = section.faceWidth.millimetres.value_or(face.width);
-    const std::vector<core::ranking::Kind> kinds = core::kindsOf(section.arrangement);
-    const std::optional<core::LayerSplit> split = core::layerSplit(kinds, face);
-    if (!kinds.empty() && !split) {
+    if (!design.fits) {
         fail(texts::checkDoesNotFit);
     }
     std::vector<QString> notes;
-    if (limit == FaceLimit::LeastBuildable) {
+    if (design.limit == core::FaceLimit::LeastBuildable) {
         notes.push_back(texts::checkLeastBuildable);
-    } else if (limit == FaceLimit::TooSmall) {
+    } else if (design.limit == core::FaceLimit::TooSmall) {
         notes.push_back(texts::checkTooSmall);
+    } else if (design.limit == core::FaceLimit::MinimumGoverns) {
+        notes.push_back(texts::checkMinimumGoverns);
     }
     if (!section.faceHeight.readable) {
         fail(texts::checkUnreadableHeight);
     } else if (!section.faceHeight.millimetres) {
         notes.push_back(texts::checkNoHeight);
-    } else if (split) {
-        face.materials.concrete = section.concrete.value_or(face.materials.concrete);
-        face.materials.steel = section.steel.value_or(face.materials.steel);
-        const core::CheckedSection checked =
-            core::checkedSection(face, *section.faceHeight.millimetres);
-        const core::LaidBars bars = core::laidBars(kinds, *split);
-        if (const std::optional<core::CodeCheck> check =
-                core::checkSection(bars, checked, section.required.value_or(0.0))) {
+    } else if (design.checks) {
+        if (const std::optional<core::CodeCheck>& check = design.checks->code) {
             if (!check->minimumMet) {
                 fail(texts::checkBelowMinimum.arg(fixed(check->minimumArea, 2)));
             }
@@ -67,14 +60,13 @@ SectionCheck checkOf(const Section& section, const core::SuggestionRules& rules,
                 notes.push_back(texts::checkSkinNeeded);
             }
         }
-        const std::optional<double> spacing = core::firstLayerSpacing(bars, checked);
-        const double largest = core::largestSpacing(checked);
-        if (spacing && *spacing > largest) {
-            fail(texts::checkSpacing.arg(fixed(*spacing, 0), fixed(largest, 0)));
+        if (!design.checks->spacingMet) {
+            fail(texts::checkSpacing.arg(fixed(design.checks->spacing.value_or(0.0), 0),
+                                         fixed(design.checks->largestSpacing, 0)));
         }
     }
     // Without bars there is nothing for the code to check.
-    if (!fails && section.faceHeight.millimetres && split) {
+    if (!fails && design.checks) {
         found.prepend(texts::checkMet);
     }
     for (const QString& note : notes) {

@@ -3,7 +3,9 @@
 
 #include "sections/section_table.h"
 
+#include <QCollator>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -35,6 +37,13 @@ struct SectionColumn {
     // The cell as a number, where it reads as a finite one: what a
     // spreadsheet gets.
     std::optional<double> (*value)(const Section& section) = nullptr;
+    // How a click on its header sorts it: -1, 0 or 1 as a is before, with
+    // or after b.
+    int (*compare)(const Section& a, const Section& b, const QCollator& collator) = nullptr;
+    // What a screen reader hears for an empty cell.
+    QString emptyText;
+    // Texts it usually holds, which its first width fits besides its header.
+    QStringList samples;
 };
 
 // The columns in the table's order (SectionTable::Column): the one list the
@@ -45,6 +54,8 @@ const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns();
 // The columns a copy or an export carries, in order: those that say where
 // an imported row lies only when one of its rows was imported.
 std::vector<int> columnsFor(bool imported);
+// The last column the table shows, which takes the rest of its width.
+int lastTableColumn();
 bool anyImported(const std::vector<Section>& sections);
 
 // The report's and the workbook's first column, the row's number, and its

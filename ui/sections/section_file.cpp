@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/section_file.h"
 
-#include "core/rebar_selection.h"
+#include "core/bar_sizes.h"
 #include "design/area_number.h"
 #include "files/file_problem.h"
 #include "files/whole_file.h"
@@ -80,12 +80,6 @@ std::optional<int> wholeNumber(const QJsonValue& value, int low, int high)
     return static_cast<int>(number);
 }
 
-int diameterOf(int index)
-{
-    const float diameter = core::decodeDiameter(index);
-    return diameter < 0 ? 0 : static_cast<int>(diameter);
-}
-
 // JSON written by hand: building QJsonObjects for every row and group takes
 // several times as long as the file takes to write.
 void appendString(QString& out, const QString& text)
@@ -131,7 +125,7 @@ void appendGroup(QString& out, core::GroupChoice group)
     out += u'{';
     if (group.diameterIndex >= 0) {
         appendKey(out, diameterKey);
-        out += QString::number(diameterOf(group.diameterIndex));
+        out += QString::number(core::bars::millimetres(group.diameterIndex));
     }
     if (group.countIndex >= 0) {
         if (group.diameterIndex >= 0) {
@@ -181,7 +175,7 @@ void appendPlace(QString& out, const BeamPlace& place)
     }
 }
 
-void appendSection(QString& out, const Section& section)
+void appendSection(QString& out, const SectionInput& section)
 {
     out += u'{';
     appendText(out, nameKey, section.name);
@@ -244,7 +238,7 @@ std::optional<core::GroupChoice> readGroup(const QJsonValue& value, QString& err
         const std::optional<int> millimetres =
             wholeNumber(object.value(diameterKey), 0, std::numeric_limits<int>::max());
         const std::optional<int> index =
-            millimetres ? core::diameterIndexOf(*millimetres) : std::nullopt;
+            millimetres ? core::bars::indexOf(*millimetres) : std::nullopt;
         if (!index) {
             error = texts::fileBadDiameter.arg(object.value(diameterKey).toVariant().toString());
             return std::nullopt;
@@ -318,7 +312,8 @@ std::optional<BeamPlace> readPlace(const QJsonObject& object, QString& error)
     return place;
 }
 
-std::optional<Section> readSection(const QJsonValue& value, const QLocale& locale, QString& error)
+std::optional<SectionInput> readSection(const QJsonValue& value, const QLocale& locale,
+                                        QString& error)
 {
     const QJsonObject object = value.toObject();
     for (const QLatin1StringView key : {nameKey, areaKey}) {
@@ -327,7 +322,7 @@ std::optional<Section> readSection(const QJsonValue& value, const QLocale& local
             return std::nullopt;
         }
     }
-    Section section;
+    SectionInput section;
     section.name = object.value(nameKey).toString();
     section.area = object.value(areaKey).toString();
     if (object.contains(widthKey)) {
@@ -472,7 +467,7 @@ SectionFile readSectionFile(const QByteArray& bytes, const QLocale& locale)
     read.sections.reserve(static_cast<std::size_t>(rows.size()));
     for (qsizetype row = 0; row < rows.size(); ++row) {
         QString error;
-        std::optional<Section> section = readSection(rows.at(row), locale, error);
+        std::optional<SectionInput> section = readSection(rows.at(row), locale, error);
         if (!section) {
             return refused(texts::fileBadRow.arg(QString::number(row + 1), error));
         }

@@ -53,7 +53,7 @@ QByteArray sectionFileBytes(const std::vector<Section>& sections,
 // What a file holds: its rows, as stored and not yet judged (SectionTable::judged),
 // or, when it cannot be opened whole, why not.
 struct SectionFile {
-    std::vector<Section> sections;
+    std::vector<SectionInput> sections;
     // The rules the rows were kept with; nothing for a file of a version
     // before rules were kept, which opens with the table's.
     std::optional<core::SuggestionRules> rules;

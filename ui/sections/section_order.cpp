@@ -1,35 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/section_order.h"
 
+#include "sections/section_columns.h"
 #include "sections/section_table.h"
 
 #include <QLocale>
 
 namespace ui {
-
-namespace {
-
-// The verdicts from the most pressing: too little steel, then too much.
-int urgency(core::Verdict verdict)
-{
-    switch (verdict) {
-    case core::Verdict::Insufficient:
-        return 0;
-    case core::Verdict::Uneconomical:
-        return 1;
-    case core::Verdict::Approved:
-        return 2;
-    }
-    return 3;
-}
-
-// -1, 0 or 1 as a is before, with or after b.
-template <typename T> int compared(const T& a, const T& b)
-{
-    return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-} // namespace
 
 SectionOrder::SectionOrder(QObject* parent)
     : QSortFilterProxyModel(parent), m_collator(QLocale(QLocale::Persian, QLocale::Iran))
@@ -78,42 +55,7 @@ bool SectionOrder::lessThan(const QModelIndex& left, const QModelIndex& right) c
         // this comparison for a descending sort.
         return sortOrder() == Qt::AscendingOrder ? a.readable() : b.readable();
     }
-    int order = 0;
-    switch (column) {
-    case SectionTable::Story:
-        order = m_collator.compare(a.place.story, b.place.story);
-        break;
-    case SectionTable::Name:
-        order = m_collator.compare(a.name, b.name);
-        break;
-    case SectionTable::Position:
-        order = compared(positionOrder(a.place), positionOrder(b.place));
-        break;
-    case SectionTable::RequiredArea:
-        order = compared(a.required.value_or(0.0), b.required.value_or(0.0));
-        break;
-    case SectionTable::Width:
-        order = m_collator.compare(a.width, b.width);
-        break;
-    case SectionTable::Arrangement:
-        order = m_collator.compare(a.summary, b.summary);
-        break;
-    case SectionTable::Layers:
-        order = m_collator.compare(a.layers, b.layers);
-        break;
-    case SectionTable::ProvidedArea:
-        order = a.outcome && b.outcome
-                    ? compared(a.outcome->provided.total, b.outcome->provided.total)
-                    : 0;
-        break;
-    case SectionTable::Verdict:
-        order = a.outcome && b.outcome
-                    ? compared(urgency(a.outcome->verdict), urgency(b.outcome->verdict))
-                    : 0;
-        break;
-    default:
-        break;
-    }
+    const int order = sectionColumns().at(column).compare(a, b, m_collator);
     if (order == 0) {
         // Equal keys in the table's own order, whichever way the column
         // sorts: a row that changes goes back among its equals where a

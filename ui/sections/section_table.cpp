@@ -2,17 +2,12 @@
 #include "sections/section_table.h"
 
 #include "design/area_number.h"
-#include "design/design_command.h"
-#include "design/design_texts.h"
-#include "design/memory_form.h"
-#include "design/suggest_command.h"
 #include "import/beam_design_export.h"
 #include "import/section_size.h"
-#include "sections/check_texts.h"
 #include "sections/pasted_sections.h"
-#include "sections/section_check.h"
 #include "sections/section_columns.h"
 #include "sections/section_texts.h"
+#include "sections/section_words.h"
 
 #include <QStringList>
 
@@ -23,74 +18,6 @@
 namespace ui {
 
 namespace {
-
-// Wider than any beam; a number beyond it is taken for a mistake.
-constexpr double widestBeam = 100'000.0;
-
-// The groups as the summary line writes them, blanks folded, "+" between.
-QString groupsOf(const MemoryForm& form)
-{
-    QStringList groups;
-    for (int group = 0; group < rebarGroupCount; ++group) {
-        const QString shown = (form.displayString({group, ListKind::Count}) +
-                               form.displayString({group, ListKind::Diameter}))
-                                  .simplified();
-        if (!shown.isEmpty()) {
-            groups.append(shown);
-        }
-    }
-    return groups.join(QStringLiteral(" + "));
-}
-
-// Why a row has no verdict when its area is not a number: an imported row
-// says what the export held there, or that the table does not take it.
-QString noAreaVerdict(const Section& section)
-{
-    if (section.area.trimmed().compare(QLatin1StringView("o/s"), Qt::CaseInsensitive) == 0) {
-        return texts::overstressed;
-    }
-    if (isAreaBeyondTable(section.area)) {
-        return texts::areaBeyondTable;
-    }
-    if (section.place.imported() && section.area.trimmed().isEmpty()) {
-        return texts::noAreaExported;
-    }
-    return texts::enterNumber.trimmed();
-}
-
-// What the design command wrote on the form, as the row shows it: the
-// arrangement, its area and its verdict, or the request for a number.
-void showOutcome(Section& section, const MemoryForm& form,
-                 const std::optional<core::DesignOutcome>& outcome, const QLocale& locale)
-{
-    section.outcome = outcome;
-    if (!outcome) {
-        section.missing = Section::Missing::Area;
-        section.arrangement = {};
-        section.summary.clear();
-        section.provided.clear();
-        section.verdict = noAreaVerdict(section);
-        return;
-    }
-    section.missing = Section::Missing::Nothing;
-    section.arrangement = selectedArrangement(form);
-    section.summary = groupsOf(form);
-    section.provided = formatArea(outcome->provided.total, locale);
-    const bool tooLittle = outcome->verdict == core::Verdict::Insufficient;
-    section.verdict = form.text(tooLittle ? Field::Warning : Field::Verdict).trimmed();
-}
-
-// No verdict for the row, as its width says.
-void showStop(Section& section, const QString& why)
-{
-    section.missing = Section::Missing::Width;
-    section.outcome.reset();
-    section.arrangement = {};
-    section.summary.clear();
-    section.layers.clear();
-    section.provided.clear();
-    section.verdict = why;
-}
 
 // A cell of a copy stays one cell: tabs and line ends become blanks.
 QString oneCell(QString text)
@@ -104,7 +31,7 @@ QString oneCell(QString text)
 // face of 0 mm, which the file would then refuse.
 MillimetreCell millimetresOf(double millimetres)
 {
-    if (!(millimetres >= 0.5) || millimetres > widestBeam) {
+    if (!(millimetres >= 0.5) || millimetres > core::largestBeamSize) {
         return {false, std::nullopt};
     }
     return {true, static_cast<int>(std::lround(millimetres))};
@@ -123,12 +50,12 @@ VerdictCounts verdictCounts(const std::vector<Section>& sections)
 {
     VerdictCounts counts;
     for (const Section& section : sections) {
-        if (!section.outcome) {
+        if (!section.design.outcome) {
             ++(section.missing == Section::Missing::Width ? counts.unreadableWidth
                                                           : counts.unreadableArea);
             continue;
         }
-        switch (section.outcome->verdict) {
+        switch (section.design.outcome->verdict) {
         case core::Verdict::Approved:
             ++(section.checkFails ? counts.failsCode : counts.approved);
             break;
@@ -145,14 +72,16 @@ VerdictCounts verdictCounts(const std::vector<Section>& sections)
 
 bool needsAttention(const Section& section)
 {
-    if (!section.outcome || section.checkFails) {
+    if (!section.design.outcome || section.checkFails) {
         return true;
     }
-    switch (section.outcome->verdict) {
+    switch (section.design.outcome->verdict) {
     case core::Verdict::Approved:
         return false;
     case core::Verdict::Uneconomical:
-        return section.limit != FaceLimit::LeastBuildable;
+        // Nothing smaller can be built, or meets the code's minimum.
+        return section.design.limit != core::FaceLimit::LeastBuildable &&
+               section.design.limit != core::FaceLimit::MinimumGoverns;
     case core::Verdict::Insufficient:
         break;
     }
@@ -161,10 +90,10 @@ bool needsAttention(const Section& section)
 
 VerdictMark verdictMark(const Section& section)
 {
-    if (!section.outcome) {
+    if (!section.design.outcome) {
         return {texts::shortUnknown, {}};
     }
-    switch (section.outcome->verdict) {
+    switch (section.design.outcome->verdict) {
     case core::Verdict::Approved:
         return {texts::shortApproved, QColor(0x00, 0xFF, 0x00)};
     case core::Verdict::Uneconomical:
@@ -308,28 +237,7 @@ QVariant SectionTable::accessibleText(const Section& section, int column) const
     if (!text.isEmpty()) {
         return text;
     }
-    switch (column) {
-    case Name:
-        return texts::emptyName;
-    case RequiredArea:
-        return texts::emptyArea;
-    case Width:
-        return texts::settingsWidth;
-    case Height:
-        return texts::checkNoHeight;
-    case Arrangement:
-    case Layers:
-    case ProvidedArea:
-        return texts::noArrangement;
-    case Story:
-        return texts::noStory;
-    case Position:
-        return texts::noPosition;
-    case SectionName:
-        return texts::noSection;
-    default:
-        return texts::unknown;
-    }
+    return sectionColumns().at(column).emptyText;
 }
 
 QVariant SectionTable::headerData(int section, Qt::Orientation orientation, int role) const
@@ -361,7 +269,7 @@ std::vector<Section> SectionTable::sectionsOf(const PastedText& pasted) const
         added.width = given.width;
         added.height = given.height;
         readNumbers(added);
-        suggest(added);
+        design(added, false);
     }
     return sections;
 }
@@ -390,7 +298,7 @@ std::vector<Section> SectionTable::sectionsOf(const BeamDesignExport& read,
             added.place = {at.story, face, at.location, at.section, at.length, read.code};
             readNumbers(added);
             added.required = area.squareCentimetres;
-            suggest(added);
+            design(added, false);
         }
     }
     return sections;
@@ -406,7 +314,7 @@ SectionTable::Pasted SectionTable::pastedCount(const std::vector<Section>& secti
     return count;
 }
 
-void SectionTable::readNumbers(Section& section) const
+void SectionTable::readNumbers(SectionInput& section) const
 {
     section.required = parseArea(section.area, m_locale);
     section.faceWidth = readMillimetres(section.width, m_locale);
@@ -426,13 +334,13 @@ Section SectionTable::edited(Section changed, int column, const QString& value) 
         // The height is only checked: the bars stay as they are.
         changed.height = value;
         readNumbers(changed);
-        check(changed, false);
+        design(changed, true);
     } else if (column == RequiredArea || column == Width) {
         (column == Width ? changed.width : changed.area) = value;
         readNumbers(changed);
         changed.rank = 0;
         changed.byHand = false;
-        suggest(changed);
+        design(changed, false);
     }
     return changed;
 }
@@ -442,7 +350,7 @@ Section SectionTable::withNextSuggestion(int row) const
     Section next = section(row);
     next.rank = next.byHand ? 0 : next.rank + 1;
     next.byHand = false;
-    suggest(next);
+    design(next, false);
     return next;
 }
 
@@ -455,7 +363,8 @@ Section SectionTable::setByHand(int row, const QString& area,
     changed.rank = 0;
     changed.byHand = true;
     changed.arrangement = arrangement;
-    return judged(std::move(changed));
+    design(changed, true);
+    return changed;
 }
 
 void SectionTable::insertSections(int row, std::vector<Section> sections)
@@ -543,139 +452,48 @@ std::vector<std::pair<int, Section>> SectionTable::underCurrentRules() const
     std::vector<std::pair<int, Section>> changes;
     for (int row = 0; row < rowCount(); ++row) {
         Section now = section(row);
-        if (now.byHand) {
-            now = judged(now);
-        } else {
+        if (!now.byHand) {
             now.rank = 0;
-            suggest(now);
         }
+        design(now, now.byHand);
         const Section& before = section(row);
-        if (now.arrangement != before.arrangement || now.verdict != before.verdict ||
-            now.layers != before.layers || now.rank != before.rank || now.check != before.check) {
+        if (now.design != before.design || now.rank != before.rank) {
             changes.emplace_back(row, std::move(now));
         }
     }
     return changes;
 }
 
-bool SectionTable::widthStops(Section& section) const
+void SectionTable::design(Section& section, bool given) const
 {
-    if (!section.faceWidth.readable) {
-        showStop(section, texts::unreadableWidth);
-        return true;
+    core::FaceInput input;
+    input.required = section.required;
+    input.width = section.faceWidth.millimetres;
+    input.height = section.faceHeight.millimetres;
+    input.concrete = section.concrete;
+    input.steel = section.steel;
+    // An analysis program's area already holds the code's minimum.
+    input.minimumInRequired = section.place.imported();
+    input.rank = section.rank;
+    if (given) {
+        input.given = section.arrangement;
     }
-    if (m_suggester.fitsNothing(section.faceWidth.millimetres)) {
-        const core::BeamFace face = m_suggester.faceOf(section.faceWidth.millimetres);
-        const bool twoFit = core::holdsTwoBars(face, core::largestOffered(face));
-        showStop(section, twoFit ? texts::tooWideToSpace : texts::nothingFits);
-        return true;
-    }
-    return false;
-}
-
-void SectionTable::showLayers(Section& section, std::optional<int> width) const
-{
-    section.layers.clear();
-    const std::vector<core::ranking::Kind> kinds = core::kindsOf(section.arrangement);
-    if (!section.outcome || kinds.empty()) {
-        return;
-    }
-    const std::optional<core::LayerSplit> split =
-        core::layerSplit(kinds, m_suggester.faceOf(width));
-    if (!split) {
-        section.layers = texts::doesNotFit;
-    } else if (split->second == 0) {
-        section.layers = QString::number(split->first);
+    if (section.faceWidth.readable) {
+        section.design = core::designFace(input, m_suggester);
     } else {
-        section.layers =
-            texts::twoLayers.arg(QString::number(split->first), QString::number(split->second));
+        section.design = {};
+        section.design.arrangement = input.given.value_or(core::Arrangement{});
     }
+    section.arrangement = section.design.arrangement;
+    describe(section, m_locale);
 }
 
-void SectionTable::suggest(Section& section) const
+Section SectionTable::judged(const SectionInput& stored) const
 {
-    propose(section);
-    check(section, true);
-}
-
-void SectionTable::propose(Section& section) const
-{
-    if (widthStops(section)) {
-        return;
-    }
-    MemoryForm form;
-    form.setText(Field::RequiredArea, section.area);
-    const std::optional<core::DesignOutcome> outcome = runSuggestCommand(
-        form, m_locale, section.required, section.rank, m_suggester, section.faceWidth.millimetres);
-    showOutcome(section, form, outcome, m_locale);
-    showLayers(section, section.faceWidth.millimetres);
-}
-
-Section SectionTable::judged(Section stored) const
-{
-    // The arrangement set by hand or chosen waits for a width and an area
-    // it can be judged by.
-    const core::Arrangement kept = stored.arrangement;
-    if (widthStops(stored)) {
-        stored.arrangement = kept;
-        return stored;
-    }
-    MemoryForm form;
-    form.setText(Field::RequiredArea, stored.area);
-    selectArrangement(form, kept);
-    showOutcome(stored, form, runDesignCommand(form, m_locale, stored.required), m_locale);
-    if (!stored.outcome) {
-        stored.arrangement = kept;
-    }
-    showLayers(stored, stored.faceWidth.millimetres);
-    check(stored, false);
-    return stored;
-}
-
-// The first suggestion is the best a buildable arrangement can give:
-// uneconomical only when nothing smaller can be built, too little steel
-// only when nothing buildable gives the area. A row just suggested is its
-// own first suggestion; any other (set by hand, or kept from a file written
-// under other rules) is held against it.
-FaceLimit SectionTable::faceLimit(const Section& section, bool suggested) const
-{
-    if (!section.outcome || !m_suggester.rules().buildableOnly ||
-        section.outcome->verdict == core::Verdict::Approved) {
-        return FaceLimit::None;
-    }
-    const core::Verdict verdict = section.outcome->verdict;
-    if (!suggested) {
-        Section first = section;
-        first.byHand = false;
-        first.rank = 0;
-        propose(first);
-        const bool buildable = core::isBuildable(core::kindsOf(section.arrangement),
-                                                 m_suggester.faceOf(section.faceWidth.millimetres));
-        if (!first.outcome || first.outcome->verdict != verdict ||
-            (verdict == core::Verdict::Uneconomical &&
-             (!buildable || section.outcome->provided.total > first.outcome->provided.total))) {
-            return FaceLimit::None;
-        }
-    }
-    return verdict == core::Verdict::Uneconomical ? FaceLimit::LeastBuildable : FaceLimit::TooSmall;
-}
-
-void SectionTable::check(Section& section, bool suggested) const
-{
-    section.limit = faceLimit(section, suggested);
-    const SectionCheck found = checkOf(section, m_suggester.rules(), section.limit);
-    section.check = found.text;
-    section.checkFails = found.fails;
-}
-
-std::vector<Section> SectionTable::judged(const std::vector<Section>& stored) const
-{
-    std::vector<Section> rows;
-    rows.reserve(stored.size());
-    for (const Section& section : stored) {
-        rows.push_back(judged(section));
-    }
-    return rows;
+    Section row;
+    static_cast<SectionInput&>(row) = stored;
+    design(row, true);
+    return row;
 }
 
 } // namespace ui

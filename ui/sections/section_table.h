@@ -3,11 +3,11 @@
 
 #include "core/arrangement_search.h"
 #include "core/design_check.h"
+#include "core/face_design.h"
 #include "core/suggester.h"
 #include "import/beam_design_export.h"
 #include "sections/beam_place.h"
 #include "sections/pasted_sections.h"
-#include "sections/section_check.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -33,13 +33,12 @@ struct MillimetreCell {
     friend bool operator==(const MillimetreCell&, const MillimetreCell&) = default;
 };
 
-// One section of the table: what the user gave and chose, and what the
-// design command made of it, exactly as the main window would show it.
-// The area and the width are read once, when they are typed, pasted or
+// What the user gave and chose for a row, as the file keeps it. The area,
+// the width and the height are read once, when they are typed, pasted or
 // opened, and the numbers travel with the row: the file, the copy and the
 // exports write them, never the text read again by another locale.
-struct Section {
-    QString name;
+struct SectionInput {
+    QString name;                   // the beam's label
     QString area;                   // as typed or pasted, never altered
     std::optional<double> required; // the area read as a number, when it is readable
     QString width;                  // b in mm, as typed or pasted; empty for the settings' width
@@ -52,21 +51,24 @@ struct Section {
     std::size_t rank = 0;                 // which suggestion is shown: 0 the first
     bool byHand = false;                  // the arrangement was set by hand, not suggested
     core::Arrangement arrangement{};      // kept while the row has no verdict
+    BeamPlace place;                      // where an imported row lies on its beam
+};
+
+// One row of the table: what was given, and what is derived from it: the
+// face's design (core::designFace), exactly as the main window would judge
+// it, and the texts that show it (section_words.h).
+struct Section : SectionInput {
     // Which cell keeps the row from a verdict, when one does.
     enum class Missing { Nothing, Area, Width } missing = Missing::Nothing;
-    // What the design command made of the area and the arrangement; empty
-    // when the area is not a usable number.
-    std::optional<core::DesignOutcome> outcome;
+    core::FaceDesign design;
     QString summary;         // the groups, "4 T 12 + 3 T 10"
     QString layers;          // how the groups lie in the face, "4 + 2"
     QString provided;        // the area they provide, by the locale
     QString verdict;         // the verdict or warning line, or what keeps the row from one
     QString check;           // what the code's checks found; empty without a verdict
     bool checkFails = false; // a check is not met, so the row needs attention
-    FaceLimit limit = FaceLimit::None; // what the face allows beside the verdict
-    BeamPlace place;                   // where an imported row lies on its beam
 
-    [[nodiscard]] bool readable() const { return outcome.has_value(); }
+    [[nodiscard]] bool readable() const { return design.outcome.has_value(); }
 };
 
 MillimetreCell readMillimetres(const QString& text, const QLocale& locale);
@@ -204,10 +206,19 @@ public:
     // rank, byHand, arrangement), judged again by the design command with
     // its arrangement as it stands. A row without a verdict keeps its
     // arrangement for when it has one again.
-    [[nodiscard]] Section judged(Section stored) const;
-    [[nodiscard]] std::vector<Section> judged(const std::vector<Section>& stored) const;
+    [[nodiscard]] Section judged(const SectionInput& stored) const;
+    template <typename Stored>
+    [[nodiscard]] std::vector<Section> judged(const std::vector<Stored>& stored) const
+    {
+        std::vector<Section> rows;
+        rows.reserve(stored.size());
+        for (const SectionInput& section : stored) {
+            rows.push_back(judged(section));
+        }
+        return rows;
+    }
     // Reads the row's typed area and width into its numbers, by the table's locale.
-    void readNumbers(Section& section) const;
+    void readNumbers(SectionInput& section) const;
 
     // The given rows, in table order, as text a spreadsheet pastes into
     // columns: a header line, then a line per row, cells parted by tabs,
@@ -233,16 +244,9 @@ private:
     // Replaces every row.
     void setSections(std::vector<Section> sections);
 
-    // The row's suggestion and its check; propose is the suggestion alone.
-    // A row checked as suggested was just given its first suggestion.
-    void suggest(Section& section) const;
-    void propose(Section& section) const;
-    void check(Section& section, bool suggested) const;
-    [[nodiscard]] FaceLimit faceLimit(const Section& section, bool suggested) const;
-    // Whether the row's width keeps it from a suggestion, and then says why.
-    bool widthStops(Section& section) const;
-    // The layers of the row's arrangement in a face of its width, or the settings'.
-    void showLayers(Section& section, std::optional<int> width) const;
+    // The row designed again: its rank-th suggestion, or, given, its
+    // arrangement as it stands; and its texts.
+    void design(Section& section, bool given) const;
     [[nodiscard]] QString cell(const Section& section, int column) const;
     [[nodiscard]] QVariant accessibleText(const Section& section, int column) const;
     [[nodiscard]] static QColor cellColour(const Section& section, int column);

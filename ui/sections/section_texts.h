@@ -7,7 +7,8 @@
 // start with, and what a screen reader hears after a paste.
 namespace ui::texts {
 
-inline const QString sectionNameHeader = QStringLiteral("نام مقطع");
+// The label of the beam a row belongs to.
+inline const QString beamLabelHeader = QStringLiteral("نام تیر");
 inline const QString requiredAreaHeader = QStringLiteral("سطح مقطع مورد نیاز (cm2)");
 inline const QString arrangementHeader = QStringLiteral("میلگرد پیشنهادی");
 inline const QString providedAreaHeader = QStringLiteral("سطح مقطع کل (cm2)");

@@ -40,7 +40,8 @@ std::optional<int> number(const QSettings& settings, QLatin1StringView key, int 
 }
 
 // The diameters on hand, kept as their millimetres; or, as kept before,
-// every stocked diameter from the smallest to the largest kept.
+// every stocked diameter from the smallest to the largest kept; or, when
+// none were kept, the default ones.
 std::optional<core::Diameters> diameters(const QSettings& settings)
 {
     core::Diameters onHand;
@@ -54,6 +55,9 @@ std::optional<core::Diameters> diameters(const QSettings& settings)
             onHand.set(static_cast<std::size_t>(*index));
         }
         return onHand;
+    }
+    if (!settings.contains(smallestKey) && !settings.contains(largestKey)) {
+        return core::defaultDiameters;
     }
     const auto millimetres = [](int index) {
         return static_cast<int>(core::decodeDiameter(index));

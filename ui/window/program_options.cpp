@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/program_options.h"
 
+#include "core/beam_face.h"
+
 #include "report/command_texts.h"
 #include "sections/framing_name.h"
 #include "window/strength_bounds.h"
@@ -25,8 +27,6 @@ constexpr QLatin1StringView concreteOption("fc");
 constexpr QLatin1StringView framingOption("framing");
 // The options that go with --export, and need it.
 constexpr std::array<std::string_view, 5> exportOptions{"width", "story", "fy", "fc", "framing"};
-// Wider than any beam.
-constexpr int widestBeam = 100'000;
 
 [[noreturn]] void refuse(const QString& message)
 {
@@ -136,7 +136,7 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
     if (parser.isSet(QString(widthName))) {
         bool whole = false;
         const int width = parser.value(QString(widthName)).toInt(&whole);
-        if (!whole || width <= 0 || width > widestBeam) {
+        if (!whole || width <= 0 || width > core::largestBeamSize) {
             refuse(texts::widthNotWhole);
         }
         if (!parser.isSet(QString(exportName))) {

@@ -3,10 +3,8 @@
 // paste widens them, and what is kept for the next run.
 #include "window/section_window.h"
 
-#include "design/design_texts.h"
 #include "sections/section_columns.h"
 #include "sections/section_table.h"
-#include "sections/section_texts.h"
 #include "sections/settings_name.h"
 #include "window/section_placement.h"
 #include "window/section_view.h"
@@ -109,35 +107,7 @@ int SectionWindow::headerWidth(int column) const
 // holds, when wider.
 int SectionWindow::firstWidth(int column) const
 {
-    QStringList usual;
-    switch (column) {
-    case SectionTable::Story:
-        usual.append(QStringLiteral("Story 10"));
-        break;
-    case SectionTable::Position:
-        for (const auto face : {BeamPlace::Face::Top, BeamPlace::Face::Bottom}) {
-            for (const char* location : {"End-I", "Middle", "End-J"}) {
-                BeamPlace place;
-                place.face = face;
-                place.location = QString::fromLatin1(location);
-                usual.append(positionText(place));
-            }
-        }
-        break;
-    case SectionTable::Width:
-    case SectionTable::Height:
-        usual.append(QStringLiteral("1000"));
-        break;
-    case SectionTable::Arrangement:
-        usual.append(QStringLiteral("2 T 25 + 2 T 22"));
-        break;
-    case SectionTable::Verdict:
-        usual = QStringList{texts::shortApproved, texts::shortUneconomical,
-                            texts::shortInsufficient, texts::shortUnknown};
-        break;
-    default:
-        break;
-    }
+    const QStringList& usual = sectionColumns().at(column).samples;
     const QFontMetrics metrics(m_view->font());
     int width = headerWidth(column);
     for (const QString& text : usual) {
@@ -156,7 +126,7 @@ void SectionWindow::fitColumns(int first, int last)
     if (last < first) {
         // The checks' too: the last column stretches, but never below the
         // width it has, and a wider one would bring a sideways scroll bar.
-        for (int column = 0; column <= SectionTable::Check; ++column) {
+        for (int column = 0; column <= lastTableColumn(); ++column) {
             m_view->setColumnWidth(column, firstWidth(column));
         }
         return;
@@ -196,7 +166,7 @@ QSize SectionWindow::defaultSize() const
     const int frame = 2 * m_view->frameWidth();
     const int scrollBar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     int width = metrics.horizontalAdvance(QStringLiteral("00000")) + frame + scrollBar;
-    for (int column = 0; column <= SectionTable::Check; ++column) {
+    for (int column = 0; column <= lastTableColumn(); ++column) {
         if (sectionColumns().at(column).inTable) {
             width +=
                 m_view->isColumnHidden(column) ? firstWidth(column) : m_view->columnWidth(column);
@@ -257,7 +227,7 @@ bool SectionWindow::restoreLayout()
     }
     m_askedFrame = pos();
     const QVariantList widths = settings.value(columnsKey).toList();
-    const auto columns = static_cast<int>(std::min<qsizetype>(widths.size(), SectionTable::Check));
+    const auto columns = static_cast<int>(std::min<qsizetype>(widths.size(), lastTableColumn()));
     for (int column = 0; column < columns; ++column) {
         m_view->setColumnWidth(column, std::max(widths.at(column).toInt(), cellPadding));
     }
@@ -271,7 +241,7 @@ void SectionWindow::saveLayout() const
     QSettings settings(settingsName, settingsName);
     settings.setValue(geometryKey, saveGeometry());
     QVariantList widths;
-    for (int column = 0; column < SectionTable::Check; ++column) {
+    for (int column = 0; column < lastTableColumn(); ++column) {
         widths.append(m_view->columnWidth(column));
     }
     settings.setValue(columnsKey, widths);

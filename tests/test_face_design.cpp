@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One face designed whole: the first suggestion that passes its own
+// checks, against a slow search of every buildable arrangement; an
+// analysis program's area, which already holds the code's minimum; the
+// corner bars of a face that needs no steel.
+#include "core/face_design.h"
+#include "core/rank_key.h"
+#include "support/buildable_candidates.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using namespace candidates;
+
+bool passes(const Candidate& c, const core::BeamFace& face, int height, double required)
+{
+    const auto check = core::checkSection(core::laidBars(c.kinds, *core::layerSplit(c.kinds, face)),
+                                          face, height, required);
+    return check && check->minimumMet && check->ductile;
+}
+
+core::FaceInput inputOf(double required, int height)
+{
+    core::FaceInput input;
+    input.required = required;
+    input.height = height;
+    return input;
+}
+
+} // namespace
+
+class FaceDesignTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstSuggestionPassesItsChecks_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("300 × 500") << 300 << 500;
+        QTest::newRow("500 × 600") << 500 << 600;
+        QTest::newRow("250 × 350") << 250 << 350;
+        QTest::newRow("400 × 1000") << 400 << 1000;
+    }
+
+    // The first suggestion against every buildable arrangement searched
+    // plainly: the first approved one that passes the checks; else the
+    // least that meets the area and passes them; else today's rule.
+    void firstSuggestionPassesItsChecks()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        core::SuggestionRules rules;
+        rules.face.width = width;
+        const core::Suggester suggester(rules);
+        const std::vector<Candidate> all = buildableFromTable(rules.face);
+        for (int step = 0; step < 120; ++step) {
+            const double required = 0.3 + step * 0.41;
+            const auto passing = [&](const Candidate& c) {
+                return passes(c, rules.face, height, required);
+            };
+            core::Arrangement expected{};
+            const auto first = std::find_if(all.begin(), all.end(), [&](const Candidate& c) {
+                return approved(c, required) && passing(c);
+            });
+            if (first != all.end()) {
+                expected = first->layout;
+            } else {
+                std::vector<Candidate> meets;
+                std::copy_if(
+                    all.begin(), all.end(), std::back_inserter(meets),
+                    [&](const Candidate& c) { return totalOf(c) >= required && passing(c); });
+                const auto least = std::min_element(
+                    meets.begin(), meets.end(), [](const Candidate& a, const Candidate& b) {
+                        return a.thousandths < b.thousandths ||
+                               (a.thousandths == b.thousandths && ranksBefore(a, b));
+                    });
+                expected = least != meets.end()
+                               ? least->layout
+                               : suggester.suggest(required, 0, width)->arrangement;
+            }
+            const core::FaceDesign design = core::designFace(inputOf(required, height), suggester);
+            QVERIFY2(design.arrangement == expected,
+                     qPrintable(QStringLiteral("%1 cm²").arg(required)));
+            if (design.checks && first == all.end() && design.checks->met()) {
+                QVERIFY(design.limit == core::FaceLimit::MinimumGoverns ||
+                        design.limit == core::FaceLimit::LeastBuildable);
+            }
+        }
+    }
+
+    // Where the minimum pushes the first suggestion past the approved ones,
+    // the verdict stays the design command's and the face says why.
+    void saysTheMinimumGoverns()
+    {
+        core::SuggestionRules rules;
+        rules.face.width = 1000;
+        const core::FaceDesign design =
+            core::designFace(inputOf(12.5, 600), core::Suggester(rules));
+        QCOMPARE(design.outcome->verdict, core::Verdict::Uneconomical);
+        QCOMPARE(design.limit, core::FaceLimit::MinimumGoverns);
+        QVERIFY(design.checks->met());
+    }
+
+    // An analysis program's area already holds the minimum: it is not asked again.
+    void takesTheMinimumFromTheAnalysis()
+    {
+        core::SuggestionRules rules;
+        rules.face.width = 500;
+        rules.face.materials = {45, 500};
+        core::FaceInput input = inputOf(9.27, 600);
+        input.minimumInRequired = true;
+        const core::FaceDesign design = core::designFace(input, core::Suggester(rules));
+        QCOMPARE(design.outcome->verdict, core::Verdict::Approved);
+        QVERIFY(design.checks->code->minimumMet);
+        QCOMPARE(design.limit, core::FaceLimit::None);
+        // Ductility is still checked.
+        input.required = 40.0;
+        input.height = 400;
+        QVERIFY(!core::designFace(input, core::Suggester(rules)).checks->code->ductile);
+    }
+
+    // A face that needs no steel still has its corner bars; every
+    // arrangement's ranking, switched on, keeps nothing for nothing.
+    void keepsTheCornerBars()
+    {
+        const core::FaceDesign design = core::designFace(inputOf(0.0, 500), core::Suggester());
+        QCOMPARE(design.arrangement, (core::Arrangement{{{4, 2}, {0, 0}, {0, 0}}}));
+        core::SuggestionRules every;
+        every.buildableOnly = false;
+        core::FaceInput unchecked = inputOf(0.0, 500);
+        unchecked.height.reset();
+        QCOMPARE(core::designFace(unchecked, core::Suggester(every)).arrangement,
+                 core::Arrangement{});
+    }
+
+    // T30 is not on hand unless the settings say so.
+    void leavesOutT30()
+    {
+        const core::BeamFace face;
+        QVERIFY(!core::offers(face, 12));
+        QVERIFY(core::offers(face, 11) && core::offers(face, 13));
+    }
+};
+
+QTEST_APPLESS_MAIN(FaceDesignTest)
+#include "test_face_design.moc"

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/arrangement_search.h"
+
+#include <QLocale>
+#include <QString>
+
+// The words of a row: the texts its columns show, made from its design.
+namespace ui {
+
+struct Section;
+
+// The groups as the design command's summary line writes them, blanks
+// folded, "+" between: "4 T 12 + 3 T 10".
+[[nodiscard]] QString groupsText(const core::Arrangement& arrangement);
+
+// Sets the row's texts and which cell keeps it from a verdict from its
+// design and what was given.
+void describe(Section& section, const QLocale& locale);
+
+} // namespace ui
