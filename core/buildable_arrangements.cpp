@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <span>
 #include <tuple>
 
@@ -129,11 +130,18 @@ BuildableArrangements::BuildableArrangements(const BeamFace& face) : m_face(face
         m_keys.push_back(ranked[i].key);
     }
     m_starts.push_back(m_keys.size());
-    m_byTotal = m_keys;
-    // Within a total, the ranking's order.
-    std::stable_sort(m_byTotal.begin(), m_byTotal.end(), [](std::uint64_t a, std::uint64_t b) {
-        return RankKey::unpack(a).thousandths < RankKey::unpack(b).thousandths;
+    // By total, and within a total the ranking's order.
+    std::vector<std::size_t> order(m_keys.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        const auto totalA = RankKey::unpack(m_keys[a]).thousandths;
+        const auto totalB = RankKey::unpack(m_keys[b]).thousandths;
+        return totalA != totalB ? totalA < totalB : a < b;
     });
+    m_byTotal.reserve(order.size());
+    for (const std::size_t at : order) {
+        m_byTotal.push_back(m_keys[at]);
+    }
 }
 
 Suggestion BuildableArrangements::suggest(double required, std::size_t rank) const

@@ -60,8 +60,8 @@ struct CheckedPick {
 
 class CheckedSuggestions {
 public:
-    CheckedSuggestions(const FaceInput& input, const BeamFace& face, double required)
-        : m_face(face), m_height(*input.height), m_required(required),
+    CheckedSuggestions(const FaceInput& input, int height, const BeamFace& face, double required)
+        : m_face(face), m_height(height), m_required(required),
           m_minimumInRequired(input.minimumInRequired)
     {
     }
@@ -125,39 +125,6 @@ private:
     bool m_minimumInRequired;
 };
 
-// The first suggestion is the best a buildable arrangement can give:
-// uneconomical only when nothing smaller can be built, too little steel
-// only when nothing buildable gives the area. An arrangement given (set by
-// hand, or kept from a file written under other rules) is held against
-// the first suggestion.
-FaceLimit faceLimit(const FaceDesign& design, const FaceInput& input, const Suggester& suggester,
-                    bool minimumGoverns)
-{
-    if (!design.outcome || !suggester.rules().buildableOnly ||
-        design.outcome->verdict == Verdict::Approved) {
-        return FaceLimit::None;
-    }
-    const Verdict verdict = design.outcome->verdict;
-    if (input.given) {
-        FaceInput firstInput = input;
-        firstInput.rank = 0;
-        firstInput.given.reset();
-        const FaceDesign first = designFace(firstInput, suggester);
-        const bool buildable =
-            isBuildable(kindsOf(design.arrangement), suggester.faceOf(input.width));
-        if (!first.outcome || first.outcome->verdict != verdict ||
-            (verdict == Verdict::Uneconomical &&
-             (!buildable || design.outcome->provided.total > first.outcome->provided.total))) {
-            return FaceLimit::None;
-        }
-        return first.limit;
-    }
-    if (minimumGoverns) {
-        return FaceLimit::MinimumGoverns;
-    }
-    return verdict == Verdict::Uneconomical ? FaceLimit::LeastBuildable : FaceLimit::TooSmall;
-}
-
 } // namespace
 
 std::optional<DesignOutcome> designOutcome(const Arrangement& arrangement, double required)
@@ -171,25 +138,34 @@ std::optional<DesignOutcome> designOutcome(const Arrangement& arrangement, doubl
     return assessDesign(provideArea(groups), required);
 }
 
-FaceDesign designFace(const FaceInput& input, const Suggester& suggester)
-{
+namespace {
+
+// A face designed but for its limit, and whether the minimum governs its
+// suggestion.
+struct Designed {
     FaceDesign design;
+    bool minimumGoverns = false;
+};
+
+Designed designedBarLimit(const FaceInput& input, const Suggester& suggester)
+{
+    Designed designed;
+    FaceDesign& design = designed.design;
     const Arrangement kept = input.given.value_or(Arrangement{});
     design.arrangement = kept;
     design.stop = widthStop(suggester, input.width);
     if (design.stop != WidthStop::None || !input.required) {
-        return design;
+        return designed;
     }
     const double required = *input.required;
     const BeamFace face = checkedFace(input, suggester);
-    bool minimumGoverns = false;
     if (input.given) {
         design.arrangement = *input.given;
     } else if (suggester.rules().buildableOnly && input.height) {
-        const CheckedPick pick = CheckedSuggestions(input, face, required)
+        const CheckedPick pick = CheckedSuggestions(input, *input.height, face, required)
                                      .pick(suggester.buildable(input.width), input.rank);
         design.arrangement = pick.arrangement;
-        minimumGoverns = pick.minimumGoverns;
+        designed.minimumGoverns = pick.minimumGoverns;
     } else if (const std::optional<Suggestion> suggestion =
                    suggester.suggest(required, input.rank, input.width)) {
         design.arrangement = suggestion->arrangement;
@@ -197,19 +173,68 @@ FaceDesign designFace(const FaceInput& input, const Suggester& suggester)
     design.outcome = designOutcome(design.arrangement, required);
     if (!design.outcome) {
         design.arrangement = kept;
-        return design;
+        return designed;
     }
     const std::vector<ranking::Kind> kinds = kindsOf(design.arrangement);
     if (!kinds.empty()) {
         design.layers = layerSplit(kinds, face);
         design.fits = design.layers.has_value();
     }
-    design.limit = faceLimit(design, input, suggester, minimumGoverns);
     if (input.height && design.layers) {
         design.checks = checksOf(laidBars(kinds, *design.layers), face, *input.height, required,
                                  input.minimumInRequired);
     }
-    return design;
+    return designed;
+}
+
+// A suggestion is the best a buildable arrangement can give: uneconomical
+// only when nothing smaller can be built, too little steel only when
+// nothing buildable gives the area.
+FaceLimit suggestedLimit(const Designed& designed, const Suggester& suggester)
+{
+    const FaceDesign& design = designed.design;
+    if (!design.outcome || !suggester.rules().buildableOnly ||
+        design.outcome->verdict == Verdict::Approved) {
+        return FaceLimit::None;
+    }
+    if (designed.minimumGoverns) {
+        return FaceLimit::MinimumGoverns;
+    }
+    return design.outcome->verdict == Verdict::Uneconomical ? FaceLimit::LeastBuildable
+                                                            : FaceLimit::TooSmall;
+}
+
+// An arrangement given (set by hand, or kept from a file written under
+// other rules) is held against the first suggestion.
+FaceLimit givenLimit(const FaceDesign& design, const FaceInput& input, const Suggester& suggester)
+{
+    if (!design.outcome || !suggester.rules().buildableOnly ||
+        design.outcome->verdict == Verdict::Approved) {
+        return FaceLimit::None;
+    }
+    const Verdict verdict = design.outcome->verdict;
+    FaceInput firstInput = input;
+    firstInput.rank = 0;
+    firstInput.given.reset();
+    const Designed first = designedBarLimit(firstInput, suggester);
+    const bool buildable = isBuildable(kindsOf(design.arrangement), suggester.faceOf(input.width));
+    const std::optional<DesignOutcome>& firstOutcome = first.design.outcome;
+    if (!firstOutcome || firstOutcome->verdict != verdict ||
+        (verdict == Verdict::Uneconomical &&
+         (!buildable || design.outcome->provided.total > firstOutcome->provided.total))) {
+        return FaceLimit::None;
+    }
+    return suggestedLimit(first, suggester);
+}
+
+} // namespace
+
+FaceDesign designFace(const FaceInput& input, const Suggester& suggester)
+{
+    Designed designed = designedBarLimit(input, suggester);
+    designed.design.limit = input.given ? givenLimit(designed.design, input, suggester)
+                                        : suggestedLimit(designed, suggester);
+    return designed.design;
 }
 
 } // namespace core

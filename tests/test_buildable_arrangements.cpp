@@ -23,8 +23,12 @@ Q_DECLARE_METATYPE(std::vector<core::ranking::Kind>)
 
 namespace {
 
+using candidates::approved;
+using candidates::buildableFromTable;
+using candidates::Candidate;
+using candidates::ranksBefore;
+using candidates::totalOf;
 using core::ranking::Kind;
-using namespace candidates;
 
 // Diameter list indexes.
 constexpr int t10 = 3;

@@ -14,7 +14,11 @@
 
 namespace {
 
-using namespace candidates;
+using candidates::approved;
+using candidates::buildableFromTable;
+using candidates::Candidate;
+using candidates::ranksBefore;
+using candidates::totalOf;
 
 bool passes(const Candidate& c, const core::BeamFace& face, int height, double required)
 {

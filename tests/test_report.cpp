@@ -495,7 +495,7 @@ void ReportTest::writesNoInfinity()
                                      "Story1\tB1\tB400X600\tMiddle\t1e308\t1e307\n");
         QCOMPARE(document.importRows(read, {u"Story1"_qs}), 2);
     } else {
-        ui::Section infinite;
+        ui::SectionInput infinite;
         infinite.name = u"B1"_qs;
         infinite.area = u"7.5"_qs;
         infinite.required = std::numeric_limits<double>::infinity();

@@ -24,6 +24,7 @@ inline const QString checkSpacing =
     QStringLiteral("فاصله میلگردها برای کنترل ترک زیاد است (s = %1 > %2 mm)");
 inline const QString checkLeastBuildable = QStringLiteral("کمترین چیدمان اجرایی");
 inline const QString checkTooSmall = QStringLiteral("مقطع برای این سطح کوچک است");
-inline const QString checkMinimumGoverns = QStringLiteral("حداقل آرماتور آیین‌نامه حاکم است");
+inline const QString checkMinimumGoverns =
+    QStringLiteral("حداقل آرماتور آیین‌نامه حاکم است");
 
 } // namespace ui::texts

@@ -83,7 +83,7 @@ ImportReplacement replacementOf(const SectionTable& table, std::vector<Section> 
             fresh.byHand = true;
             fresh.rank = before.rank;
             fresh.arrangement = before.arrangement;
-            fresh = table.judged(std::move(fresh));
+            fresh = table.judged(fresh);
             ++replacement.kept;
         }
         replacement.replaced.emplace_back(row, std::move(fresh));
