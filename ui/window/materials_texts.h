@@ -27,14 +27,15 @@ inline QString framingText(core::Framing framing)
     return framingSpecial;
 }
 
-// The preview: where each value comes from.
+// The preview: where each value comes from. A line opens with a Persian
+// word, so that it reads right to left whatever Latin name it holds.
 inline const QString importMaterials = QStringLiteral("مصالح و قاب طراحی:");
 inline const QString importSteelFromTable =
-    QStringLiteral("fy از جدول مصالح میلگرد خروجی (Rebar Data) خوانده شد.");
+    QStringLiteral("مقدار fy از جدول مصالح میلگرد خروجی (Rebar Data) خوانده شد.");
 inline const QString importConcreteFromTable =
-    QStringLiteral("f'c از جدول مصالح بتن خروجی (Concrete Data) خوانده شد.");
-inline const QString importConcreteFromNames =
-    QStringLiteral("f'c از رده بتن در نام مقطع‌ها خوانده شد.");
+    QStringLiteral("مقدار f'c از جدول مصالح بتن خروجی (Concrete Data) خوانده شد.");
+inline const QString importConcreteFromNames = QStringLiteral(
+    "مقدار f'c از رده بتن در نام مقطع‌ها خوانده شد.");
 inline const QString importFramingFromTable =
     QStringLiteral("نوع قاب از جدول Concrete Frame Design Overwrites خوانده شد.");
 // %1 what is not said (fy, f'c, the framing), %2 how many locations lack it.
