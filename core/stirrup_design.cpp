@@ -184,20 +184,23 @@ StirrupDesign designStirrups(const BeamDemand& beam, const BeamFace& face, const
                             beam.materials.steel > 0 && bars.bottom > 0 && face.stirrup > 0;
     const std::vector<int> diameters = designable ? stirrupDiameters(face) : std::vector<int>{};
 
-    const std::span<const StationDemand> stations(beam.stations);
     const auto [startBar, endBar] = bars.smallestAtEnds;
     const double hinge = 2.0 * beam.height;
     StirrupDesign design;
     const auto add = [&](StirrupZoneKind kind, double length, ZoneRules zone) {
         design.zones.push_back({kind, length, zoneStirrup(section, zone, diameters)});
     };
+    const auto only = [&beam](Station station) {
+        return std::span<const StationDemand>(&beam.at(station), 1);
+    };
     if (2 * hinge >= beam.length) {
-        // The hinge zones meet: the whole beam is both, and keeps to the stricter end.
-        add(StirrupZoneKind::Whole, beam.length, {stations, std::min(startBar, endBar)});
+        // The hinge zones meet: the whole beam is both, carries every
+        // station's demand, and keeps to the stricter end's limits.
+        add(StirrupZoneKind::Whole, beam.length, {beam.stations, std::min(startBar, endBar)});
     } else {
-        add(StirrupZoneKind::Start, hinge, {stations.subspan(0, 1), startBar});
-        add(StirrupZoneKind::Middle, beam.length - 2 * hinge, {stations.subspan(1, 1), {}});
-        add(StirrupZoneKind::End, hinge, {stations.subspan(2, 1), endBar});
+        add(StirrupZoneKind::Start, hinge, {only(Station::Start), startBar});
+        add(StirrupZoneKind::Middle, beam.length - 2 * hinge, {only(Station::Middle), {}});
+        add(StirrupZoneKind::End, hinge, {only(Station::End), endBar});
     }
     return design;
 }
