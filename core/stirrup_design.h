@@ -63,7 +63,9 @@ inline constexpr int largestStirrup = 14;
 // The depth of the shear design: d = h - c - d_s - d_b/2, to the centre of
 // the bottom face's continuous bars. They are its corner bars and lie in
 // its first layer, the same at every station: the extras a station adds in
-// a second layer are not what the stirrups are laid around.
+// a second layer are not what the stirrups are laid around. d_s is the
+// stirrup being tried, and so are x₁, y₁ and p_h: a larger bar moves the
+// bars in.
 [[nodiscard]] double shearDepth(int height, int cover, int stirrup, int bottomBar);
 
 // The stirrup bars to try, in order: the face's own stirrup diameter, then
