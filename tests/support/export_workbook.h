@@ -104,21 +104,11 @@ inline Row shearHeaders()
 inline Row shearUnits(const QString& perLength = QStringLiteral("mm²/m"),
                       const QString& area = QStringLiteral("mm²"))
 {
-    return {QVariant(),
-            QVariant(),
-            QVariant(),
-            QVariant(),
-            QVariant(),
-            QVariant(),
-            QStringLiteral("kN"),
-            QStringLiteral("kN-m"),
-            perLength,
-            QVariant(),
-            QStringLiteral("kN-m"),
-            perLength,
-            QVariant(),
-            QStringLiteral("kN-m"),
-            area};
+    // The five key columns and the combination's have no unit.
+    Row units(6);
+    units << QStringLiteral("kN") << QStringLiteral("kN-m") << perLength << QVariant()
+          << QStringLiteral("kN-m") << perLength << QVariant() << QStringLiteral("kN-m") << area;
+    return units;
 }
 
 // A location's row of the shear envelope in version 21's columns.
