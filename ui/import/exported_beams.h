@@ -35,8 +35,8 @@ struct ExportedBeam {
     // Each station's demand: As top and bottom in cm², and Av/s and At/s
     // in mm²/mm and Al in mm² when `shearKnown`, else zero.
     std::array<core::StationDemand, core::stationCount> stations{};
-    // Whether the export holds the shear envelope: without it the stirrups
-    // are unknown, not zero.
+    // Whether the shear envelope gave all three stations' Av/s, At/s and Al:
+    // without it (an older export) the stirrups are unknown, not zero.
     bool shearKnown = false;
     // Each station's location in the export's flexure locations, or nothing.
     std::array<std::optional<std::size_t>, core::stationCount> locations{};
@@ -55,6 +55,7 @@ inline constexpr double largestExportedShear = 1e6;
 // Whether the export's table is the shear envelope ("Concrete Beam Shear
 // Envelope - ACI 318-19").
 bool isShearTable(const QString& name);
+
 // Groups the flexure locations into beams by their unique names, else by
 // story and label, in the order each beam first appears. A beam's rows are
 // placed at End-I, Middle and End-J by their Location's name (any case),
