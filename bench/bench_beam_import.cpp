@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A real-sized beam design export imported: 1,053 beams on 46 stories (3,159
-// locations, 6,318 rows), 60 sections, as a workbook with shared strings;
-// read, its rows made and each one suggested in its own width, through the
-// document. And the memory it takes at its peak, beyond the empty table.
+// locations, 6,318 rows), 60 sections, with its shear envelope, as a
+// workbook with shared strings; read, its rows made and each one suggested
+// in its own width, through the document; its locations grouped into beams.
+// And the memory it takes at its peak, beyond the empty table.
 #include "import/beam_design_export.h"
+#include "import/export_tables.h"
+#include "import/exported_beams.h"
 #include "sections/section_document.h"
 #include "support/export_workbook.h"
 
@@ -31,6 +34,8 @@ QByteArray realExport()
                                        {QStringLiteral("Story"), QStringLiteral("Label"),
                                         QStringLiteral("UniqueName"), QStringLiteral("Length")},
                                        {QVariant(), QVariant(), QVariant(), QStringLiteral("m")}};
+    std::vector<exported::Row> shear{exported::shearTitle(), exported::shearHeaders(),
+                                     exported::shearUnits()};
     for (int beam = 0; beam < beams; ++beam) {
         const QString story = QStringLiteral("Story%1").arg(beam % stories + 1);
         const QString label = QStringLiteral("B%1").arg(beam / stories + 1);
@@ -49,10 +54,16 @@ QByteArray realExport()
             flexure.push_back(exported::location(story, label, unique, section,
                                                  locations.at(static_cast<std::size_t>(at)), top,
                                                  bottom));
+            // Torsion at two locations in three.
+            shear.push_back(exported::shearLocation(
+                story, label, unique, section, locations.at(static_cast<std::size_t>(at)),
+                200.0 + seed * 41 % 1500, seed % 3 == 0 ? 0.0 : 50.0 + seed * 17 % 400,
+                seed % 3 == 0 ? 0.0 : 300.0 + seed * 29 % 1800));
         }
     }
     return exported::workbook({exported::programControl(),
                                {QStringLiteral("Frame Assigns - Summary"), lengths},
+                               {QStringLiteral("Conc Bm Shr Env - ACI 318-19"), shear},
                                {QStringLiteral("Conc Bm Flx Env - ACI 318-19"), flexure}});
 }
 
@@ -81,10 +92,25 @@ void readOnly(benchmark::State& state)
 {
     const QByteArray bytes = realExport();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ui::readBeamDesignExport(bytes));
+        const ui::BeamDesignExport read = ui::readBeamDesignExport(bytes);
+        state.counters["beams"] = static_cast<double>(read.beams.size());
+        benchmark::DoNotOptimize(read);
     }
 }
 BENCHMARK(readOnly)->Unit(benchmark::kMillisecond);
+
+// The beams alone, from the locations and the shear envelope already read.
+void groupBeams(benchmark::State& state)
+{
+    const QByteArray bytes = realExport();
+    const ui::BeamDesignExport read = ui::readBeamDesignExport(bytes);
+    const ui::ExportTables tables = ui::readExportTables(bytes, ui::isShearTable);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            ui::exportedBeams(read.locations, read.table, &tables.tables.front()));
+    }
+}
+BENCHMARK(groupBeams)->Unit(benchmark::kMillisecond);
 
 // The process's resident memory now, or at its peak since the peak was last
 // reset, in MiB (Linux).

@@ -75,6 +75,64 @@ inline Row location(const QString& story, const QString& label, const QString& u
             80.25,   bottom};
 }
 
+// The shear envelope's title, headers and units: version 21's columns, Av/s
+// and At/s in the unit given, Al in its own.
+inline Row shearTitle()
+{
+    return {QStringLiteral("TABLE:  Concrete Beam Shear Envelope - ACI 318-19")};
+}
+
+inline Row shearHeaders()
+{
+    return {QStringLiteral("Story"),
+            QStringLiteral("Label"),
+            QStringLiteral("UniqueName"),
+            QStringLiteral("Section"),
+            QStringLiteral("Location"),
+            QStringLiteral("Shear Design Combo"),
+            QStringLiteral("Shear Force"),
+            QStringLiteral("Torsion for Av/s"),
+            QStringLiteral("VRebar"),
+            QStringLiteral("TTrnCombo"),
+            QStringLiteral("Torsion for TTrnRebar"),
+            QStringLiteral("TTrnRebar"),
+            QStringLiteral("TLngCombo"),
+            QStringLiteral("Torsion for TLngRebar"),
+            QStringLiteral("TLngRebar")};
+}
+
+inline Row shearUnits(const QString& perLength = QStringLiteral("mm²/m"),
+                      const QString& area = QStringLiteral("mm²"))
+{
+    // The five key columns and the combination's have no unit.
+    Row units(6);
+    units << QStringLiteral("kN") << QStringLiteral("kN-m") << perLength << QVariant()
+          << QStringLiteral("kN-m") << perLength << QVariant() << QStringLiteral("kN-m") << area;
+    return units;
+}
+
+// A location's row of the shear envelope in version 21's columns.
+inline Row shearLocation(const QString& story, const QString& label, const QString& unique,
+                         const QString& section, const QString& at, const QVariant& shear,
+                         const QVariant& torsionShear, const QVariant& torsionLongitudinal)
+{
+    return {story,
+            label,
+            unique,
+            section,
+            at,
+            QStringLiteral("DCon4"),
+            150.5,
+            12.25,
+            shear,
+            QStringLiteral("DCon4"),
+            12.25,
+            torsionShear,
+            QStringLiteral("DCon4"),
+            12.25,
+            torsionLongitudinal};
+}
+
 // The beams' lengths: B1 of Story2 by its unique name, B1 of Story1 by
 // story and label.
 inline Sheet frameAssignments()

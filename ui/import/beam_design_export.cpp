@@ -23,7 +23,11 @@ namespace ui {
 namespace {
 
 constexpr QLatin1StringView flexureTable("Concrete Beam Flexure Envelope");
-constexpr QLatin1StringView frameAssignments("Frame Assignments - Summary");
+// The tables that give the beams' lengths, the first that has a beam's
+// before the others.
+constexpr std::array<QLatin1StringView, 2> lengthTables{
+    QLatin1StringView("Frame Assignments - Summary"),
+    QLatin1StringView("Beam Object Connectivity")};
 constexpr QLatin1StringView programControl("Program Control");
 constexpr QLatin1StringView codeColumn("ConcFrmCode");
 constexpr QLatin1StringView codeSeparator(" - ");
@@ -33,54 +37,10 @@ constexpr qint64 lookedAt = 4096;
 // Areas are kept to 0.0001 cm² (0.01 mm²): the digits a converted area needs.
 constexpr double areaDigits = 10'000.0;
 
-// A number as a cell holds it: a number cell, or a label that reads as one.
-std::optional<double> numberOf(const SheetCell& cell)
-{
-    bool read = false;
-    const double number = QLocale::c().toDouble(cell.text.trimmed(), &read);
-    return read && std::isfinite(number) ? std::optional(number) : std::nullopt;
-}
-
-// How many cm² one of the unit is, or nothing for a unit not known.
-std::optional<double> squareCentimetresPer(const QString& unit)
-{
-    QString key = headerKey(unit);
-    key.replace(u'²', u'2');
-    if (key == QLatin1StringView("mm2")) {
-        return 0.01;
-    }
-    if (key == QLatin1StringView("cm2")) {
-        return 1.0;
-    }
-    if (key == QLatin1StringView("in2")) {
-        return 6.4516;
-    }
-    return std::nullopt;
-}
-
-// How many metres one of the unit is, or nothing.
-std::optional<double> metresPer(const QString& unit)
-{
-    const QString key = headerKey(unit);
-    static const QHash<QString, double> units{{QStringLiteral("m"), 1.0},
-                                              {QStringLiteral("cm"), 0.01},
-                                              {QStringLiteral("mm"), 0.001},
-                                              {QStringLiteral("ft"), 0.3048},
-                                              {QStringLiteral("in"), 0.0254}};
-    const auto found = units.constFind(key);
-    return found == units.constEnd() ? std::nullopt : std::optional(*found);
-}
-
-// The area in cm², kept to its digits, when the table takes it: the
-// conversion is checked, not the number alone, for 1e308 mm² is finite and
-// its digits are not.
+// The area in cm², kept to its digits, when the table takes it.
 std::optional<double> takenArea(double number, double perUnit)
 {
-    const double squareCentimetres = number * perUnit;
-    if (!(std::fabs(squareCentimetres) <= largestExportedArea)) {
-        return std::nullopt;
-    }
-    return std::round(squareCentimetres * areaDigits) / areaDigits;
+    return convertedWithin(number, perUnit, largestExportedArea, areaDigits);
 }
 
 // A number the table does not take keeps its unit, which the table's cm²
@@ -98,8 +58,7 @@ ExportedArea areaOf(const SheetCell& cell, double perUnit, const QString& unit)
     return area;
 }
 
-// The beams' lengths from the frame assignments, by unique name and by
-// story and label.
+// The beams' lengths in m, by unique name and by story and label.
 struct Lengths {
     QHash<QString, double> byUniqueName;
     QHash<QString, double> byStoryAndLabel;
@@ -107,20 +66,21 @@ struct Lengths {
     static QString key(const QString& story, const QString& label) { return story + u'\n' + label; }
 };
 
-Lengths lengthsOf(const ExportTable& table)
+// Adds the lengths of the beams the table has and `lengths` has not: from
+// its Length column, in its units row's unit.
+void addLengths(const ExportTable& table, Lengths& lengths)
 {
-    Lengths lengths;
     const Columns columns(table);
     const int story = columns.find(QStringLiteral("Story"));
     const int label = columns.find(QStringLiteral("Label"));
     const int unique = columns.find(QStringLiteral("UniqueName"));
     const int length = columns.find(QStringLiteral("Length"));
     if (length < 0 || table.rows.size() <= unitsRow) {
-        return lengths;
+        return;
     }
     const std::optional<double> perUnit = metresPer(textOf(table.rows.at(unitsRow), length));
     if (!perUnit) {
-        return lengths;
+        return;
     }
     for (std::size_t row = firstDataRow; row < table.rows.size(); ++row) {
         const SheetRow& cells = table.rows.at(row);
@@ -128,13 +88,22 @@ Lengths lengthsOf(const ExportTable& table)
         if (!metres) {
             continue;
         }
-        if (!textOf(cells, unique).isEmpty()) {
-            lengths.byUniqueName.insert(textOf(cells, unique), *metres * *perUnit);
+        const QString uniqueName = textOf(cells, unique);
+        if (!uniqueName.isEmpty() && !lengths.byUniqueName.contains(uniqueName)) {
+            lengths.byUniqueName.insert(uniqueName, *metres * *perUnit);
         }
-        lengths.byStoryAndLabel.insert(Lengths::key(textOf(cells, story), textOf(cells, label)),
-                                       *metres * *perUnit);
+        const QString key = Lengths::key(textOf(cells, story), textOf(cells, label));
+        if (!lengths.byStoryAndLabel.contains(key)) {
+            lengths.byStoryAndLabel.insert(key, *metres * *perUnit);
+        }
     }
-    return lengths;
+}
+
+bool isLengthTable(const QString& name)
+{
+    return std::any_of(lengthTables.begin(), lengthTables.end(), [&name](QLatin1StringView table) {
+        return name.compare(table, Qt::CaseInsensitive) == 0;
+    });
 }
 
 // The design code the program control names, or nothing.
@@ -161,12 +130,6 @@ BeamDesignExport refused(QString error)
     return read;
 }
 
-bool isBlank(const SheetRow& row)
-{
-    return std::all_of(row.begin(), row.end(),
-                       [](const SheetCell& cell) { return cell.text.trimmed().isEmpty(); });
-}
-
 template <typename Value>
 ReadValues<Value> readValues(const std::vector<ExportedLocation>& locations,
                              std::optional<Value> ExportedLocation::*member)
@@ -189,7 +152,7 @@ ReadValues<Value> readValues(const std::vector<ExportedLocation>& locations,
 BeamDesignExport readBeamDesignExport(const QByteArray& bytes)
 {
     const ExportTables found = readExportTables(bytes, [](const QString& name) {
-        return isFlexureTable(name) || name.compare(frameAssignments, Qt::CaseInsensitive) == 0 ||
+        return isFlexureTable(name) || isShearTable(name) || isLengthTable(name) ||
                name.compare(programControl, Qt::CaseInsensitive) == 0 || isMaterialTable(name);
     });
     if (!found.error.isEmpty()) {
@@ -234,11 +197,25 @@ BeamDesignExport readBeamDesignExport(const QByteArray& bytes)
     read.concreteTable = materials.hasConcreteTable();
     read.rebarTable = materials.hasRebarTable();
 
+    const auto shear =
+        std::find_if(found.tables.begin(), found.tables.end(),
+                     [](const ExportTable& table) { return isShearTable(table.name); });
+    const ExportTable* shearTable = shear == found.tables.end() ? nullptr : &*shear;
     Lengths lengths;
+    for (const QLatin1StringView name : lengthTables) {
+        for (const ExportTable& table : found.tables) {
+            if (table.name.compare(name, Qt::CaseInsensitive) == 0) {
+                addLengths(table, lengths);
+            }
+        }
+    }
+    // A length beside the beam's own rows comes after the frame's tables.
+    addLengths(*flexure, lengths);
+    if (shearTable != nullptr) {
+        addLengths(*shearTable, lengths);
+    }
     for (const ExportTable& table : found.tables) {
-        if (table.name.compare(frameAssignments, Qt::CaseInsensitive) == 0) {
-            lengths = lengthsOf(table);
-        } else if (table.name.compare(programControl, Qt::CaseInsensitive) == 0) {
+        if (table.name.compare(programControl, Qt::CaseInsensitive) == 0) {
             read.code = codeOf(table);
         }
     }
@@ -259,7 +236,8 @@ BeamDesignExport readBeamDesignExport(const QByteArray& bytes)
         added.location = textOf(cells, location);
         added.top = areaOf(cellOf(cells, top), *topUnit, read.areaUnit);
         added.bottom = areaOf(cellOf(cells, bottom), *bottomUnit, textOf(units, bottom));
-        const QString uniqueName = textOf(cells, unique);
+        added.uniqueName = textOf(cells, unique);
+        const QString& uniqueName = added.uniqueName;
         added.concrete = materials.concreteOf(added.section);
         if (!added.concrete) {
             added.concrete = concreteGrade(added.section);
@@ -274,6 +252,7 @@ BeamDesignExport readBeamDesignExport(const QByteArray& bytes)
             added.length = *byLabel;
         }
     }
+    read.beams = exportedBeams(read.locations, read.table, shearTable);
     return read;
 }
 

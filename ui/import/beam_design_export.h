@@ -3,6 +3,8 @@
 
 #include "core/suggester.h"
 #include "files/file_bytes.h"
+#include "import/exported_beams.h"
+#include "import/exported_location.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,31 +13,6 @@
 #include <vector>
 
 namespace ui {
-
-// An area cell of the export: its text as the file holds it ("786", "o/s",
-// empty), and the area in cm² when it is a number the table takes. A
-// number it does not take keeps its unit after it ("1E+308 mm²").
-struct ExportedArea {
-    QString text;
-    std::optional<double> squareCentimetres;
-};
-
-// One location of a beam in the flexure table, with its top and bottom areas.
-struct ExportedLocation {
-    QString story;
-    QString label;
-    QString section;  // the section's name, which may give its size
-    QString location; // as the export names it: "End-I", "Middle", "End-J"
-    ExportedArea top;
-    ExportedArea bottom;
-    std::optional<double> length; // the beam's length in m, from the frame assignments
-    // The materials the analysis designed the section with, in MPa: from
-    // the export's material tables, f'c else from a grade in the section's
-    // name; and the beam's framing from the design overwrites.
-    std::optional<int> concrete;
-    std::optional<int> steel;
-    std::optional<core::Framing> framing;
-};
 
 // The distinct values the locations have, from the least, and how many
 // locations have none.
@@ -61,12 +38,14 @@ struct ExportedStory {
 };
 
 // What an analysis program's beam design export holds for the import: its
-// flexure table's locations in the file's order, and what the preview shows.
+// flexure table's locations in the file's order, the beams they make with
+// the shear envelope, and what the preview shows.
 struct BeamDesignExport {
     QString table;    // the flexure table's name ("Concrete Beam Flexure Envelope - ACI 318-19")
     QString code;     // the design code, as the export names it
     QString areaUnit; // the unit of the areas as the export writes it ("mm²")
     std::vector<ExportedLocation> locations;
+    std::vector<ExportedBeam> beams; // in the order each first appears (exportedBeams)
     // Whether the strengths came from the export's material tables; without
     // the concrete's, f'c comes from the grades in the sections' names.
     bool concreteTable = false;
@@ -101,7 +80,9 @@ bool isAreaBeyondTable(const QString& text);
 // flexure table is found by its title on any sheet and its columns by their
 // headers; areas are converted from the units row (mm², cm² or in²) to cm².
 // The materials and framings come from their tables (ExportMaterials) when
-// the export holds them. Without the flexure table, one of its columns
+// the export holds them; the lengths from "Frame Assignments - Summary",
+// else "Beam Object Connectivity", else a Length column of the flexure
+// table or the shear envelope. Without the flexure table, one of its columns
 // Story, Label, Location, As Top and As Bot, or readable units (a material
 // table's too), `error` says what was looked for.
 BeamDesignExport readBeamDesignExport(const QByteArray& bytes);

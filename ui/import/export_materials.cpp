@@ -82,18 +82,6 @@ std::optional<int> strengthOf(const SheetCell& cell, double perUnit)
                : std::nullopt;
 }
 
-// The first of the columns the table has, or -1.
-template <std::size_t N>
-int firstColumn(const Columns& columns, const std::array<QLatin1StringView, N>& names)
-{
-    for (const QLatin1StringView name : names) {
-        if (const int column = columns.find(name); column >= 0) {
-            return column;
-        }
-    }
-    return -1;
-}
-
 std::optional<core::Framing> exportedFraming(const QString& text)
 {
     const QString key = headerKey(text);
@@ -179,8 +167,8 @@ void ExportMaterials::readSections(const ExportTable& table)
 {
     const Columns columns(table);
     const int name = columns.find(QStringLiteral("Name"));
-    const int concrete = firstColumn(columns, concreteColumns);
-    const int rebar = firstColumn(columns, rebarColumns);
+    const int concrete = columns.findFirst(concreteColumns);
+    const int rebar = columns.findFirst(rebarColumns);
     for (std::size_t row = firstDataRow; row < table.rows.size() && name >= 0; ++row) {
         const SheetRow& cells = table.rows.at(row);
         for (const auto& [column, strengths] :

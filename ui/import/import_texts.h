@@ -48,4 +48,25 @@ inline const QString endLocation = QStringLiteral("انتها");
 // Face, then location: "بالا، ابتدا".
 inline const QString position = QStringLiteral("%1، %2");
 
+// Why an imported beam is not detailed. The quantities:
+inline const QString topArea = QStringLiteral("As بالا");
+inline const QString bottomArea = QStringLiteral("As پایین");
+// %1 the quantity, %2 the location, %3 the cell as the export holds it.
+inline const QString beamCellUnread = QStringLiteral("%1 در %2 خوانده نشد: «%3».");
+inline const QString beamCellEmpty = QStringLiteral("%1 در %2 خالی است.");
+// %1 the location, %2 the table.
+inline const QString beamLocationMissing = QStringLiteral("تیر در %1 سطری در جدول «%2» ندارد.");
+inline const QString beamLocationTwice =
+    QStringLiteral("تیر در %1 بیش از یک سطر در جدول «%2» دارد.");
+// %1 the location as the export names it, %2 the table.
+inline const QString beamLocationUnknown = QStringLiteral("مکان «%1» در جدول «%2» شناخته نشد.");
+// Locations given as distances, not three of them apart: %1 the table.
+inline const QString beamDistancesUnplaced = QStringLiteral(
+    "فاصله‌های تیر در جدول «%1» سه مکان جدا نیستند.");
+// %1 the unit, %2 the table.
+inline const QString exportBadShearUnits = QStringLiteral(
+    "واحد «%1» در جدول «%2» خوانده نشد؛ mm²/m، cm²/m یا in²/ft پذیرفته می‌شود.");
+inline const QString beamWithoutSize = QStringLiteral("اندازه مقطع «%1» از نامش خوانده نشد.");
+inline const QString beamWithoutLength = QStringLiteral("طول تیر خوانده نشد.");
+
 } // namespace ui::texts
