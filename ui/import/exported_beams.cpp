@@ -288,16 +288,16 @@ Grouped grouped(const std::vector<ExportedLocation>& locations)
         QHash<QString, std::size_t>& byKey =
             at.uniqueName.isEmpty() ? withoutUniqueName : grouped.byUniqueName;
         const QString& groupKey = at.uniqueName.isEmpty() ? key : at.uniqueName;
-        auto found = byKey.constFind(groupKey);
-        if (found == byKey.constEnd()) {
-            found = byKey.insert(groupKey, grouped.beams.size());
+        std::size_t beam = byKey.value(groupKey, grouped.beams.size());
+        if (beam == grouped.beams.size()) {
+            byKey.insert(groupKey, beam);
             if (!grouped.byStoryAndLabel.contains(key)) {
-                grouped.byStoryAndLabel.insert(key, grouped.beams.size());
+                grouped.byStoryAndLabel.insert(key, beam);
             }
             grouped.beams.push_back(beamAt(at));
             grouped.flexureRows.emplace_back();
         }
-        grouped.flexureRows.at(*found).push_back({at.location, row});
+        grouped.flexureRows.at(beam).push_back({at.location, row});
     }
     return grouped;
 }
