@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <span>
 #include <tuple>
 
@@ -119,9 +120,14 @@ struct Plan {
     double weight = 0;
     int bars = 0;
 
+    // Weights are compared to the milligram: the runs are fractions of the
+    // length, so that different bars often weigh the same, and sums in
+    // another order would part them in their last bits.
     [[nodiscard]] auto rank() const
     {
-        return std::tuple(!ductile, layers, diameters, weight, bars, -continuous.diameter);
+        constexpr double milligramsPerKilogram = 1e6;
+        return std::tuple(!ductile, layers, diameters, std::llround(weight * milligramsPerKilogram),
+                          bars, -continuous.diameter);
     }
     [[nodiscard]] std::optional<BarSet> extraAt(std::size_t station) const
     {
@@ -276,11 +282,10 @@ LongitudinalDetailer::Facts LongitudinalDetailer::Section::facts(BarSet continuo
                                                                  int extra) const
 {
     enum : std::uint8_t { known = 1, fits = 2, buildable = 4, ductile = 8, layersShift = 4 };
-    const auto at = static_cast<std::size_t>(
-        ((continuous.diameter * (largestPieces + 1) + continuous.count) * steps + step) *
-            (largestPieces + 1) +
-        extra);
-    std::uint8_t& memo = m_known.at(at);
+    const int at = ((continuous.diameter * (largestPieces + 1) + continuous.count) * steps + step) *
+                       (largestPieces + 1) +
+                   extra;
+    std::uint8_t& memo = m_known.at(static_cast<std::size_t>(at));
     if ((memo & known) == 0) {
         memo = known;
         const std::vector<Kind> kinds = barsAt(continuous, step, extra);
@@ -415,11 +420,11 @@ std::optional<Plan> bestPlan(const FaceRequirement& requirement, BarSet continuo
                 for (std::size_t station = 0; station < stationCount && complete; ++station) {
                     const Option* pick = nullptr;
                     for (const Option& option : options.at(station)) {
-                        if (within(option) && (!pick || option.order() < pick->order())) {
+                        if (within(option) && (pick == nullptr || option.order() < pick->order())) {
                             pick = &option;
                         }
                     }
-                    if (!pick) {
+                    if (pick == nullptr) {
                         complete = false;
                         continue;
                     }
@@ -517,8 +522,8 @@ FaceDetail LongitudinalDetailer::detail(const FaceRequirement& requirement,
             }
         }
     }
-    std::stable_sort(plans.begin(), plans.end(),
-                     [](const Plan& a, const Plan& b) { return a.rank() < b.rank(); });
+    std::sort(plans.begin(), plans.end(),
+              [](const Plan& a, const Plan& b) { return a.rank() < b.rank(); });
 
     FaceDetail detail;
     if (choice.continuous) {
