@@ -59,14 +59,26 @@ int groupsOf(std::span<const Kind> kinds)
     return groups;
 }
 
-// C with m extras `step` diameters below it, from the largest down.
-std::vector<Kind> barsAt(BarSet continuous, int step, int extra)
-{
-    if (extra == 0 || step == 0) {
-        return {{continuous.diameter, continuous.count + extra}};
+// C with m extras `step` diameters below it, from the largest down: held
+// without the heap, as the search makes millions of them.
+class StationKinds {
+public:
+    StationKinds(BarSet continuous, int step, int extra)
+    {
+        if (extra == 0 || step == 0) {
+            m_kinds[0] = {continuous.diameter, continuous.count + extra};
+        } else {
+            m_kinds = {
+                {{continuous.diameter, continuous.count}, {continuous.diameter - step, extra}}};
+            m_size = 2;
+        }
     }
-    return {{continuous.diameter, continuous.count}, {continuous.diameter - step, extra}};
-}
+    [[nodiscard]] std::span<const Kind> all() const { return std::span(m_kinds).first(m_size); }
+
+private:
+    std::array<Kind, 2> m_kinds{};
+    std::size_t m_size = 1;
+};
 
 double providedOf(std::span<const Kind> kinds)
 {
@@ -271,10 +283,26 @@ std::optional<ExtraBars> extraRun(const FaceRequirement& requirement, Station st
                                      : ExtraBars{bars, length - run, length};
 }
 
+namespace {
+
+// Where C with m extras `step` diameters below it is kept among every such
+// arrangement.
+constexpr int arrangementCount =
+    (ranking::largestDiameterIndex + 1) * (largestPieces + 1) * steps * (largestPieces + 1);
+constexpr auto arrangementsKept = static_cast<std::size_t>(arrangementCount);
+
+std::size_t keptAt(BarSet continuous, int step, int extra)
+{
+    const int at = ((continuous.diameter * (largestPieces + 1) + continuous.count) * steps + step) *
+                       (largestPieces + 1) +
+                   extra;
+    return static_cast<std::size_t>(at);
+}
+
+} // namespace
+
 LongitudinalDetailer::Section::Section(const BeamFace& face, int height)
-    : m_face(face), m_height(height),
-      m_known(static_cast<std::size_t>((ranking::largestDiameterIndex + 1) * (largestPieces + 1) *
-                                       steps * (largestPieces + 1)))
+    : m_face(face), m_height(height), m_known(arrangementsKept)
 {
 }
 
@@ -288,7 +316,8 @@ LongitudinalDetailer::Facts LongitudinalDetailer::Section::facts(BarSet continuo
     std::uint8_t& memo = m_known.at(static_cast<std::size_t>(at));
     if ((memo & known) == 0) {
         memo = known;
-        const std::vector<Kind> kinds = barsAt(continuous, step, extra);
+        const StationKinds laid(continuous, step, extra);
+        const std::span<const Kind> kinds = laid.all();
         const std::optional<LayerSplit> split = layerSplit(kinds, m_face);
         if (split && groupsOf(kinds) <= ranking::groupCount) {
             memo |= fits;
@@ -305,6 +334,18 @@ LongitudinalDetailer::Facts LongitudinalDetailer::Section::facts(BarSet continuo
     }
     return {(memo & fits) != 0, (memo & buildable) != 0, memo >> layersShift,
             (memo & ductile) != 0};
+}
+
+double LongitudinalDetailer::providedArea(BarSet continuous, int step, int extra) const
+{
+    if (m_provided.empty()) {
+        m_provided.assign(arrangementsKept, -1);
+    }
+    double& area = m_provided.at(keptAt(continuous, step, extra));
+    if (area < 0) {
+        area = providedOf(StationKinds(continuous, step, extra).all());
+    }
+    return area;
 }
 
 const LongitudinalDetailer::Section&
@@ -337,19 +378,26 @@ namespace {
 // alone, or C with m extras of a diameter, for each diameter the fewest m
 // that meet the station, then more while a lighter class (fewer layers,
 // ductile) may still come. More bars of one diameter add weight and bars.
-template <class FactsOf>
+template <class FactsOf, class AreaOf>
 std::optional<std::array<std::vector<Option>, stationCount>>
 optionsWith(const FaceRequirement& requirement, const Diameters& allowed, BarSet continuous,
-            const FactsOf& factsOf)
+            const FactsOf& factsOf, const AreaOf& areaOf)
 {
     const auto alone = factsOf(continuous, 0, 0);
-    const std::vector<Kind> continuousKinds = barsAt(continuous, 0, 0);
-    const double continuousArea = providedOf(continuousKinds);
+    const double continuousArea = areaOf(continuous, 0, 0);
+    const auto carries = [&](std::size_t station) {
+        return alone.buildable && meets(continuousArea, requirement.asked(station));
+    };
+    for (std::size_t station = 0; station < stationCount; ++station) {
+        if (!requirement.takesExtras(station) && !carries(station)) {
+            return std::nullopt;
+        }
+    }
     std::array<std::vector<Option>, stationCount> options;
     for (std::size_t station = 0; station < stationCount; ++station) {
         const double asked = requirement.asked(station);
         std::vector<Option>& found = options.at(station);
-        if (alone.buildable && meets(continuousArea, asked)) {
+        if (carries(station)) {
             found.push_back({noStep, 0, 0, alone.layers, alone.ductile});
         }
         for (int step = 0; requirement.takesExtras(station) && step < steps; ++step) {
@@ -363,12 +411,17 @@ optionsWith(const FaceRequirement& requirement, const Diameters& allowed, BarSet
                 continue;
             }
             const double perBar = kilograms({diameter, 1}, run->length());
-            for (int extra = 1; extra <= largestPieces; ++extra) {
-                const std::vector<Kind> kinds = barsAt(continuous, step, extra);
+            // The fewest that may meet the area, a bar fewer for the rounding.
+            const double barArea = bars::handArea(millimetres(diameter), 1);
+            const int fewest =
+                std::max(1, static_cast<int>(std::floor((asked - continuousArea) / barArea)) - 1);
+            for (int extra = fewest; extra <= largestPieces; ++extra) {
+                const StationKinds laid(continuous, step, extra);
+                const std::span<const Kind> kinds = laid.all();
                 if (groupsOf(kinds) > ranking::groupCount) {
                     break;
                 }
-                const double provided = providedOf(kinds);
+                const double provided = areaOf(continuous, step, extra);
                 if (!meets(provided, asked)) {
                     continue;
                 }
@@ -397,21 +450,38 @@ optionsWith(const FaceRequirement& requirement, const Diameters& allowed, BarSet
 
 // The best plan with these continuous bars. For a given C the weight and
 // the bars are sums over the stations: for each class of every station
-// ductile or not, each cap on the layers and each set of extra diameters,
-// each station takes its lightest option within them, and the best of those
-// plans is the best of all.
+// ductile or not, each cap on the layers and each set of smaller extra
+// diameters, each station takes its lightest option within them, and the
+// best of those plans is the best of all. Extras of C's own diameter add
+// no diameter, so every set holds them; a class no option tells apart
+// from another is tried once.
 std::optional<Plan> bestPlan(const FaceRequirement& requirement, BarSet continuous,
                              const std::array<std::vector<Option>, stationCount>& options)
 {
+    bool unductile = false;
+    bool oneLayer = false;
+    bool twoLayers = false;
+    unsigned smaller = 0;
+    for (const std::vector<Option>& station : options) {
+        for (const Option& option : station) {
+            unductile = unductile || !option.ductile;
+            oneLayer = oneLayer || option.layers == 1;
+            twoLayers = twoLayers || option.layers == 2;
+            if (option.step != noStep && option.step != 0) {
+                smaller |= 1U << option.step;
+            }
+        }
+    }
     const double continuousWeight = kilograms(continuous, requirement.length);
     std::optional<Plan> best;
     for (const bool ductile : {true, false}) {
-        for (int cap = 1; cap <= 2; ++cap) {
-            for (unsigned diameters = 0; diameters < (1U << steps); ++diameters) {
-                const auto within = [&](const Option& option) {
-                    return (option.step == noStep || ((diameters >> option.step) & 1U) != 0) &&
-                           option.layers <= cap && (option.ductile || !ductile);
-                };
+        if (!ductile && !unductile) {
+            continue;
+        }
+        for (int cap = oneLayer && twoLayers ? 1 : 2; cap <= 2; ++cap) {
+            // Each subset of the smaller diameters present, the empty one included.
+            for (unsigned diameters = smaller;; diameters = (diameters - 1) & smaller) {
+                const unsigned within = diameters | 1U | (1U << noStep);
                 Plan plan{continuous};
                 plan.weight = continuousWeight;
                 plan.bars = continuous.count;
@@ -420,7 +490,9 @@ std::optional<Plan> bestPlan(const FaceRequirement& requirement, BarSet continuo
                 for (std::size_t station = 0; station < stationCount && complete; ++station) {
                     const Option* pick = nullptr;
                     for (const Option& option : options.at(station)) {
-                        if (within(option) && (pick == nullptr || option.order() < pick->order())) {
+                        if (((within >> option.step) & 1U) != 0 && option.layers <= cap &&
+                            (option.ductile || !ductile) &&
+                            (pick == nullptr || option.order() < pick->order())) {
                             pick = &option;
                         }
                     }
@@ -437,12 +509,14 @@ std::optional<Plan> bestPlan(const FaceRequirement& requirement, BarSet continuo
                         used |= 1U << pick->step;
                     }
                 }
-                if (!complete) {
-                    continue;
+                if (complete) {
+                    plan.diameters = 1 + std::popcount(used);
+                    if (!best || plan.rank() < best->rank()) {
+                        best = plan;
+                    }
                 }
-                plan.diameters = 1 + std::popcount(used);
-                if (!best || plan.rank() < best->rank()) {
-                    best = plan;
+                if (diameters == 0) {
+                    break;
                 }
             }
         }
@@ -461,14 +535,16 @@ FaceDetail detailOf(const FaceRequirement& requirement, BarSet continuous,
         StationBars& bars = detail.stations.at(station);
         bars.required = requirement.required.at(station);
         bars.seismicLeast = requirement.least.at(station);
-        std::vector<Kind> kinds = barsAt(continuous, 0, 0);
+        StationKinds laid(continuous, 0, 0);
         if (const std::optional<BarSet>& extra = extras.at(station)) {
             bars.extra = extraRun(requirement, stationAt(station), *extra);
             if (bars.extra) {
                 detail.weight += kilograms(*extra, bars.extra->length());
-                kinds = barsAt(continuous, continuous.diameter - extra->diameter, extra->count);
+                laid =
+                    StationKinds(continuous, continuous.diameter - extra->diameter, extra->count);
             }
         }
+        const std::span<const Kind> kinds = laid.all();
         bars.arrangement = arrangementOf(kinds);
         bars.outcome = designOutcome(bars.arrangement, bars.asked());
         bars.layers = layerSplit(kinds, requirement.face);
@@ -504,6 +580,9 @@ FaceDetail LongitudinalDetailer::detail(const FaceRequirement& requirement,
     const auto factsOf = [&facts](BarSet continuous, int step, int extra) {
         return facts.facts(continuous, step, extra);
     };
+    const auto areaOf = [this](BarSet continuous, int step, int extra) {
+        return providedArea(continuous, step, extra);
+    };
     const Diameters allowed = allowedOf(requirement);
     std::vector<Plan> plans;
     for (int diameter = 1; diameter <= ranking::largestDiameterIndex; ++diameter) {
@@ -515,10 +594,17 @@ FaceDetail LongitudinalDetailer::detail(const FaceRequirement& requirement,
             if (!factsOf(continuous, 0, 0).fits) {
                 break;
             }
-            const auto options = optionsWith(requirement, allowed, continuous, factsOf);
-            if (const std::optional<Plan> plan =
-                    options ? bestPlan(requirement, continuous, *options) : std::nullopt) {
-                plans.push_back(*plan);
+            const auto options = optionsWith(requirement, allowed, continuous, factsOf, areaOf);
+            const std::optional<Plan> plan =
+                options ? bestPlan(requirement, continuous, *options) : std::nullopt;
+            if (!plan) {
+                continue;
+            }
+            plans.push_back(*plan);
+            // More continuous bars than carry every station alone add steel
+            // and make nothing better.
+            if (plan->bars == count) {
+                break;
             }
         }
     }
@@ -530,8 +616,9 @@ FaceDetail LongitudinalDetailer::detail(const FaceRequirement& requirement,
         const BarSet continuous = *choice.continuous;
         const bool possible = allows(allowed, continuous.diameter) &&
                               continuous.count >= cornerBars && continuous.count <= largestPieces;
-        const auto options =
-            possible ? optionsWith(requirement, allowed, continuous, factsOf) : std::nullopt;
+        const auto options = possible
+                                 ? optionsWith(requirement, allowed, continuous, factsOf, areaOf)
+                                 : std::nullopt;
         const std::optional<Plan> plan =
             options ? bestPlan(requirement, continuous, *options) : std::nullopt;
         detail = plan ? detailOf(requirement, *plan) : detailOf(requirement, continuous, {});

@@ -141,8 +141,11 @@ private:
     };
     using SectionKey = std::tuple<int, int, int, int, int, int, unsigned long long, int, int>;
     [[nodiscard]] const Section& section(const FaceRequirement& requirement) const;
+    // The design command's provided area of C with m extras `step` below it.
+    [[nodiscard]] double providedArea(BarSet continuous, int step, int extra) const;
 
     mutable std::map<SectionKey, Section> m_sections;
+    mutable std::vector<double> m_provided; // the areas worked out, -1 for none yet
 };
 
 } // namespace core

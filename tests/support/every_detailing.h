@@ -171,8 +171,9 @@ inline std::optional<Criteria> criteriaOf(const core::FaceRequirement& r,
     return criteriaOf(r, detail.continuous, stations);
 }
 
-// For each continuous bars, the best of every combination of extras; all
-// of them in the ranking's order.
+// For each continuous bars, up to the fewest of each diameter that carry
+// every station alone, the best of every combination of extras; all of
+// them in the ranking's order.
 inline std::vector<Criteria> everyContinuousBest(const core::FaceRequirement& r)
 {
     std::vector<Criteria> found;
@@ -183,8 +184,11 @@ inline std::vector<Criteria> everyContinuousBest(const core::FaceRequirement& r)
         for (int n = 2; n <= 30; ++n) {
             const BarSet c{d, n};
             std::array<std::vector<Judged>, 3> options;
+            bool carriesAll = true;
             for (std::size_t s = 0; s < 3; ++s) {
-                if (const auto alone = judge(r, c, s, std::nullopt)) {
+                const auto alone = judge(r, c, s, std::nullopt);
+                carriesAll = carriesAll && alone.has_value();
+                if (alone) {
                     options.at(s).push_back(*alone);
                 }
                 for (int e = d - 2; e <= d; ++e) {
@@ -208,6 +212,10 @@ inline std::vector<Criteria> everyContinuousBest(const core::FaceRequirement& r)
             }
             if (best) {
                 found.push_back(*best);
+            }
+            // More continuous bars than carry every station alone are left out.
+            if (carriesAll) {
+                break;
             }
         }
     }
