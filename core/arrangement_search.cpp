@@ -79,10 +79,16 @@ std::uint64_t fallbackOf(const std::vector<Run>& runs, std::uint64_t any)
 
 Arrangement arrangementOf(std::uint64_t key)
 {
+    return arrangementOf(RankKey::unpack(key).kinds);
+}
+
+Arrangement arrangementOf(std::span<const Kind> kinds)
+{
     Arrangement arrangement{};
     std::size_t group = 0;
-    for (const Kind& kind : RankKey::unpack(key).kinds) {
-        for (int left = kind.pieces; left > 0; left -= maxPiecesPerGroup) {
+    for (const Kind& kind : kinds) {
+        for (int left = kind.pieces; left > 0 && group < arrangement.size();
+             left -= maxPiecesPerGroup) {
             arrangement.at(group++) = {kind.diameter, std::min(left, maxPiecesPerGroup)};
         }
     }

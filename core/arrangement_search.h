@@ -45,6 +45,10 @@ struct Suggestion {
 // each diameter from the largest down, ten pieces a group with the rest last.
 [[nodiscard]] Arrangement arrangementOf(std::uint64_t key);
 
+// The same for distinct diameters given from the largest down. Pieces past
+// the three groups are left out: a caller that may have more counts them.
+[[nodiscard]] Arrangement arrangementOf(std::span<const ranking::Kind> kinds);
+
 // What suggestAmong chooses from: the approved keys in the ranking's
 // order; and, for when none is, the key it falls back on.
 [[nodiscard]] std::vector<std::uint64_t> approvedAmong(std::span<const std::uint64_t> keys,

@@ -32,20 +32,6 @@ BeamFace checkedFace(const FaceInput& input, const Suggester& suggester)
     return face;
 }
 
-FaceChecks checksOf(const LaidBars& bars, const BeamFace& face, int height, double required,
-                    bool minimumInRequired)
-{
-    FaceChecks checks;
-    checks.code = checkSection(bars, face, height, required);
-    if (checks.code && minimumInRequired) {
-        checks.code->minimumMet = true;
-    }
-    checks.spacing = firstLayerSpacing(bars, face);
-    checks.largestSpacing = largestSpacing(face);
-    checks.spacingMet = !checks.spacing || *checks.spacing <= checks.largestSpacing;
-    return checks;
-}
-
 double totalOf(std::uint64_t key)
 {
     return static_cast<double>(ranking::RankKey::unpack(key).thousandths) / 1000.0;
@@ -127,6 +113,20 @@ private:
 
 } // namespace
 
+FaceChecks faceChecks(const LaidBars& bars, const BeamFace& face, int height, double required,
+                      bool minimumInRequired)
+{
+    FaceChecks checks;
+    checks.code = checkSection(bars, face, height, required);
+    if (checks.code && minimumInRequired) {
+        checks.code->minimumMet = true;
+    }
+    checks.spacing = firstLayerSpacing(bars, face);
+    checks.largestSpacing = largestSpacing(face);
+    checks.spacingMet = !checks.spacing || *checks.spacing <= checks.largestSpacing;
+    return checks;
+}
+
 std::optional<DesignOutcome> designOutcome(const Arrangement& arrangement, double required)
 {
     std::array<RebarGroup, ranking::groupCount> groups{};
@@ -181,8 +181,8 @@ Designed designedBarLimit(const FaceInput& input, const Suggester& suggester)
         design.fits = design.layers.has_value();
     }
     if (input.height && design.layers) {
-        design.checks = checksOf(laidBars(kinds, *design.layers), face, *input.height, required,
-                                 input.minimumInRequired);
+        design.checks = faceChecks(laidBars(kinds, *design.layers), face, *input.height, required,
+                                   input.minimumInRequired);
     }
     return designed;
 }

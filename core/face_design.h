@@ -88,6 +88,11 @@ struct FaceDesign {
 // height the suggestions are the rules' own.
 [[nodiscard]] FaceDesign designFace(const FaceInput& input, const Suggester& suggester);
 
+// The checks of bars laid in a face of that height for the required area;
+// the minimum is met at once when the area already holds it.
+[[nodiscard]] FaceChecks faceChecks(const LaidBars& bars, const BeamFace& face, int height,
+                                    double required, bool minimumInRequired);
+
 // The design command's outcome for an arrangement and a required area:
 // the provided area as the lists' groups give it, and the verdict.
 [[nodiscard]] std::optional<DesignOutcome> designOutcome(const Arrangement& arrangement,
