@@ -1343,7 +1343,7 @@ void SectionWindowTest::tellsCheckInMainWindow()
     pressOnRow(sections, 0, Qt::Key_Return);
     auto* verdict = find<QLineEdit>(ui::controlName(Field::Verdict));
     const QString check = sections->table().section(0).check;
-    QVERIFY(check.contains(ui::texts::checkSkinNeeded));
+    QVERIFY(check.contains(ui::texts::checkSkinNeeded.arg(u"500"_qs, u"274"_qs)));
     QCOMPARE(verdict->toolTip(), check);
     QCOMPARE(verdict->accessibleDescription(), check);
     sections->view().selectAll();

@@ -4,6 +4,7 @@
 #include "design/area_number.h"
 #include "import/beam_design_export.h"
 #include "import/section_size.h"
+#include "sections/check_texts.h"
 #include "sections/pasted_sections.h"
 #include "sections/section_columns.h"
 #include "sections/section_texts.h"
@@ -90,8 +91,11 @@ bool needsAttention(const Section& section)
 
 VerdictMark verdictMark(const Section& section)
 {
+    const QColor red(0xFF, 0x00, 0x00);
     if (!section.design.outcome) {
-        return {texts::shortUnknown, {}};
+        return overstressed(section) && section.missing == Section::Missing::Area
+                   ? VerdictMark{texts::shortOverstressed, red}
+                   : VerdictMark{texts::shortUnknown, {}};
     }
     switch (section.design.outcome->verdict) {
     case core::Verdict::Approved:
@@ -101,7 +105,7 @@ VerdictMark verdictMark(const Section& section)
     case core::Verdict::Insufficient:
         break;
     }
-    return {texts::shortInsufficient, QColor(0xFF, 0x00, 0x00)};
+    return {texts::shortInsufficient, red};
 }
 
 QStringList verdictCountTexts(const VerdictCounts& counts)
@@ -217,14 +221,19 @@ QColor SectionTable::cellColour(const Section& section, int column)
     return column == Check ? checkColour(section) : QColor();
 }
 
-// The whole verdict behind its short form, and where an arrangement came from.
+// The whole verdict behind its short form, and where an arrangement came
+// from; the check, and of an imported row's bars, that its area already
+// held the code's minimum.
 QVariant SectionTable::tip(const Section& section, int column)
 {
     if (column == Verdict) {
         return section.verdict.trimmed();
     }
     if (column == Check) {
-        return section.check;
+        const std::optional<core::FaceChecks>& checks = section.design.checks;
+        return section.place.imported() && checks && checks->code
+                   ? section.check + u'\n' + texts::importedMinimum
+                   : section.check;
     }
     return column == Arrangement && section.byHand ? QVariant(texts::setByHandTip) : QVariant();
 }

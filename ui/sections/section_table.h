@@ -101,8 +101,9 @@ bool needsAttention(const Section& section);
 QStringList verdictCountTexts(const VerdictCounts& counts);
 
 // A row's verdict at a glance: a short word and a colour, the main window's
-// own (its button's green, its lines' yellow, its strips' red); a row
-// without a verdict has the question mark and no colour.
+// own (its button's green, its lines' yellow, its strips' red); an
+// overstressed row ("o/s") has its own word on red, any other row without
+// a verdict the question mark and no colour.
 struct VerdictMark {
     QString text;
     QColor colour;
