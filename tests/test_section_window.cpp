@@ -4,6 +4,7 @@
 // main window, Ctrl+C copies rows; and every row agrees with what the main
 // window suggests for the same area.
 #include "design/memory_form.h"
+#include "import/beam_design_export.h"
 #include "report/export_file.h"
 #include "sections/check_texts.h"
 #include "sections/file_texts.h"
@@ -138,6 +139,8 @@ private slots:
     void copiesRows();
     void agreesWithMainWindow_data();
     void agreesWithMainWindow();
+    void suggestsRowsOrderInMainWindow_data();
+    void suggestsRowsOrderInMainWindow();
     void placesBeside_data();
     void placesBeside();
     void fitsKeptPlace_data();
@@ -880,6 +883,60 @@ void SectionWindowTest::agreesWithMainWindow()
         QCOMPARE(row.verdict, verdict.trimmed());
         pressOnRow(sections, 0, Qt::Key_F2);
     }
+}
+
+void SectionWindowTest::suggestsRowsOrderInMainWindow_data()
+{
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("typed, with a height") << false;
+    QTest::newRow("imported: its area holds the minimum") << true;
+}
+
+// F2 in the main window goes through a linked row's suggestions in the
+// table's order, which in a face of known height puts first those that
+// pass their checks (the minimum being in an imported row's area): not
+// the plain ranking's, nor those of a typed row of the same size.
+void SectionWindowTest::suggestsRowsOrderInMainWindow()
+{
+    QFETCH(bool, imported);
+
+    ui::SectionWindow* sections = openSections();
+    const core::SuggestionRules buildable;
+    ui::SectionDocument copy(QLocale::c(), buildable);
+    ui::SectionDocument typed(QLocale::c(), buildable);
+    typed.paste(u"B1\t9.27\t500\t600"_qs, ui::PasteColumns{0, 1, 2, 3});
+    if (imported) {
+        const ui::BeamDesignExport read = ui::readBeamDesignExport(exported::workbook(
+            {{u"Conc Bm Flx Env - ACI 318-19"_qs,
+              {exported::flexureTitle(), exported::flexureHeaders(), exported::flexureUnits(),
+               exported::location(u"Story1"_qs, u"B1"_qs, u"1"_qs, u"B500X600"_qs, u"End-I"_qs,
+                                  927.0, 0.0)}}}));
+        QCOMPARE(copy.importRows(read, {u"Story1"_qs}), 2);
+    } else {
+        copy.paste(u"B1\t9.27\t500\t600"_qs, ui::PasteColumns{0, 1, 2, 3});
+    }
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"deep.morvalen"_qs);
+    QVERIFY(ui::saveSectionFile(path, ui::sectionFileBytes(copy.table().sections(), buildable))
+                .isEmpty());
+    QVERIFY(window().openSections(path));
+    QCOMPARE(sections->table().section(0).faceHeight.millimetres, std::optional(600));
+    QCOMPARE(sections->table().section(0).place.imported(), imported);
+
+    // The table's own F2, on the copy of the row.
+    const core::Suggester plain(buildable);
+    bool otherwise = false;
+    pressOnRow(sections, 0, Qt::Key_Return);
+    for (std::size_t rank = 1; rank <= 3; ++rank) {
+        copy.suggestNext(0);
+        typed.suggestNext(0);
+        const core::Arrangement table = copy.table().section(0).arrangement;
+        QTest::keyClick(&window(), Qt::Key_F2);
+        QCOMPARE(listsShown(), table);
+        otherwise = otherwise || table != (imported ? typed.table().section(0).arrangement
+                                                    : plain.suggest(9.27, rank, 500)->arrangement);
+    }
+    QVERIFY(otherwise);
 }
 
 void SectionWindowTest::placesBeside_data()

@@ -473,17 +473,23 @@ std::vector<std::pair<int, Section>> SectionTable::underCurrentRules() const
     return changes;
 }
 
-void SectionTable::design(Section& section, bool given) const
+core::FaceInput faceInput(const SectionInput& row)
 {
     core::FaceInput input;
-    input.required = section.required;
-    input.width = section.faceWidth.millimetres;
-    input.height = section.faceHeight.millimetres;
-    input.concrete = section.concrete;
-    input.steel = section.steel;
+    input.required = row.required;
+    input.width = row.faceWidth.millimetres;
+    input.height = row.faceHeight.millimetres;
+    input.concrete = row.concrete;
+    input.steel = row.steel;
     // An analysis program's area already holds the code's minimum.
-    input.minimumInRequired = section.place.imported();
-    input.rank = section.rank;
+    input.minimumInRequired = row.place.imported();
+    input.rank = row.rank;
+    return input;
+}
+
+void SectionTable::design(Section& section, bool given) const
+{
+    core::FaceInput input = faceInput(section);
     if (given) {
         input.given = section.arrangement;
     }

@@ -71,6 +71,11 @@ struct Section : SectionInput {
     [[nodiscard]] bool readable() const { return design.outcome.has_value(); }
 };
 
+// The face a row gives its design (core::designFace): its area, width,
+// height, materials, rank, and whether its area came from an analysis
+// program; no arrangement is given.
+[[nodiscard]] core::FaceInput faceInput(const SectionInput& row);
+
 MillimetreCell readMillimetres(const QString& text, const QLocale& locale);
 // A width or height given as a number of millimetres.
 MillimetreCell millimetresOf(double millimetres);

@@ -415,9 +415,9 @@ void SectionWindow::setSuggestionRules(const core::SuggestionRules& rules)
     m_document->setSuggestionRules(rules);
 }
 
-std::optional<int> SectionWindow::linkedWidth() const
+core::FaceInput SectionWindow::linkedFace() const
 {
-    return m_link->width();
+    return m_link->face();
 }
 
 QString SectionWindow::linkedCheck() const
