@@ -259,7 +259,7 @@ void SectionTableTest::showsSuggestionPerRow()
     const SectionTable& table = document.table();
     document.paste(QStringLiteral("Beam\tAs\nB7\t") + area);
     QCOMPARE(table.rowCount(), 1);
-    QCOMPARE(shown(table, 0, SectionTable::Name), QStringLiteral("B7"));
+    QCOMPARE(shown(table, 0, SectionTable::Label), QStringLiteral("B7"));
     QCOMPARE(shown(table, 0, SectionTable::RequiredArea), area);
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), arrangement);
     QCOMPARE(table.index(0, SectionTable::Arrangement).data().toString(),
@@ -281,7 +281,7 @@ void SectionTableTest::keepsUnreadableRowsApart()
     QCOMPARE(shown(table, 1, SectionTable::Verdict), enterNumber);
     QCOMPARE(shown(table, 1, SectionTable::Arrangement), QString());
     QCOMPARE(shown(table, 2, SectionTable::ProvidedArea), QStringLiteral("10.77"));
-    QCOMPARE(shown(table, 3, SectionTable::Name), QStringLiteral("B9"));
+    QCOMPARE(shown(table, 3, SectionTable::Label), QStringLiteral("B9"));
     QCOMPARE(shown(table, 3, SectionTable::Verdict), enterNumber);
 }
 
@@ -352,17 +352,17 @@ void SectionTableTest::editsAndSuggestsNext()
     // A new area starts from its first suggestion; a new name changes nothing else.
     document.editCell(0, SectionTable::RequiredArea, u"10.2"_qs);
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("7 T 14"));
-    document.editCell(0, SectionTable::Name, u"B1 top"_qs);
-    QCOMPARE(shown(table, 0, SectionTable::Name), QStringLiteral("B1 top"));
+    document.editCell(0, SectionTable::Label, u"B1 top"_qs);
+    QCOMPARE(shown(table, 0, SectionTable::Label), QStringLiteral("B1 top"));
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("7 T 14"));
 
     // Only names and areas are the user's to edit.
-    QVERIFY(table.flags(table.index(0, SectionTable::Name)).testFlag(Qt::ItemIsEditable));
+    QVERIFY(table.flags(table.index(0, SectionTable::Label)).testFlag(Qt::ItemIsEditable));
     QVERIFY(table.flags(table.index(0, SectionTable::RequiredArea)).testFlag(Qt::ItemIsEditable));
     QVERIFY(!table.flags(table.index(0, SectionTable::Verdict)).testFlag(Qt::ItemIsEditable));
     // Through the model, a view only reads.
     auto* model = document.model();
-    QVERIFY(!model->setData(model->index(0, SectionTable::Name), u"x"_qs, Qt::EditRole));
+    QVERIFY(!model->setData(model->index(0, SectionTable::Label), u"x"_qs, Qt::EditRole));
     QVERIFY(!model->insertRows(0, 1));
     QVERIFY(!model->removeRows(0, 1));
     QCOMPARE(table.rowCount(), 1);
@@ -416,7 +416,7 @@ void SectionTableTest::copiesForSpreadsheet()
                                         unchecked + u'\n');
 
     // A typed name keeps to its cell.
-    plainDocument.editCell(0, SectionTable::Name, u"a\tb"_qs);
+    plainDocument.editCell(0, SectionTable::Label, u"a\tb"_qs);
     QVERIFY(plain.copy({0}).endsWith(u"\na b\t4.5\t\t\t4 T 12\t4\t4.522\t"_qs + approved +
                                      unchecked + u'\n'));
 }
@@ -744,7 +744,7 @@ void SectionTableTest::sortsEveryColumn()
     order.sort(column, Qt::AscendingOrder);
     QStringList sorted;
     for (int row = 0; row < order.rowCount(); ++row) {
-        sorted.append(order.index(row, SectionTable::Name).data(Qt::EditRole).toString());
+        sorted.append(order.index(row, SectionTable::Label).data(Qt::EditRole).toString());
     }
     QCOMPARE(sorted, names);
 }
@@ -752,7 +752,7 @@ void SectionTableTest::sortsEveryColumn()
 void SectionTableTest::namesTheBeamLabel()
 {
     const SectionTable table(QLocale::c());
-    QCOMPARE(table.headerData(SectionTable::Name, Qt::Horizontal, Qt::DisplayRole).toString(),
+    QCOMPARE(table.headerData(SectionTable::Label, Qt::Horizontal, Qt::DisplayRole).toString(),
              u"نام تیر"_qs);
 }
 

@@ -337,7 +337,7 @@ Section SectionTable::edited(int row, int column, const QString& value) const
 
 Section SectionTable::edited(Section changed, int column, const QString& value) const
 {
-    if (column == Name) {
+    if (column == Label) {
         changed.name = value;
     } else if (column == Height) {
         // The height is only checked: the bars stay as they are.

@@ -145,7 +145,7 @@ class SectionTable : public QAbstractTableModel {
 public:
     enum Column {
         Story,
-        Name,
+        Label, // the beam's label
         Position,
         RequiredArea,
         Width,

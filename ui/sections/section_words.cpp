@@ -72,9 +72,9 @@ QString layersText(const core::FaceDesign& design)
 
 } // namespace
 
-bool overstressed(const SectionInput& section)
+bool overstressed(const SectionInput& row)
 {
-    return section.area.trimmed().compare(QLatin1StringView("o/s"), Qt::CaseInsensitive) == 0;
+    return row.area.trimmed().compare(QLatin1StringView("o/s"), Qt::CaseInsensitive) == 0;
 }
 
 QString groupsText(const core::Arrangement& arrangement)

@@ -353,7 +353,7 @@ void SectionWindow::insertRow()
     const int row = currentRow() < 0 ? table().rowCount() : currentRow();
     m_document->insertRow(row);
     // The name is what is typed next.
-    const QModelIndex name = viewIndex(row, SectionTable::Name);
+    const QModelIndex name = viewIndex(row, SectionTable::Label);
     m_view->selectionModel()->setCurrentIndex(name, QItemSelectionModel::ClearAndSelect);
     m_view->edit(name);
     m_status->tell(texts::rowAdded.arg(row + 1));
