@@ -10,6 +10,7 @@
 #include "import/table_bounds.h"
 #include "import/xlsx_reader.h"
 #include "import/zip_archive.h"
+#include "sections/check_texts.h"
 #include "sections/file_kind.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
@@ -188,6 +189,8 @@ private slots:
     void makesRowsOfChosenStories();
     void rowsCheckWithTheirMaterials();
     void importsAsOneStepAndKeepsInFile();
+    void judgesExportedFaces_data();
+    void judgesExportedFaces();
 };
 
 void BeamImportTest::readsExports_data()
@@ -933,6 +936,77 @@ void BeamImportTest::importsAsOneStepAndKeepsInFile()
         QCOMPARE(rows.at(row).arrangement, imported.at(row).arrangement);
         QCOMPARE(rows.at(row).verdict, imported.at(row).verdict);
     }
+}
+
+void BeamImportTest::judgesExportedFaces_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("arrangement");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<bool>("fails");
+
+    const QString separator = ui::texts::checkSeparator;
+    const QColor red(0xFF, 0x00, 0x00);
+    // B1 in 300 x 600: its top needs no steel, its bottom more than the
+    // width can hold; B2 in 400 x 600: its top exactly As,min =
+    // 0.25·√45/500·400·(600 − 62) = 722 mm², its bottom overstressed.
+    QTest::newRow("no steel needed: the corner bars")
+        << 0 << u"2 T 12"_qs << u"غیراقتصادی"_qs << QColor(0xFF, 0xFF, 0x00)
+        << ui::texts::checkMet + separator + ui::texts::checkLeastBuildable << false;
+    QTest::newRow("too much for the width: never met")
+        << 1 << u"6 T 32"_qs << u"کم"_qs << red
+        << u"شکل‌پذیری کافی نیست (εt = 0.0026 < 0.0055)"_qs + separator +
+               ui::texts::checkTooSmall
+        << true;
+    QTest::newRow("the export's As,min: no less than the minimum")
+        << 2 << u"3 T 18"_qs << u"تأیید"_qs << QColor(0x00, 0xFF, 0x00) << ui::texts::checkMet
+        << false;
+    QTest::newRow("overstressed: a red mark and why")
+        << 3 << QString() << u"بیش از ظرفیت"_qs << red << ui::texts::checkOverstressed << true;
+}
+
+// A small export through its reading and the table: every face has bars
+// or says why not, too little steel is never what the code asks, and an
+// imported area holds the minimum, as its check's tip says.
+void BeamImportTest::judgesExportedFaces()
+{
+    QFETCH(int, row);
+    QFETCH(QString, arrangement);
+    QFETCH(QString, mark);
+    QFETCH(QColor, colour);
+    QFETCH(QString, check);
+    QFETCH(bool, fails);
+
+    const QString narrow = u"B300X600-C45/55"_qs;
+    const QString wide = u"B400X600-C45/55"_qs;
+    const BeamDesignExport read = ui::readBeamDesignExport(exported::workbook(
+        {exported::programControl(),
+         exported::rebarData({{u"A615Gr500"_qs, 500.0}}),
+         {u"Conc Bm Flx Env - ACI 318-19"_qs,
+          {exported::flexureTitle(), exported::flexureHeaders(), exported::flexureUnits(),
+           exported::location(u"Story1"_qs, u"B1"_qs, u"1"_qs, narrow, u"End-I"_qs, 0.0, 5000.0),
+           exported::location(u"Story1"_qs, u"B2"_qs, u"2"_qs, wide, u"End-I"_qs, 722.0,
+                              u"o/s"_qs)}}}));
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    ui::SectionDocument document(QLocale::c(), core::SuggestionRules{});
+    QCOMPARE(document.importRows(read, {u"Story1"_qs}), 4);
+    const ui::SectionTable& table = document.table();
+    const Section& face = table.section(row);
+    QCOMPARE(face.steel, std::optional(500));
+    QCOMPARE(face.concrete, std::optional(45));
+
+    QCOMPARE(face.summary, arrangement);
+    const QModelIndex verdict = table.index(row, ui::SectionTable::Verdict);
+    QCOMPARE(verdict.data(Qt::DisplayRole).toString(), mark);
+    QCOMPARE(verdict.data(Qt::BackgroundRole).value<QColor>(), colour);
+    QCOMPARE(face.check, check);
+    QVERIFY(!face.check.contains(u"کمتر از حداقل آرماتور"_qs));
+    QCOMPARE(face.checkFails, fails);
+    // The minimum is said once, in the tip of a checked row's check.
+    const QString tip = table.index(row, ui::SectionTable::Check).data(Qt::ToolTipRole).toString();
+    QCOMPARE(tip, face.design.checks ? check + u'\n' + ui::texts::importedMinimum : check);
 }
 
 QTEST_GUILESS_MAIN(BeamImportTest)

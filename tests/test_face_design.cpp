@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -95,6 +96,52 @@ private slots:
                         design.limit == core::FaceLimit::LeastBuildable);
             }
         }
+    }
+
+    void meetsTheMinimumWhereTheRankingDoesNot_data()
+    {
+        QTest::addColumn<double>("required");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("concrete");
+        QTest::addColumn<int>("steel");
+        QTest::addColumn<double>("minimum"); // As,min of the ranking's first
+        // The ranking's first, 3 T20, gives 9.42 cm²: below As,min =
+        // 0.25·√45/400·500·540 = 11.32 cm².
+        QTest::newRow("9.27 cm² in 500 × 600, f'c 45, fy 400")
+            << 9.27 << 500 << 600 << 45 << 400 << 11.32;
+    }
+
+    // A typed row's first suggestion meets the code's minimum where the
+    // ranking's first, approved, would not.
+    void meetsTheMinimumWhereTheRankingDoesNot()
+    {
+        QFETCH(double, required);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, concrete);
+        QFETCH(int, steel);
+        QFETCH(double, minimum);
+        core::SuggestionRules rules;
+        rules.face.width = width;
+        rules.face.materials = {concrete, steel};
+        const core::Suggester suggester(rules);
+        const core::Arrangement ranked = suggester.suggest(required, 0, width)->arrangement;
+        const core::FaceDesign design = core::designFace(inputOf(required, height), suggester);
+        QVERIFY(design.arrangement != ranked);
+        const core::CodeCheck& check = *design.checks->code;
+        QVERIFY(check.minimumMet);
+        QVERIFY(check.providedArea >= check.minimumArea);
+        QVERIFY(design.checks->met());
+        // More than the area asks: the verdict says so, and the face why.
+        QCOMPARE(design.outcome->verdict, core::Verdict::Uneconomical);
+        QCOMPARE(design.limit, core::FaceLimit::MinimumGoverns);
+        // The ranking's first is below its minimum.
+        core::FaceInput rankedInput = inputOf(required, height);
+        rankedInput.given = ranked;
+        const core::CodeCheck rankedCheck = *core::designFace(rankedInput, suggester).checks->code;
+        QVERIFY(!rankedCheck.minimumMet);
+        QCOMPARE(std::round(rankedCheck.minimumArea * 100) / 100, minimum);
     }
 
     // Where the minimum pushes the first suggestion past the approved ones,

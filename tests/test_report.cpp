@@ -11,6 +11,7 @@
 #include "report/pdf_report.h"
 #include "report/report_texts.h"
 #include "report/xlsx_workbook.h"
+#include "sections/check_texts.h"
 #include "sections/file_texts.h"
 #include "sections/section_columns.h"
 #include "sections/section_document.h"
@@ -228,6 +229,10 @@ void ReportTest::pdfReport_data()
         << handSetFile()
         << QStringList{u"تیر دستی"_qs, u"4 T 164"_qs, u"8.038"_qs, ui::texts::uneconomical}
         << QStringList{ui::texts::countUneconomical.arg(1), ui::texts::countAll.arg(1)} << 1;
+    QTest::newRow("overstressed: the check says why")
+        << QByteArray("B1\t4.5\nB2\to/s\n")
+        << QStringList{u"2B2o/s"_qs, ui::texts::overstressed, ui::texts::checkOverstressed}
+        << QStringList{ui::texts::countUnreadableArea.arg(1)} << 1;
     QTest::newRow("three pages") << manyRows(90) << QStringList{}
                                  << QStringList{ui::texts::countAll.arg(90), u"90B90"_qs} << 3;
 }
@@ -252,6 +257,8 @@ void ReportTest::pdfReport()
                                    u"fy = 400 MPa"_qs, u"T12"_qs, u"T25"_qs, u"T32"_qs}) {
         QVERIFY2(first.contains(comparable(heading)), qPrintable(heading));
     }
+    // Only imported rows hold the analysis program's minimum.
+    QVERIFY(!first.contains(comparable(ui::documentText(ui::texts::importedMinimum))));
     QString all;
     for (int page = 1; page <= pages; ++page) {
         const QString text = pageText(path, page);
@@ -337,6 +344,8 @@ void ReportTest::pdfHeadingAndLengths()
                 .written());
     const QString first = pageText(path, 1);
     QVERIFY2(first.contains(comparable(ui::texts::reportFile.arg(heading))), qPrintable(first));
+    // The assumptions say once that the imported rows' areas hold the minimum.
+    QCOMPARE(first.count(comparable(ui::documentText(ui::texts::importedMinimum))), undone ? 0 : 1);
     if (!undone) {
         QVERIFY2(first.contains(u"1.45"_qs) && first.contains(u"6.50"_qs), qPrintable(first));
         QVERIFY(!first.contains(u"1.4512"_qs));

@@ -135,7 +135,7 @@ void ReportLayoutTest::cellColour_data()
     QTest::newRow("the verdict beside a check not met")
         << true << int{ui::SectionTable::Verdict} << QColor();
     QTest::newRow("the name beside a check not met")
-        << true << int{ui::SectionTable::Name} << QColor();
+        << true << int{ui::SectionTable::Label} << QColor();
 }
 
 void ReportLayoutTest::cellColour()

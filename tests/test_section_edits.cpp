@@ -42,7 +42,7 @@ void SectionEditsTest::undoesAndRedoesInSequence()
         table.sectionsOf(ui::parsePastedSections(u"B1\t4.5\nB2\t10.2\nB3\t0\nB4\t7\nB5\tx"_qs))));
     step(new RowEdit({}, table, 1, table.edited(1, SectionTable::RequiredArea, u"12.5"_qs)));
     step(new RowEdit({}, table, 1, table.withNextSuggestion(1)));
-    step(new RowEdit({}, table, 4, table.edited(4, SectionTable::Name, u"B5 top"_qs)));
+    step(new RowEdit({}, table, 4, table.edited(4, SectionTable::Label, u"B5 top"_qs)));
     step(new RowsEdit({}, table, ui::rowRuns({0, 2, 3})));
     step(new RowsEdit({}, table, {{1, 1}}, {table.judged(ui::Section{})}));
     step(new RowsEdit({}, table, {{0, 3}}));

@@ -101,7 +101,7 @@ void SectionFileTest::keepsEveryRow()
     const SectionTable& table = document.table();
     document.paste(u"first\t4.5"_qs);
     document.insertRow(1);
-    document.editCell(1, SectionTable::Name, name);
+    document.editCell(1, SectionTable::Label, name);
     document.editCell(1, SectionTable::RequiredArea, area);
     for (int press = 0; press < presses; ++press) {
         document.suggestNext(1);

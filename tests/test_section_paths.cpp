@@ -194,7 +194,7 @@ void SectionPathsTest::commitsEditorFirst_data()
     QTest::newRow("sort") << Command([](ui::SectionWindow* sections) {
         QHeaderView* header = sections->view().horizontalHeader();
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(SectionTable::Name) + 5, 5));
+                          QPoint(header->sectionViewportPosition(SectionTable::Label) + 5, 5));
     }) << false;
     QTest::newRow("closing the table")
         << Command([](ui::SectionWindow* sections) { sections->close(); }) << false;
@@ -211,7 +211,7 @@ void SectionPathsTest::commitsEditorFirst()
     ui::SectionWindow* sections = openSections();
     paste(sections, QStringLiteral("B1\t4.5\nB2\t10.2"));
     QVERIFY(sections->saveTo(folder.filePath(u"floor.morvalen"_qs)));
-    typeInCell(sections, 0, SectionTable::Name, u"X9"_qs);
+    typeInCell(sections, 0, SectionTable::Label, u"X9"_qs);
     if (asks) {
         answerMessage(QMessageBox::Cancel);
     }

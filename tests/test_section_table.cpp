@@ -75,6 +75,7 @@ private slots:
     void checksAgainstCode_data();
     void checksAgainstCode();
     void checksWithRowsConcrete();
+    void saysWhyOverstressed();
     void sortsEveryColumn_data();
     void sortsEveryColumn();
     void namesTheBeamLabel();
@@ -258,7 +259,7 @@ void SectionTableTest::showsSuggestionPerRow()
     const SectionTable& table = document.table();
     document.paste(QStringLiteral("Beam\tAs\nB7\t") + area);
     QCOMPARE(table.rowCount(), 1);
-    QCOMPARE(shown(table, 0, SectionTable::Name), QStringLiteral("B7"));
+    QCOMPARE(shown(table, 0, SectionTable::Label), QStringLiteral("B7"));
     QCOMPARE(shown(table, 0, SectionTable::RequiredArea), area);
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), arrangement);
     QCOMPARE(table.index(0, SectionTable::Arrangement).data().toString(),
@@ -280,7 +281,7 @@ void SectionTableTest::keepsUnreadableRowsApart()
     QCOMPARE(shown(table, 1, SectionTable::Verdict), enterNumber);
     QCOMPARE(shown(table, 1, SectionTable::Arrangement), QString());
     QCOMPARE(shown(table, 2, SectionTable::ProvidedArea), QStringLiteral("10.77"));
-    QCOMPARE(shown(table, 3, SectionTable::Name), QStringLiteral("B9"));
+    QCOMPARE(shown(table, 3, SectionTable::Label), QStringLiteral("B9"));
     QCOMPARE(shown(table, 3, SectionTable::Verdict), enterNumber);
 }
 
@@ -300,6 +301,12 @@ void SectionTableTest::marksVerdictsAtAGlance_data()
     QTest::newRow("too little") << u"10"_qs << QString() << u"کم"_qs << QColor(0xFF, 0x00, 0x00)
                                 << ui::texts::chooseLarger.trimmed();
     QTest::newRow("area unread") << u"x"_qs << QString() << u"؟"_qs << QColor() << enterNumber;
+    QTest::newRow("overstressed") << u"o/s"_qs << QString() << u"بیش از ظرفیت"_qs
+                                  << QColor(0xFF, 0x00, 0x00) << ui::texts::overstressed;
+    QTest::newRow("overstressed, capitals") << u" O/S "_qs << QString() << u"بیش از ظرفیت"_qs
+                                            << QColor(0xFF, 0x00, 0x00) << ui::texts::overstressed;
+    QTest::newRow("overstressed, width unread")
+        << u"o/s"_qs << u"wide"_qs << u"؟"_qs << QColor() << ui::texts::unreadableWidth;
     QTest::newRow("width unread") << u"4.5"_qs << u"wide"_qs << u"؟"_qs << QColor()
                                   << ui::texts::unreadableWidth;
 }
@@ -345,17 +352,17 @@ void SectionTableTest::editsAndSuggestsNext()
     // A new area starts from its first suggestion; a new name changes nothing else.
     document.editCell(0, SectionTable::RequiredArea, u"10.2"_qs);
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("7 T 14"));
-    document.editCell(0, SectionTable::Name, u"B1 top"_qs);
-    QCOMPARE(shown(table, 0, SectionTable::Name), QStringLiteral("B1 top"));
+    document.editCell(0, SectionTable::Label, u"B1 top"_qs);
+    QCOMPARE(shown(table, 0, SectionTable::Label), QStringLiteral("B1 top"));
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), QStringLiteral("7 T 14"));
 
     // Only names and areas are the user's to edit.
-    QVERIFY(table.flags(table.index(0, SectionTable::Name)).testFlag(Qt::ItemIsEditable));
+    QVERIFY(table.flags(table.index(0, SectionTable::Label)).testFlag(Qt::ItemIsEditable));
     QVERIFY(table.flags(table.index(0, SectionTable::RequiredArea)).testFlag(Qt::ItemIsEditable));
     QVERIFY(!table.flags(table.index(0, SectionTable::Verdict)).testFlag(Qt::ItemIsEditable));
     // Through the model, a view only reads.
     auto* model = document.model();
-    QVERIFY(!model->setData(model->index(0, SectionTable::Name), u"x"_qs, Qt::EditRole));
+    QVERIFY(!model->setData(model->index(0, SectionTable::Label), u"x"_qs, Qt::EditRole));
     QVERIFY(!model->insertRows(0, 1));
     QVERIFY(!model->removeRows(0, 1));
     QCOMPARE(table.rowCount(), 1);
@@ -409,7 +416,7 @@ void SectionTableTest::copiesForSpreadsheet()
                                         unchecked + u'\n');
 
     // A typed name keeps to its cell.
-    plainDocument.editCell(0, SectionTable::Name, u"a\tb"_qs);
+    plainDocument.editCell(0, SectionTable::Label, u"a\tb"_qs);
     QVERIFY(plain.copy({0}).endsWith(u"\na b\t4.5\t\t\t4 T 12\t4\t4.522\t"_qs + approved +
                                      unchecked + u'\n'));
 }
@@ -575,14 +582,19 @@ void SectionTableTest::checksAgainstCode_data()
     QTest::newRow("ten bars in two layers, not ductile")
         << u"57.96"_qs << u"400"_qs << u"600"_qs << suggested << u"10 T 28"_qs
         << u"شکل‌پذیری کافی نیست (εt = 0.0017 < 0.0050)"_qs << true;
+    const QString skinOver500 = u"آرماتور جلد لازم است: در هر دو وجه کناری تا h/2 = 500 mm از "
+                                u"وجه کششی، با فاصله حداکثر 274 mm"_qs;
     QTest::newRow("below the minimum, skin bars")
         << u"3"_qs << u""_qs << u"1000"_qs << suggested << u"2 T 14"_qs
-        << u"کمتر از حداقل آرماتور (As,min = 9.90 cm2)"_qs + separator + ui::texts::checkSkinNeeded
-        << true;
+        << u"کمتر از حداقل آرماتور (As,min = 9.90 cm2)"_qs + separator + skinOver500 << true;
     QTest::newRow("h = 900 needs no skin bars")
         << u"12.5"_qs << u""_qs << u"900"_qs << suggested << u"4 T 20"_qs << met << false;
-    QTest::newRow("h = 901 does") << u"12.5"_qs << u""_qs << u"901"_qs << suggested << u"4 T 20"_qs
-                                  << met + separator + ui::texts::checkSkinNeeded << false;
+    QTest::newRow("h = 901 does")
+        << u"12.5"_qs << u""_qs << u"901"_qs << suggested << u"4 T 20"_qs
+        << met + separator +
+               u"آرماتور جلد لازم است: در هر دو وجه کناری تا h/2 = 450.5 mm از وجه کششی، با "
+               u"فاصله حداکثر 274 mm"_qs
+        << false;
     QTest::newRow("no height: not checked") << u"12.5"_qs << u""_qs << u""_qs << suggested
                                             << u"4 T 20"_qs << ui::texts::checkNoHeight << false;
     QTest::newRow("a height that cannot be read")
@@ -602,6 +614,15 @@ void SectionTableTest::checksAgainstCode_data()
     QTest::newRow("nothing buildable gives the area")
         << u"80"_qs << u""_qs << u""_qs << suggested << u"6 T 32"_qs
         << ui::texts::checkTooSmall + separator + ui::texts::checkNoHeight << true;
+    QTest::newRow("nothing buildable gives the area, checked: never met")
+        << u"48.5"_qs << u""_qs << u"1200"_qs << suggested << u"6 T 32"_qs
+        << ui::texts::checkTooSmall + separator +
+               u"آرماتور جلد لازم است: در هر دو وجه کناری تا h/2 = 600 mm از وجه کششی، با "
+               u"فاصله حداکثر 274 mm"_qs
+        << true;
+    QTest::newRow("set by hand, too little steel: never met")
+        << u"5"_qs << u""_qs << u"300"_qs << core::Arrangement{{{4, 4}, {0, 0}, {0, 0}}}
+        << u"4 T 12"_qs << ui::texts::checkBelowRequired << true;
 }
 
 // Beside its verdict, a row says what a checking engineer would find; a
@@ -627,6 +648,8 @@ void SectionTableTest::checksAgainstCode()
     }
     QCOMPARE(shown(table, 0, SectionTable::Arrangement), arrangement);
     QCOMPARE(shown(table, 0, SectionTable::Check), check);
+    // A typed row's area is held to the minimum: its tip is the check alone.
+    QCOMPARE(table.index(0, SectionTable::Check).data(Qt::ToolTipRole).toString(), check);
     QCOMPARE(ui::needsAttention(table.section(0)), attention);
     // A check not met shows on pale red, beside any verdict.
     const QModelIndex cell = table.index(0, SectionTable::Check);
@@ -673,6 +696,26 @@ void SectionTableTest::checksWithRowsConcrete()
     QCOMPARE(read.sections.front().concrete, std::optional(45));
 }
 
+// An overstressed row has no bars, and its check says why, on the pale red
+// of a check not met; it is still counted with the areas not read.
+void SectionTableTest::saysWhyOverstressed()
+{
+    ui::SectionDocument document(QLocale::c(), core::SuggestionRules{});
+    const SectionTable& table = document.table();
+    document.paste(u"B1\t4.5\nB2\to/s\nB3\tx"_qs);
+    QCOMPARE(shown(table, 1, SectionTable::Check), ui::texts::checkOverstressed);
+    QVERIFY(table.section(1).checkFails);
+    QCOMPARE(table.index(1, SectionTable::Check).data(Qt::BackgroundRole).value<QColor>(),
+             QColor(0xFF, 0xC0, 0xC0));
+    QVERIFY(ui::needsAttention(table.section(1)));
+    QVERIFY(table.copy({1}).endsWith(u'\t' + ui::texts::checkOverstressed + u'\n'));
+    // Any other row without a verdict has nothing to check.
+    QCOMPARE(shown(table, 2, SectionTable::Check), QString());
+    const ui::VerdictCounts counts = ui::verdictCounts(table.sections());
+    QCOMPARE(counts.unreadableArea, 2);
+    QCOMPARE(counts.failsCode, 0);
+}
+
 void SectionTableTest::sortsEveryColumn_data()
 {
     QTest::addColumn<int>("column");
@@ -701,7 +744,7 @@ void SectionTableTest::sortsEveryColumn()
     order.sort(column, Qt::AscendingOrder);
     QStringList sorted;
     for (int row = 0; row < order.rowCount(); ++row) {
-        sorted.append(order.index(row, SectionTable::Name).data(Qt::EditRole).toString());
+        sorted.append(order.index(row, SectionTable::Label).data(Qt::EditRole).toString());
     }
     QCOMPARE(sorted, names);
 }
@@ -709,7 +752,7 @@ void SectionTableTest::sortsEveryColumn()
 void SectionTableTest::namesTheBeamLabel()
 {
     const SectionTable table(QLocale::c());
-    QCOMPARE(table.headerData(SectionTable::Name, Qt::Horizontal, Qt::DisplayRole).toString(),
+    QCOMPARE(table.headerData(SectionTable::Label, Qt::Horizontal, Qt::DisplayRole).toString(),
              u"نام تیر"_qs);
 }
 

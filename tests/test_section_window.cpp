@@ -4,6 +4,7 @@
 // main window, Ctrl+C copies rows; and every row agrees with what the main
 // window suggests for the same area.
 #include "design/memory_form.h"
+#include "import/beam_design_export.h"
 #include "report/export_file.h"
 #include "sections/check_texts.h"
 #include "sections/file_texts.h"
@@ -35,6 +36,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHelpEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -138,6 +140,8 @@ private slots:
     void copiesRows();
     void agreesWithMainWindow_data();
     void agreesWithMainWindow();
+    void suggestsRowsOrderInMainWindow_data();
+    void suggestsRowsOrderInMainWindow();
     void placesBeside_data();
     void placesBeside();
     void fitsKeptPlace_data();
@@ -181,7 +185,7 @@ private:
     // ICU, Latin on Windows).
     static QStringList byScript(const QStringList& names, int column, Qt::SortOrder order)
     {
-        if (column != SectionTable::Name) {
+        if (column != SectionTable::Label) {
             return names;
         }
         QStringList latin;
@@ -232,8 +236,9 @@ void SectionWindowTest::asksColumnsOfWideLines()
     ui::SectionWindow* sections = openSections();
     const QString text = QStringLiteral("Beam\tb\tAs\nB1\t300\t12.5\nB2\t-250\t7\n");
     QList<ui::PasteColumns> offered;
-    const auto answer = [&offered](int area) {
-        whenDialogShows([&offered, area](QDialog* dialog) {
+    QString nameLabel;
+    const auto answer = [&offered, &nameLabel](int area) {
+        whenDialogShows([&offered, &nameLabel, area](QDialog* dialog) {
             auto* columns = qobject_cast<ui::PasteColumnsDialog*>(dialog);
             QVERIFY(columns != nullptr);
             offered.append(columns->columns());
@@ -242,6 +247,11 @@ void SectionWindowTest::asksColumnsOfWideLines()
             auto* preview = dialog->findChild<QTableWidget*>();
             QCOMPARE(preview->item(2, 1)->text(), u"\u2066-250\u2069"_qs);
             QCOMPARE(preview->item(1, 0)->text(), u"\u2066B1\u2069"_qs);
+            // The names are the beams' labels, as the table's header says.
+            auto* nameColumn =
+                dialog->findChild<QComboBox*>(QString::fromLatin1(ui::pasteNameColumnName));
+            auto* form = dialog->findChild<QFormLayout*>();
+            nameLabel = qobject_cast<QLabel*>(form->labelForField(nameColumn))->text();
             auto* areaColumn =
                 dialog->findChild<QComboBox*>(QString::fromLatin1(ui::pasteAreaColumnName));
             areaColumn->setCurrentIndex(areaColumn->findData(area));
@@ -250,7 +260,8 @@ void SectionWindowTest::asksColumnsOfWideLines()
     };
     answer(1);
     paste(sections, text);
-    QCOMPARE(shown(sections, 0, SectionTable::Name), QStringLiteral("B1"));
+    QCOMPARE(nameLabel, u"نام تیر:"_qs);
+    QCOMPARE(shown(sections, 0, SectionTable::Label), QStringLiteral("B1"));
     QCOMPARE(shown(sections, 0, SectionTable::RequiredArea), QStringLiteral("300"));
     // The next paste offers the columns chosen last.
     answer(2);
@@ -882,6 +893,60 @@ void SectionWindowTest::agreesWithMainWindow()
     }
 }
 
+void SectionWindowTest::suggestsRowsOrderInMainWindow_data()
+{
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("typed, with a height") << false;
+    QTest::newRow("imported: its area holds the minimum") << true;
+}
+
+// F2 in the main window goes through a linked row's suggestions in the
+// table's order, which in a face of known height puts first those that
+// pass their checks (the minimum being in an imported row's area): not
+// the plain ranking's, nor those of a typed row of the same size.
+void SectionWindowTest::suggestsRowsOrderInMainWindow()
+{
+    QFETCH(bool, imported);
+
+    ui::SectionWindow* sections = openSections();
+    const core::SuggestionRules buildable;
+    ui::SectionDocument copy(QLocale::c(), buildable);
+    ui::SectionDocument typed(QLocale::c(), buildable);
+    typed.paste(u"B1\t9.27\t500\t600"_qs, ui::PasteColumns{0, 1, 2, 3});
+    if (imported) {
+        const ui::BeamDesignExport read = ui::readBeamDesignExport(exported::workbook(
+            {{u"Conc Bm Flx Env - ACI 318-19"_qs,
+              {exported::flexureTitle(), exported::flexureHeaders(), exported::flexureUnits(),
+               exported::location(u"Story1"_qs, u"B1"_qs, u"1"_qs, u"B500X600"_qs, u"End-I"_qs,
+                                  927.0, 0.0)}}}));
+        QCOMPARE(copy.importRows(read, {u"Story1"_qs}), 2);
+    } else {
+        copy.paste(u"B1\t9.27\t500\t600"_qs, ui::PasteColumns{0, 1, 2, 3});
+    }
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"deep.morvalen"_qs);
+    QVERIFY(ui::saveSectionFile(path, ui::sectionFileBytes(copy.table().sections(), buildable))
+                .isEmpty());
+    QVERIFY(window().openSections(path));
+    QCOMPARE(sections->table().section(0).faceHeight.millimetres, std::optional(600));
+    QCOMPARE(sections->table().section(0).place.imported(), imported);
+
+    // The table's own F2, on the copy of the row.
+    const core::Suggester plain(buildable);
+    bool otherwise = false;
+    pressOnRow(sections, 0, Qt::Key_Return);
+    for (std::size_t rank = 1; rank <= 3; ++rank) {
+        copy.suggestNext(0);
+        typed.suggestNext(0);
+        const core::Arrangement table = copy.table().section(0).arrangement;
+        QTest::keyClick(&window(), Qt::Key_F2);
+        QCOMPARE(listsShown(), table);
+        otherwise = otherwise || table != (imported ? typed.table().section(0).arrangement
+                                                    : plain.suggest(9.27, rank, 500)->arrangement);
+    }
+    QVERIFY(otherwise);
+}
+
 void SectionWindowTest::placesBeside_data()
 {
     QTest::addColumn<QRect>("screen");
@@ -993,7 +1058,7 @@ void SectionWindowTest::remembersLayout()
         ui::SectionWindow first(QLocale::c(), everyArrangement);
         QVERIFY(!first.restoreLayout());
         first.setGeometry(40, 50, 610, 430);
-        first.view().setColumnWidth(ui::SectionTable::Name, 222);
+        first.view().setColumnWidth(ui::SectionTable::Label, 222);
         first.show();
         QVERIFY(QTest::qWaitForWindowExposed(&first));
         first.close();
@@ -1001,7 +1066,7 @@ void SectionWindowTest::remembersLayout()
     ui::SectionWindow second(QLocale::c(), everyArrangement);
     QVERIFY(second.restoreLayout());
     QCOMPARE(second.geometry(), QRect(40, 50, 610, 430));
-    QCOMPARE(second.view().columnWidth(ui::SectionTable::Name), 222);
+    QCOMPARE(second.view().columnWidth(ui::SectionTable::Label), 222);
 
     // A place on a screen that is gone comes back onto this one.
     second.move(20000, 20000);
@@ -1018,15 +1083,15 @@ void SectionWindowTest::deleteClearsAndRowsGo()
     const QStringList pasted = describedRows(sections->table().sections());
     QItemSelectionModel* selection = sections->view().selectionModel();
     selection->clearSelection();
-    selection->select(sections->viewIndex(0, SectionTable::Name), QItemSelectionModel::Select);
+    selection->select(sections->viewIndex(0, SectionTable::Label), QItemSelectionModel::Select);
     selection->select(sections->viewIndex(1, SectionTable::RequiredArea),
                       QItemSelectionModel::Select);
     selection->select(sections->viewIndex(1, SectionTable::Verdict), QItemSelectionModel::Select);
     QTest::keyClick(&sections->view(), Qt::Key_Delete);
     QCOMPARE(sections->table().rowCount(), 3);
-    QCOMPARE(shown(sections, 0, SectionTable::Name), QString());
+    QCOMPARE(shown(sections, 0, SectionTable::Label), QString());
     QCOMPARE(shown(sections, 0, SectionTable::RequiredArea), QStringLiteral("4.5"));
-    QCOMPARE(shown(sections, 1, SectionTable::Name), QStringLiteral("B2"));
+    QCOMPARE(shown(sections, 1, SectionTable::Label), QStringLiteral("B2"));
     QCOMPARE(shown(sections, 1, SectionTable::RequiredArea), QString());
     QVERIFY(!sections->table().section(1).readable());
     // One step undoes both.
@@ -1036,7 +1101,7 @@ void SectionWindowTest::deleteClearsAndRowsGo()
     // Ctrl+- removes the rows with a selected cell, typed on the keypad too.
     selection->clearSelection();
     selection->select(sections->viewIndex(0, SectionTable::Verdict), QItemSelectionModel::Select);
-    selection->select(sections->viewIndex(2, SectionTable::Name), QItemSelectionModel::Select);
+    selection->select(sections->viewIndex(2, SectionTable::Label), QItemSelectionModel::Select);
     QTest::keyClick(&sections->view(), Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
     QCOMPARE(describedRows(sections->table().sections()), QStringList{pasted.at(1)});
     QTest::keySequence(sections, QKeySequence::Undo);
@@ -1059,7 +1124,7 @@ void SectionWindowTest::insertThenTypeName()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("B9"));
     // Tab goes on to the area, the next cell that can be edited.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTRY_COMPARE(shown(sections, 1, SectionTable::Name), QStringLiteral("B9"));
+    QTRY_COMPARE(shown(sections, 1, SectionTable::Label), QStringLiteral("B9"));
     QCOMPARE(sections->view().currentIndex(), sections->viewIndex(1, SectionTable::RequiredArea));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4.5"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -1074,7 +1139,7 @@ void SectionWindowTest::insertThenTypeName()
     QTest::keyClick(&sections->view(), Qt::Key_Tab);
     QCOMPARE(sections->view().currentIndex(), sections->viewIndex(0, SectionTable::Height));
     QTest::keyClick(&sections->view(), Qt::Key_Tab);
-    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(1, SectionTable::Name));
+    QCOMPARE(sections->view().currentIndex(), sections->viewIndex(1, SectionTable::Label));
     QTest::keyClick(&sections->view(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(sections->view().currentIndex(), sections->viewIndex(0, SectionTable::Height));
     sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Layers));
@@ -1120,14 +1185,14 @@ void SectionWindowTest::platformKeys()
                     static_cast<Qt::KeyboardModifiers>(modifiers));
     QCOMPARE(sections->table().rowCount(), rows);
     QCOMPARE(QGuiApplication::clipboard()->text().contains(QStringLiteral("B2\t10.2")), copied);
-    QCOMPARE(shown(sections, 1, SectionTable::Name).isEmpty(), cleared);
+    QCOMPARE(shown(sections, 1, SectionTable::Label).isEmpty(), cleared);
 }
 
 void SectionWindowTest::pastesFirstLineInEditor()
 {
     ui::SectionWindow* sections = openSections();
     paste(sections, QStringLiteral("B1\t4.5"));
-    sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Name));
+    sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Label));
     QTest::keyClick(&sections->view(), Qt::Key_X);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(editor != nullptr);
@@ -1137,7 +1202,7 @@ void SectionWindowTest::pastesFirstLineInEditor()
     QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(editor->text(), QStringLiteral("xB7 3.2B7 3.2"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QTRY_COMPARE(shown(sections, 0, SectionTable::Name), QStringLiteral("xB7 3.2B7 3.2"));
+    QTRY_COMPARE(shown(sections, 0, SectionTable::Label), QStringLiteral("xB7 3.2B7 3.2"));
     QCOMPARE(sections->table().rowCount(), 1);
 }
 
@@ -1155,7 +1220,7 @@ void SectionWindowTest::sortsByColumn_data()
     const QString t1 = u"تیر ۱"_qs;
     const QString tb = u"تیر ب"_qs;
     // Names by value within each script (see byScript).
-    QTest::newRow("names") << int(SectionTable::Name) << QStringList{b2, b9, b10, t1, tb}
+    QTest::newRow("names") << int(SectionTable::Label) << QStringList{b2, b9, b10, t1, tb}
                            << QStringList{tb, t1, b10, b9, b2};
     QTest::newRow("areas as numbers, unreadable last")
         << int(SectionTable::RequiredArea) << QStringList{b10, b9, b2, t1, tb}
@@ -1182,7 +1247,7 @@ void SectionWindowTest::sortsByColumn()
                                           QAbstractItemModelTester::FailureReportingMode::QtTest);
     paste(sections, u"B9\t4.5\nتیر ب\tx\nB10\t-2\nB2\t10.2\nتیر ۱\t20"_qs);
     // The fifth row with too little steel, set by hand.
-    sections->view().setCurrentIndex(sections->viewIndex(4, SectionTable::Name));
+    sections->view().setCurrentIndex(sections->viewIndex(4, SectionTable::Label));
     QTest::keyClick(&sections->view(), Qt::Key_Return);
     find<QListWidget>(ui::controlName(ui::RebarList{0, ListKind::Count}))->setCurrentRow(1);
     QTest::keyClick(&window(), Qt::Key_Return);
@@ -1193,16 +1258,16 @@ void SectionWindowTest::sortsByColumn()
     const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                         header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
-    QCOMPARE(byScript(viewColumn(sections, SectionTable::Name), column, Qt::AscendingOrder),
+    QCOMPARE(byScript(viewColumn(sections, SectionTable::Label), column, Qt::AscendingOrder),
              ascending);
     // The rows keep their numbers in the table.
     const QAbstractItemModel* shownModel = sections->view().model();
     for (int row = 0; row < shownModel->rowCount(); ++row) {
         const QString name =
-            shownModel->index(row, SectionTable::Name).data(Qt::EditRole).toString();
+            shownModel->index(row, SectionTable::Label).data(Qt::EditRole).toString();
         QCOMPARE(shownModel->headerData(row, Qt::Vertical).toInt(),
                  sections->table()
-                         .match(sections->table().index(0, SectionTable::Name), Qt::EditRole, name)
+                         .match(sections->table().index(0, SectionTable::Label), Qt::EditRole, name)
                          .front()
                          .row() +
                      1);
@@ -1215,11 +1280,11 @@ void SectionWindowTest::sortsByColumn()
 
     // Then the other way, the unreadable row still last.
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
-    QCOMPARE(byScript(viewColumn(sections, SectionTable::Name), column, Qt::DescendingOrder),
+    QCOMPARE(byScript(viewColumn(sections, SectionTable::Label), column, Qt::DescendingOrder),
              descending);
 
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
-    QCOMPARE(viewColumn(sections, SectionTable::Name),
+    QCOMPARE(viewColumn(sections, SectionTable::Label),
              (QStringList{u"B9"_qs, u"تیر ب"_qs, u"B10"_qs, u"B2"_qs, u"تیر ۱"_qs}));
     QCOMPARE(sections->view().selectionModel()->selectedIndexes().size(), 0);
 }
@@ -1229,15 +1294,15 @@ void SectionWindowTest::showsRowsNeedingAttention()
     ui::SectionWindow* sections = openSections();
     paste(sections, QStringLiteral("B1\t4.5\nB2\tx\nB3\t10.2\nB4\t-1"));
     QTest::keyClick(sections, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(viewColumn(sections, SectionTable::Name), (QStringList{u"B2"_qs, u"B4"_qs}));
+    QCOMPARE(viewColumn(sections, SectionTable::Label), (QStringList{u"B2"_qs, u"B4"_qs}));
     QCOMPARE(sections->statusBar()->currentMessage(), u"2 ردیف نیازمند بررسی"_qs);
     // A row that is fixed leaves the list.
     sections->view().setCurrentIndex(sections->viewIndex(1, SectionTable::RequiredArea));
     QTest::keyClick(&sections->view(), Qt::Key_4);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTRY_COMPARE(viewColumn(sections, SectionTable::Name), QStringList{u"B4"_qs});
+    QTRY_COMPARE(viewColumn(sections, SectionTable::Label), QStringList{u"B4"_qs});
     QTest::keyClick(sections, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(viewColumn(sections, SectionTable::Name).size(), 4);
+    QCOMPARE(viewColumn(sections, SectionTable::Label).size(), 4);
 }
 
 void SectionWindowTest::countsRowsByVerdict()
@@ -1343,7 +1408,7 @@ void SectionWindowTest::tellsCheckInMainWindow()
     pressOnRow(sections, 0, Qt::Key_Return);
     auto* verdict = find<QLineEdit>(ui::controlName(Field::Verdict));
     const QString check = sections->table().section(0).check;
-    QVERIFY(check.contains(ui::texts::checkSkinNeeded));
+    QVERIFY(check.contains(ui::texts::checkSkinNeeded.arg(u"500"_qs, u"274"_qs)));
     QCOMPARE(verdict->toolTip(), check);
     QCOMPARE(verdict->accessibleDescription(), check);
     sections->view().selectAll();
@@ -1360,7 +1425,7 @@ void SectionWindowTest::placesHeadersAsDrawn()
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&sections->view());
     QVERIFY(table != nullptr && table->tableInterface() != nullptr);
     const int rowHeaders = 1;
-    for (const int column : {SectionTable::Name, SectionTable::RequiredArea,
+    for (const int column : {SectionTable::Label, SectionTable::RequiredArea,
                              SectionTable::Arrangement, SectionTable::Verdict}) {
         // A kept layout may leave a column scrolled out of sight.
         sections->view().scrollTo(sections->viewIndex(0, column));
@@ -1430,7 +1495,7 @@ void SectionWindowTest::goesWithEditorOpen()
     sections->show();
     sections->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(sections.get()));
-    sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Name));
+    sections->view().setCurrentIndex(sections->viewIndex(0, SectionTable::Label));
     QTest::keyClick(&sections->view(), Qt::Key_Q);
     QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
     sections.reset();

@@ -206,7 +206,7 @@ void TableSessionsTest::typeInCell(ui::SectionWindow* sections)
     if (shownRows == 0) {
         return;
     }
-    const std::array<int, 3> editable{ui::SectionTable::Name, ui::SectionTable::RequiredArea,
+    const std::array<int, 3> editable{ui::SectionTable::Label, ui::SectionTable::RequiredArea,
                                       ui::SectionTable::Width};
     sections->view().setCurrentIndex(sections->view().model()->index(
         pick(shownRows), editable.at(static_cast<std::size_t>(pick(3)))));

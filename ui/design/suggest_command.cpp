@@ -28,21 +28,17 @@ core::Arrangement selectedArrangement(const DesignForm& form)
 }
 
 std::optional<core::DesignOutcome> runSuggestCommand(DesignForm& form, const QLocale& locale,
-                                                     std::size_t rank,
-                                                     const core::Suggester& suggester,
-                                                     std::optional<int> width)
+                                                     core::FaceInput face, std::size_t rank,
+                                                     const core::Suggester& suggester)
 {
-    return runSuggestCommand(form, locale, parseArea(form.text(Field::RequiredArea), locale), rank,
-                             suggester, width);
-}
-
-std::optional<core::DesignOutcome>
-runSuggestCommand(DesignForm& form, const QLocale& locale, std::optional<double> required,
-                  std::size_t rank, const core::Suggester& suggester, std::optional<int> width)
-{
+    const std::optional<double> required = parseArea(form.text(Field::RequiredArea), locale);
     if (required) {
-        if (const auto suggestion = suggester.suggest(*required, rank, width)) {
-            selectArrangement(form, suggestion->arrangement);
+        face.required = required;
+        face.rank = rank;
+        face.given.reset();
+        const core::FaceDesign design = core::designFace(face, suggester);
+        if (design.outcome) {
+            selectArrangement(form, design.arrangement);
         }
     }
     return runDesignCommand(form, locale, required);

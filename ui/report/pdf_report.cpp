@@ -6,6 +6,7 @@
 #include "report/document_text.h"
 #include "report/report_layout.h"
 #include "report/report_texts.h"
+#include "sections/check_texts.h"
 #include "sections/file_texts.h"
 #include "sections/section_columns.h"
 #include "sections/section_texts.h"
@@ -97,8 +98,9 @@ QFont face(double points, bool bold = false)
     return font;
 }
 
-// What the rows were suggested and checked with, a line each.
-QStringList assumptions(const core::SuggestionRules& rules)
+// What the rows were suggested and checked with, a line each; and, for
+// imported rows, that their areas hold the code's minimum.
+QStringList assumptions(const core::SuggestionRules& rules, bool imported)
 {
     const core::BeamFace& face = rules.face;
     QStringList onHand;
@@ -110,8 +112,12 @@ QStringList assumptions(const core::SuggestionRules& rules)
     if (!rules.buildableOnly) {
         faceLine += texts::reportAnyArrangement;
     }
-    return {texts::reportChecks.arg(face.materials.concrete).arg(face.materials.steel), faceLine,
-            texts::reportDiameters.arg(onHand.join(texts::listSeparator))};
+    QStringList lines{texts::reportChecks.arg(face.materials.concrete).arg(face.materials.steel),
+                      faceLine, texts::reportDiameters.arg(onHand.join(texts::listSeparator))};
+    if (imported) {
+        lines.append(texts::importedMinimum);
+    }
+    return lines;
 }
 
 // The design codes of the imported rows, each once, in the rows' order.
@@ -179,7 +185,7 @@ public:
     ReportPainter(QPdfWriter& writer, const ReportHeading& heading, QString codes,
                   const core::SuggestionRules& rules, const ReportColumns& columns)
         : m_writer(writer), m_heading(heading), m_codes(std::move(codes)),
-          m_assumptions(assumptions(rules)), m_report(columns),
+          m_assumptions(assumptions(rules, columns.placed())), m_report(columns),
           m_columns(static_cast<std::size_t>(columns.count())),
           m_least(static_cast<std::size_t>(columns.count()), 0.0), m_padding(dots(paddingMm))
     {

@@ -14,7 +14,10 @@ inline const QString checkBelowMinimum = QStringLiteral("کمتر از حداق�
 // %1 the tension strain at the nominal strength, %2 the least allowed.
 inline const QString checkNotDuctile =
     QStringLiteral("شکل‌پذیری کافی نیست (εt = %1 < %2)");
-inline const QString checkSkinNeeded = QStringLiteral("آرماتور جلد لازم است");
+// Skin bars on a deep face: %1 h/2, over which they run from the tension
+// face, %2 their largest spacing (the crack-control limit), in mm.
+inline const QString checkSkinNeeded = QStringLiteral(
+    "آرماتور جلد لازم است: در هر دو وجه کناری تا h/2 = %1 mm از وجه کششی، با فاصله حداکثر %2 mm");
 inline const QString checkNoHeight = QStringLiteral("ارتفاع مقطع وارد نشده");
 inline const QString checkUnreadableHeight =
     QStringLiteral("ارتفاع را به میلی‌متر وارد کنید");
@@ -24,6 +27,14 @@ inline const QString checkSpacing =
     QStringLiteral("فاصله میلگردها برای کنترل ترک زیاد است (s = %1 > %2 mm)");
 inline const QString checkLeastBuildable = QStringLiteral("کمترین چیدمان اجرایی");
 inline const QString checkTooSmall = QStringLiteral("مقطع برای این سطح کوچک است");
+// Bars set by hand that give less than the required area.
+inline const QString checkBelowRequired = QStringLiteral("کمتر از سطح مقطع مورد نیاز");
+// Why an overstressed ("o/s") row has no bars.
+inline const QString checkOverstressed = QStringLiteral("ابعاد مقطع برای لنگر خمشی کافی نیست");
+// An imported row's minimum steel, said once: in the report's assumptions
+// and in the check's tooltip.
+inline const QString importedMinimum = QStringLiteral(
+    "سطح مقطع برنامه تحلیل حداقل آرماتور آیین‌نامه (9.6.1.2 و 9.6.1.3) را در بر دارد و دوباره کنترل نمی‌شود");
 inline const QString checkMinimumGoverns =
     QStringLiteral("حداقل آرماتور آیین‌نامه حاکم است");
 

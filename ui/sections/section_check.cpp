@@ -4,6 +4,7 @@
 #include "core/face_design.h"
 #include "sections/check_texts.h"
 #include "sections/section_table.h"
+#include "sections/section_words.h"
 
 #include <QStringList>
 
@@ -24,7 +25,9 @@ SectionCheck checkOf(const Section& section)
 {
     const core::FaceDesign& design = section.design;
     if (!design.outcome) {
-        return {};
+        // The analysis program found the section too small for its moment.
+        return overstressed(section) ? SectionCheck{texts::checkOverstressed, true}
+                                     : SectionCheck{};
     }
     QStringList found;
     bool fails = false;
@@ -36,12 +39,15 @@ SectionCheck checkOf(const Section& section)
         fail(texts::checkDoesNotFit);
     }
     std::vector<QString> notes;
+    const bool tooLittle = design.outcome->verdict == core::Verdict::Insufficient;
     if (design.limit == core::FaceLimit::LeastBuildable) {
         notes.push_back(texts::checkLeastBuildable);
     } else if (design.limit == core::FaceLimit::TooSmall) {
         notes.push_back(texts::checkTooSmall);
     } else if (design.limit == core::FaceLimit::MinimumGoverns) {
         notes.push_back(texts::checkMinimumGoverns);
+    } else if (tooLittle) {
+        notes.push_back(texts::checkBelowRequired);
     }
     if (!section.faceHeight.readable) {
         fail(texts::checkUnreadableHeight);
@@ -57,7 +63,9 @@ SectionCheck checkOf(const Section& section)
                                                 fixed(check->strainLimit, 4)));
             }
             if (check->skinNeeded) {
-                notes.push_back(texts::checkSkinNeeded);
+                notes.push_back(texts::checkSkinNeeded.arg(
+                    QString::number(*section.faceHeight.millimetres / 2.0),
+                    fixed(design.checks->largestSpacing, 0)));
             }
         }
         if (!design.checks->spacingMet) {
@@ -65,8 +73,9 @@ SectionCheck checkOf(const Section& section)
                                          fixed(design.checks->largestSpacing, 0)));
         }
     }
-    // Without bars there is nothing for the code to check.
-    if (!fails && design.checks) {
+    // Without bars there is nothing for the code to check; too little
+    // steel is never what the code asks.
+    if (!fails && design.checks && !tooLittle) {
         found.prepend(texts::checkMet);
     }
     for (const QString& note : notes) {

@@ -13,13 +13,15 @@ struct Section;
 // on a deep face, and what the face allows beside the verdict
 // (core::designFace decides each). The texts are joined by "؛ "; `fails`
 // when a check is not met or the height cannot be read. A row without a
-// height is not checked, and says so.
+// height is not checked, and says so; one with too little steel never
+// says that the code is met. An overstressed row ("o/s") has no verdict,
+// and its check says why, as one not met.
 struct SectionCheck {
     QString text;
     bool fails = false;
 };
 
-// The row's check; an empty text for a row without a verdict.
+// The row's check; an empty text for any other row without a verdict.
 [[nodiscard]] SectionCheck checkOf(const Section& section);
 
 } // namespace ui

@@ -182,7 +182,7 @@ const std::array<SectionColumn, SectionTable::ColumnCount>& sectionColumns()
          },
          texts::unknown,
          QStringList{texts::shortApproved, texts::shortUneconomical, texts::shortInsufficient,
-                     texts::shortUnknown}},
+                     texts::shortOverstressed, texts::shortUnknown}},
         // The checks not met first, then by what they say.
         {texts::checkHeader,
          false,

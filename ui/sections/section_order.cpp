@@ -49,7 +49,7 @@ bool SectionOrder::lessThan(const QModelIndex& left, const QModelIndex& right) c
     const Section& a = table->section(left.row());
     const Section& b = table->section(right.row());
     const int column = left.column();
-    if (column != SectionTable::Name && column != SectionTable::Story &&
+    if (column != SectionTable::Label && column != SectionTable::Story &&
         a.readable() != b.readable()) {
         // Unreadable last whichever way the column sorts: the proxy reverses
         // this comparison for a descending sort.

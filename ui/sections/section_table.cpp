@@ -4,6 +4,7 @@
 #include "design/area_number.h"
 #include "import/beam_design_export.h"
 #include "import/section_size.h"
+#include "sections/check_texts.h"
 #include "sections/pasted_sections.h"
 #include "sections/section_columns.h"
 #include "sections/section_texts.h"
@@ -90,8 +91,11 @@ bool needsAttention(const Section& section)
 
 VerdictMark verdictMark(const Section& section)
 {
+    const QColor red(0xFF, 0x00, 0x00);
     if (!section.design.outcome) {
-        return {texts::shortUnknown, {}};
+        return overstressed(section) && section.missing == Section::Missing::Area
+                   ? VerdictMark{texts::shortOverstressed, red}
+                   : VerdictMark{texts::shortUnknown, {}};
     }
     switch (section.design.outcome->verdict) {
     case core::Verdict::Approved:
@@ -101,7 +105,7 @@ VerdictMark verdictMark(const Section& section)
     case core::Verdict::Insufficient:
         break;
     }
-    return {texts::shortInsufficient, QColor(0xFF, 0x00, 0x00)};
+    return {texts::shortInsufficient, red};
 }
 
 QStringList verdictCountTexts(const VerdictCounts& counts)
@@ -217,14 +221,19 @@ QColor SectionTable::cellColour(const Section& section, int column)
     return column == Check ? checkColour(section) : QColor();
 }
 
-// The whole verdict behind its short form, and where an arrangement came from.
+// The whole verdict behind its short form, and where an arrangement came
+// from; the check, and of an imported row's bars, that its area already
+// held the code's minimum.
 QVariant SectionTable::tip(const Section& section, int column)
 {
     if (column == Verdict) {
         return section.verdict.trimmed();
     }
     if (column == Check) {
-        return section.check;
+        const std::optional<core::FaceChecks>& checks = section.design.checks;
+        return section.place.imported() && checks && checks->code
+                   ? section.check + u'\n' + texts::importedMinimum
+                   : section.check;
     }
     return column == Arrangement && section.byHand ? QVariant(texts::setByHandTip) : QVariant();
 }
@@ -328,7 +337,7 @@ Section SectionTable::edited(int row, int column, const QString& value) const
 
 Section SectionTable::edited(Section changed, int column, const QString& value) const
 {
-    if (column == Name) {
+    if (column == Label) {
         changed.name = value;
     } else if (column == Height) {
         // The height is only checked: the bars stay as they are.
@@ -464,17 +473,23 @@ std::vector<std::pair<int, Section>> SectionTable::underCurrentRules() const
     return changes;
 }
 
-void SectionTable::design(Section& section, bool given) const
+core::FaceInput faceInput(const SectionInput& row)
 {
     core::FaceInput input;
-    input.required = section.required;
-    input.width = section.faceWidth.millimetres;
-    input.height = section.faceHeight.millimetres;
-    input.concrete = section.concrete;
-    input.steel = section.steel;
+    input.required = row.required;
+    input.width = row.faceWidth.millimetres;
+    input.height = row.faceHeight.millimetres;
+    input.concrete = row.concrete;
+    input.steel = row.steel;
     // An analysis program's area already holds the code's minimum.
-    input.minimumInRequired = section.place.imported();
-    input.rank = section.rank;
+    input.minimumInRequired = row.place.imported();
+    input.rank = row.rank;
+    return input;
+}
+
+void SectionTable::design(Section& section, bool given) const
+{
+    core::FaceInput input = faceInput(section);
     if (given) {
         input.given = section.arrangement;
     }

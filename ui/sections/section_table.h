@@ -71,6 +71,11 @@ struct Section : SectionInput {
     [[nodiscard]] bool readable() const { return design.outcome.has_value(); }
 };
 
+// The face a row gives its design (core::designFace): its area, width,
+// height, materials, rank, and whether its area came from an analysis
+// program; no arrangement is given.
+[[nodiscard]] core::FaceInput faceInput(const SectionInput& row);
+
 MillimetreCell readMillimetres(const QString& text, const QLocale& locale);
 // A width or height given as a number of millimetres.
 MillimetreCell millimetresOf(double millimetres);
@@ -101,8 +106,9 @@ bool needsAttention(const Section& section);
 QStringList verdictCountTexts(const VerdictCounts& counts);
 
 // A row's verdict at a glance: a short word and a colour, the main window's
-// own (its button's green, its lines' yellow, its strips' red); a row
-// without a verdict has the question mark and no colour.
+// own (its button's green, its lines' yellow, its strips' red); an
+// overstressed row ("o/s") has its own word on red, any other row without
+// a verdict the question mark and no colour.
 struct VerdictMark {
     QString text;
     QColor colour;
@@ -139,7 +145,7 @@ class SectionTable : public QAbstractTableModel {
 public:
     enum Column {
         Story,
-        Name,
+        Label, // the beam's label
         Position,
         RequiredArea,
         Width,

@@ -59,11 +59,13 @@ inline const QString countUnreadableArea = QStringLiteral("سطح مقطع خو�
 inline const QString countUnreadableWidth = QStringLiteral("عرض خوانده نشد: %1");
 inline const QString countAll = QStringLiteral("همه: %1");
 
-// A verdict as the table's cell shows it; the whole verdict is its tip. A
-// row without a verdict shows the question mark.
+// A verdict as the table's cell shows it; the whole verdict is its tip. An
+// overstressed row ("o/s") has its own mark; any other row without a
+// verdict shows the question mark.
 inline const QString shortApproved = QStringLiteral("تأیید");
 inline const QString shortUneconomical = QStringLiteral("غیراقتصادی");
 inline const QString shortInsufficient = QStringLiteral("کم");
+inline const QString shortOverstressed = QStringLiteral("بیش از ظرفیت");
 inline const QString shortUnknown = QStringLiteral("؟");
 
 // What a screen reader hears for an empty cell, and the tip of an

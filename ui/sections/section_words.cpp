@@ -21,7 +21,7 @@ namespace {
 // says what the export held there.
 QString noAreaVerdict(const Section& section)
 {
-    if (section.area.trimmed().compare(QLatin1StringView("o/s"), Qt::CaseInsensitive) == 0) {
+    if (overstressed(section)) {
         return texts::overstressed;
     }
     if (isAreaBeyondTable(section.area)) {
@@ -72,6 +72,11 @@ QString layersText(const core::FaceDesign& design)
 
 } // namespace
 
+bool overstressed(const SectionInput& row)
+{
+    return row.area.trimmed().compare(QLatin1StringView("o/s"), Qt::CaseInsensitive) == 0;
+}
+
 QString groupsText(const core::Arrangement& arrangement)
 {
     QStringList groups;
@@ -106,13 +111,13 @@ void describe(Section& section, const QLocale& locale)
     if (!design.outcome) {
         section.missing = Section::Missing::Area;
         section.verdict = noAreaVerdict(section);
-        return;
+    } else {
+        section.missing = Section::Missing::Nothing;
+        section.summary = groupsText(design.arrangement);
+        section.layers = layersText(design);
+        section.provided = formatArea(design.outcome->provided.total, locale);
+        section.verdict = verdictText(design.outcome->verdict);
     }
-    section.missing = Section::Missing::Nothing;
-    section.summary = groupsText(design.arrangement);
-    section.layers = layersText(design);
-    section.provided = formatArea(design.outcome->provided.total, locale);
-    section.verdict = verdictText(design.outcome->verdict);
     const SectionCheck found = checkOf(section);
     section.check = found.text;
     section.checkFails = found.fails;

@@ -10,6 +10,11 @@
 namespace ui {
 
 struct Section;
+struct SectionInput;
+
+// Whether the analysis program gave the row's area as overstressed ("o/s"
+// in any case): the section is too small for its moment.
+[[nodiscard]] bool overstressed(const SectionInput& row);
 
 // The groups as the design command's summary line writes them, blanks
 // folded, "+" between: "4 T 12 + 3 T 10".

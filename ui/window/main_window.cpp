@@ -414,11 +414,12 @@ void MainWindow::runDesign()
 
 void MainWindow::suggestArrangement()
 {
-    // A row of the table shown here is suggested for in its own width.
-    const std::optional<int> width =
-        m_sections != nullptr ? m_sections->linkedWidth() : std::nullopt;
+    // A row of the table shown here goes through its own suggestions, as
+    // F2 in the table does.
+    const core::FaceInput face =
+        m_sections != nullptr ? m_sections->linkedFace() : core::FaceInput{};
     showOutcome(Command::Suggestion,
-                runSuggestCommand(*this, locale(), m_suggestionRank++, suggester(), width));
+                runSuggestCommand(*this, locale(), face, m_suggestionRank++, suggester()));
 }
 
 const core::Suggester& MainWindow::suggester()

@@ -49,7 +49,9 @@ public:
     void runDesign();
     // Sets the lists to the next suggested arrangement for the required area
     // (the first after the area was edited) and runs the design command;
-    // for the settings' width, or the width of the table's row shown here.
+    // in the settings' face, or through the suggestions of the table's row
+    // shown here (its width, height, materials and imported area), as F2
+    // in the table goes.
     void suggestArrangement();
     // Opens the sections table, made on first use; it keeps its rows while
     // the program runs.

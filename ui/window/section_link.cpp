@@ -36,12 +36,9 @@ void SectionLink::link(int row)
     follow();
 }
 
-std::optional<int> SectionLink::width() const
+core::FaceInput SectionLink::face() const
 {
-    if (!m_row.isValid()) {
-        return std::nullopt;
-    }
-    return m_document.table().section(m_row.row()).faceWidth.millimetres;
+    return m_row.isValid() ? faceInput(m_document.table().section(m_row.row())) : core::FaceInput{};
 }
 
 QString SectionLink::check() const

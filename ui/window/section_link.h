@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/arrangement_search.h"
+#include "core/face_design.h"
 #include "sections/section_table.h"
 
 #include <QObject>
@@ -27,8 +28,11 @@ public:
 
     // Links the row, which the main window is then to show.
     void link(int row);
-    // The linked row's width, when it has a readable one of its own.
-    [[nodiscard]] std::optional<int> width() const;
+    // The linked row's face as the table designs it (faceInput): its width
+    // when it has a readable one of its own, its height, its materials and
+    // whether its area came from an analysis program. Without a link, the
+    // rules' own face.
+    [[nodiscard]] core::FaceInput face() const;
     // What the code's checks found of the linked row; empty without a link.
     [[nodiscard]] QString check() const;
     // Writes what is designed in the main window to the linked row

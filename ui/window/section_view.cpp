@@ -62,7 +62,7 @@ QModelIndex SectionView::nextEditable(const QModelIndex& from, bool forward) con
     }
     // Name, area, width, height, then the next row's name; the last row
     // wraps to the first.
-    constexpr std::array<int, 4> editable{SectionTable::Name, SectionTable::RequiredArea,
+    constexpr std::array<int, 4> editable{SectionTable::Label, SectionTable::RequiredArea,
                                           SectionTable::Width, SectionTable::Height};
     constexpr auto last = static_cast<int>(editable.size()) - 1;
     int row = from.isValid() ? from.row() : 0;
@@ -183,7 +183,7 @@ QWidget* SectionDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     const QAbstractItemModel* model = index.model();
     const QString column = model->headerData(index.column(), Qt::Horizontal).toString();
-    const QString name = index.siblingAtColumn(SectionTable::Name).data(Qt::EditRole).toString();
+    const QString name = index.siblingAtColumn(SectionTable::Label).data(Qt::EditRole).toString();
     const int number = model->headerData(index.row(), Qt::Vertical).toInt();
     editor->setAccessibleName(texts::cellEditorName.arg(column, rowLabel(name, number)));
     return editor;

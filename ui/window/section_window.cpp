@@ -353,7 +353,7 @@ void SectionWindow::insertRow()
     const int row = currentRow() < 0 ? table().rowCount() : currentRow();
     m_document->insertRow(row);
     // The name is what is typed next.
-    const QModelIndex name = viewIndex(row, SectionTable::Name);
+    const QModelIndex name = viewIndex(row, SectionTable::Label);
     m_view->selectionModel()->setCurrentIndex(name, QItemSelectionModel::ClearAndSelect);
     m_view->edit(name);
     m_status->tell(texts::rowAdded.arg(row + 1));
@@ -415,9 +415,9 @@ void SectionWindow::setSuggestionRules(const core::SuggestionRules& rules)
     m_document->setSuggestionRules(rules);
 }
 
-std::optional<int> SectionWindow::linkedWidth() const
+core::FaceInput SectionWindow::linkedFace() const
 {
-    return m_link->width();
+    return m_link->face();
 }
 
 QString SectionWindow::linkedCheck() const

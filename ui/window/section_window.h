@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/arrangement_search.h"
+#include "core/face_design.h"
 #include "core/suggester.h"
 #include "report/export_file.h"
 #include "sections/pasted_sections.h"
@@ -97,9 +98,9 @@ public:
 
     // Suggests by these rules from now on (SectionDocument::setSuggestionRules).
     void setSuggestionRules(const core::SuggestionRules& rules);
-    // The width of the row the main window shows, when it has a readable
-    // one of its own: the main window's suggestions are then for that face.
-    [[nodiscard]] std::optional<int> linkedWidth() const;
+    // The face of the row the main window shows (SectionLink::face): the
+    // main window's suggestions are then that row's own.
+    [[nodiscard]] core::FaceInput linkedFace() const;
     // What the code's checks found of the row the main window shows; empty
     // when it shows none.
     [[nodiscard]] QString linkedCheck() const;

@@ -148,7 +148,7 @@ void SectionWindow::fitColumns(int first, int last)
     }
     for (const auto& [column, texts, limit] :
          {std::tuple{SectionTable::Story, &stories, nameLimit},
-          std::tuple{SectionTable::Name, &names, nameLimit},
+          std::tuple{SectionTable::Label, &names, nameLimit},
           std::tuple{SectionTable::Position, &places, nameLimit},
           std::tuple{SectionTable::Arrangement, &groups, groupsLimit}}) {
         const int wanted = std::min(widest(std::move(*texts), metrics) + cellPadding, limit);

@@ -94,11 +94,11 @@ inline const QString savedFile = QStringLiteral("«%1» ذخیره شد");
 inline const QString openedFile = QStringLiteral("«%1» باز شد، %2 ردیف");
 inline const QString pasteColumnsTitle = QStringLiteral("ستون‌های چسباندن");
 inline const QString pasteColumnsQuestion =
-    QStringLiteral("کدام ستون نام مقطع است، کدام سطح مقطع مورد نیاز، کدام عرض و کدام ارتفاع مقطع؟");
+    QStringLiteral("کدام ستون نام تیر است، کدام سطح مقطع مورد نیاز، کدام عرض و کدام ارتفاع مقطع؟");
 inline const QString pasteColumnsPreview = QStringLiteral("نخستین سطرهای چسبانده");
 inline const QString pasteColumn = QStringLiteral("ستون %1");
 inline const QString pasteNoNames = QStringLiteral("بدون نام");
-inline const QString pasteNameColumn = QStringLiteral("نام مقطع:");
+inline const QString pasteNameColumn = QStringLiteral("نام تیر:");
 inline const QString pasteAreaColumn = QStringLiteral("سطح مقطع مورد نیاز:");
 inline const QString pasteWidthColumn = QStringLiteral("عرض مقطع:");
 inline const QString pasteHeightColumn = QStringLiteral("ارتفاع مقطع:");
