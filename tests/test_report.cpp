@@ -195,6 +195,7 @@ private slots:
     void pdfFontsEmbedded();
     void pdfHeadingAndLengths_data();
     void pdfHeadingAndLengths();
+    void pdfStatesTheRowsMaterials();
     void workbook_data();
     void workbook();
     void failedOrCancelledExportLeavesNoFile_data();
@@ -350,6 +351,35 @@ void ReportTest::pdfHeadingAndLengths()
         QVERIFY2(first.contains(u"1.45"_qs) && first.contains(u"6.50"_qs), qPrintable(first));
         QVERIFY(!first.contains(u"1.4512"_qs));
     }
+}
+
+// The first page names the f'c and fy the rows were checked with: an
+// export's own and its sections' grades, not the rules' they were not.
+void ReportTest::pdfStatesTheRowsMaterials()
+{
+    const QByteArray exported =
+        "TABLE:  Material Properties - Rebar Data\n"
+        "Material\tFy\tFu\n"
+        "\tMPa\tMPa\n"
+        "A500\t500\t650\n"
+        "\n"
+        "TABLE:  Concrete Beam Flexure Envelope - ACI 318-19\n"
+        "Story\tLabel\tUniqueName\tSection\tLocation\t-ve Moment Combo\t-ve Moment\tAs Top\t"
+        "+ve Moment Combo\t+ve Moment\tAs Bot\n"
+        "\t\t\t\t\t\tkN-m\tmm²\t\tkN-m\tmm²\n"
+        "S1\tB1\t1\tB400X600-C30/37\tMiddle\tD\t-1\t700\tD\t1\t500\n"
+        "S1\tB2\t2\tB400X600-C45/55\tMiddle\tD\t-1\t700\tD\t1\t500\n";
+    ui::SectionDocument document(QLocale::c(), everyArrangement);
+    const ui::BeamDesignExport read = ui::readBeamDesignExport(exported);
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(document.importRows(read, {u"S1"_qs}), 4);
+
+    const QString path = m_folder.filePath(QStringLiteral("materials.pdf"));
+    QVERIFY(
+        exportAll(path, ui::ExportFormat::Pdf, document, {u"floor.txt"_qs, reportDay}).written());
+    const QString first = pageText(path, 1);
+    QVERIFY2(first.contains(comparable(u"f'c = 30، 45 MPa و fy = 500 MPa"_qs)), qPrintable(first));
+    QVERIFY2(!first.contains(comparable(u"fy = 400 MPa"_qs)), qPrintable(first));
 }
 
 void ReportTest::workbook_data()

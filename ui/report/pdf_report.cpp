@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -98,9 +99,29 @@ QFont face(double points, bool bold = false)
     return font;
 }
 
+// The values a material takes over the rows, each once, from the lowest:
+// a row's own (from its export or its section's grade), else the rules'.
+QString valuesOver(const std::vector<Section>& sections, std::optional<int> SectionInput::*own,
+                   int rule)
+{
+    std::set<int> values;
+    for (const Section& section : sections) {
+        values.insert((section.*own).value_or(rule));
+    }
+    if (values.empty()) {
+        values.insert(rule);
+    }
+    QStringList texts;
+    for (const int value : values) {
+        texts.append(QString::number(value));
+    }
+    return texts.join(texts::listSeparator);
+}
+
 // What the rows were suggested and checked with, a line each; and, for
 // imported rows, that their areas hold the code's minimum.
-QStringList assumptions(const core::SuggestionRules& rules, bool imported)
+QStringList assumptions(const core::SuggestionRules& rules, const std::vector<Section>& sections,
+                        bool imported)
 {
     const core::BeamFace& face = rules.face;
     QStringList onHand;
@@ -112,7 +133,9 @@ QStringList assumptions(const core::SuggestionRules& rules, bool imported)
     if (!rules.buildableOnly) {
         faceLine += texts::reportAnyArrangement;
     }
-    QStringList lines{texts::reportChecks.arg(face.materials.concrete).arg(face.materials.steel),
+    QStringList lines{texts::reportChecks.arg(
+                          valuesOver(sections, &SectionInput::concrete, face.materials.concrete),
+                          valuesOver(sections, &SectionInput::steel, face.materials.steel)),
                       faceLine, texts::reportDiameters.arg(onHand.join(texts::listSeparator))};
     if (imported) {
         lines.append(texts::importedMinimum);
@@ -183,9 +206,9 @@ class ReportPainter {
 public:
     // The heading, with the design codes the rows were designed by, if any.
     ReportPainter(QPdfWriter& writer, const ReportHeading& heading, QString codes,
-                  const core::SuggestionRules& rules, const ReportColumns& columns)
+                  QStringList assumptions, const ReportColumns& columns)
         : m_writer(writer), m_heading(heading), m_codes(std::move(codes)),
-          m_assumptions(assumptions(rules, columns.placed())), m_report(columns),
+          m_assumptions(std::move(assumptions)), m_report(columns),
           m_columns(static_cast<std::size_t>(columns.count())),
           m_least(static_cast<std::size_t>(columns.count()), 0.0), m_padding(dots(paddingMm))
     {
@@ -595,7 +618,8 @@ ExportResult writePdfReport(QIODevice& device, const std::vector<Section>& secti
     writer.setPageOrientation(columns.placed() ? QPageLayout::Landscape : QPageLayout::Portrait);
     writer.setTitle(documentText(texts::reportTitle));
     writer.setCreator(QStringLiteral("Morvalen"));
-    ReportPainter painter(writer, heading, designCodes(sections), rules, columns);
+    ReportPainter painter(writer, heading, designCodes(sections),
+                          assumptions(rules, sections, columns.placed()), columns);
     return painter.draw(sections, progress);
 }
 

@@ -18,12 +18,13 @@ inline const QString reportDates = QStringLiteral("(%2) %1");
 // every list of the report is.
 inline const QString reportCodes = QStringLiteral("آیین‌نامه طراحی: %1");
 inline const QString listSeparator = QStringLiteral("، ");
-// What the rows were suggested and checked with: %1 f'c and %2 fy in MPa;
+// What the rows were suggested and checked with: %1 f'c and %2 fy in MPa,
+// each value the rows take, from their export, their section's grade or the rules;
 // then %1 the cover, %2 the stirrup, %3 the largest aggregate in mm, %4 the
 // layers at most, and whether suggestions kept to buildable arrangements;
 // then the diameters on hand, each "T%1".
 inline const QString reportChecks = QStringLiteral(
-    "کنترل‌ها به آیین‌نامه ACI 318-19 با f'c = %1 MPa (یا رده بتن نام مقطع) و fy = %2 MPa");
+    "کنترل‌ها به آیین‌نامه ACI 318-19 با f'c = %1 MPa و fy = %2 MPa");
 inline const QString reportFace = QStringLiteral(
     "پوشش %1 میلی‌متر، خاموت %2 میلی‌متر، بزرگ‌ترین سنگدانه %3 میلی‌متر، "
     "حداکثر %4 لایه");
