@@ -79,22 +79,22 @@ public:
             }
             const StirrupCut cut = stirrupCut(*zone.stirrup, zone.length, m_beam.width,
                                               m_beam.height, m_settings.cover);
-            add({.face = BarFace::Stirrup,
-                 .kind = BarKind::Hoop,
-                 .zone = zone.kind,
-                 .count = cut.hoops,
-                 .diameter = zone.stirrup->diameter,
-                 .cutLength = wholeMillimetres(cut.hoopLength)});
-            add({.face = BarFace::Stirrup,
-                 .kind = BarKind::Crosstie,
-                 .zone = zone.kind,
-                 .count = cut.crossties,
-                 .diameter = zone.stirrup->diameter,
-                 .cutLength = wholeMillimetres(cut.crosstieLength)});
+            pieces(zone.kind, *zone.stirrup, BarKind::Hoop, cut.hoops, cut.hoopLength);
+            pieces(zone.kind, *zone.stirrup, BarKind::Crosstie, cut.crossties, cut.crosstieLength);
         }
     }
 
 private:
+    void pieces(StirrupZoneKind zone, Stirrup stirrup, BarKind kind, int count, double length)
+    {
+        add({.face = BarFace::Stirrup,
+             .kind = kind,
+             .zone = zone,
+             .count = count,
+             .diameter = stirrup.diameter,
+             .cutLength = wholeMillimetres(length)});
+    }
+
     void add(BarLine line)
     {
         if (line.count <= 0 || line.diameter <= 0 || line.cutLength <= 0) {

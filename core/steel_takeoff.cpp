@@ -4,6 +4,7 @@
 #include "core/bar_sizes.h"
 
 #include <map>
+#include <numeric>
 
 namespace core {
 
@@ -38,11 +39,9 @@ StoryTakeoff takeoffOf(std::size_t story, const Lengths& lengths)
 
 double sum(const std::vector<DiameterSteel>& steel)
 {
-    double weight = 0;
-    for (const DiameterSteel& diameter : steel) {
-        weight += diameter.weight;
-    }
-    return weight;
+    return std::accumulate(
+        steel.begin(), steel.end(), 0.0,
+        [](double weight, const DiameterSteel& diameter) { return weight + diameter.weight; });
 }
 
 } // namespace
