@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/beam.h"
+#include "core/beam_detail.h"
 #include "core/beam_face.h"
 #include "core/beam_types.h"
 #include "core/stirrup_design.h"
@@ -59,11 +60,12 @@ struct BarLine {
 
 // How many class B lap splices a continuous bar of `length` takes when it
 // is cut from stock bars: none within one stock length; else each stock
-// bar after the first laps over the one before, and as many are spliced as
-// it takes for the stock bars, laps included, to cover the length (so a
-// length just under two stock lengths takes two laps once the lap no longer
-// fits). A lap as long as a stock bar could never cover more: it is
-// counted once per stock length the length starts after the first.
+// bar after the first laps over the one before, and there are as many laps
+// as it takes for the stock bars, laps included, to cover the length. So
+// 23.5 m of 12 m stock takes two laps, not one: two bars lapped once cover
+// 24 m less the lap. A lap no shorter than a stock bar (a setting no site
+// has) would cover nothing more: it is then one lap per stock length the
+// length starts after the first.
 [[nodiscard]] int lapSplices(double length, double lap, double stockLength);
 
 // The cut length of a continuous bar of the beam, mm, rounded to the
