@@ -5,12 +5,15 @@
 // arrangements read plainly, and when a beam needs attention.
 #include "core/bar_sizes.h"
 #include "core/beam_detailer.h"
+#include "core/beam_weight.h"
+#include "core/longitudinal_detailer.h"
 #include "core/stirrup_design.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -128,6 +131,28 @@ private slots:
         QCOMPARE(detail.side->diameter, T12);
         QVERIFY(detail.side->torsion);
         QVERIFY(!detail.needsAttention());
+    }
+
+    // 3 T20 over 3.4 m and 3 more over ℓd at each end; 4 T18 over 3.4 m;
+    // five T12 on each side over 3.4 m; 16 + 7 + 16 hoops of T10, each
+    // 2·(410 + 510) + 2·75 = 1990 mm long.
+    void weighsTheExportsBeam()
+    {
+        const core::BeamDemand beam = exportsBeam();
+        const core::BeamDetail detail = core::BeamDetailer({}).detail(beam);
+        const double developed = core::developmentLengthOf(core::topRequirement(beam, {}), T20);
+        const auto kilograms = [](double diameter, double metres) {
+            return core::bars::kilogramsPerMetre(diameter) * metres;
+        };
+        const double expected = kilograms(20, 3 * 3.4 + 2 * 3 * developed / 1000) +
+                                kilograms(18, 4 * 3.4) + kilograms(12, 2 * 5 * 3.4) +
+                                kilograms(10, 39 * 1.990);
+        QVERIFY(std::fabs(core::steelWeight(detail, beam, {}) - expected) < 1e-9);
+        QVERIFY(std::fabs(expected - 146.06) < 0.01);
+        // Without the shear, the stirrups weigh nothing.
+        const core::BeamDetail unknown = core::BeamDetailer({}).detail(beam, false);
+        QVERIFY(std::fabs(core::steelWeight(unknown, beam, {}) - expected +
+                          kilograms(10, 39 * 1.990)) < 1e-9);
     }
 
     void sideBarsAtTheStirrupsSpacing_data()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/export_command.h"
 
+#include "beams/schedule_lines.h"
+#include "files/whole_file.h"
 #include "import/beam_design_export.h"
 #include "report/command_texts.h"
 #include "report/export_file.h"
@@ -21,22 +23,16 @@ namespace ui {
 
 namespace {
 
-// Takes the export's rows on the stories named, or all; returns why not. A
-// name is matched with its blanks folded ("Story  2 " is "Story 2"), as a
-// script quotes it or a spreadsheet shows it; an unknown one lists the
-// export's stories.
-QString importRows(SectionDocument& document, const QByteArray& bytes, const QString& in,
-                   const QStringList& named)
+// The export's stories named, or all; or why not. A name is matched with
+// its blanks folded ("Story  2 " is "Story 2"), as a script quotes it or a
+// spreadsheet shows it; an unknown one lists the export's stories.
+QString chooseStories(const BeamDesignExport& read, const QString& in, const QStringList& named,
+                      QStringList& stories)
 {
-    const BeamDesignExport read = readBeamDesignExport(bytes);
-    if (!read.error.isEmpty()) {
-        return texts::inputRefused.arg(in, read.error);
-    }
     QStringList found;
     for (const ExportedStory& story : read.stories()) {
         found.append(story.name);
     }
-    QStringList stories;
     for (const QString& name : named) {
         const auto story = std::find_if(found.cbegin(), found.cend(), [&name](const QString& own) {
             return own.simplified() == name.simplified();
@@ -50,7 +46,45 @@ QString importRows(SectionDocument& document, const QByteArray& bytes, const QSt
         }
         stories.append(*story);
     }
-    document.importRows(read, stories.isEmpty() ? found : stories, in);
+    if (stories.isEmpty()) {
+        stories = found;
+    }
+    return {};
+}
+
+// Takes the export's rows on the stories named, or all; returns why not.
+QString importRows(SectionDocument& document, const QByteArray& bytes, const QString& in,
+                   const QStringList& named)
+{
+    const BeamDesignExport read = readBeamDesignExport(bytes);
+    if (!read.error.isEmpty()) {
+        return texts::inputRefused.arg(in, read.error);
+    }
+    QStringList stories;
+    if (QString error = chooseStories(read, in, named, stories); !error.isEmpty()) {
+        return error;
+    }
+    document.importRows(read, stories, in);
+    return {};
+}
+
+// Writes the schedule of the export's beams on the stories named; returns why not.
+QString writeSchedule(const QString& out, const QByteArray& bytes, const QString& in,
+                      const QStringList& named, const core::SuggestionRules& rules,
+                      const QLocale& locale)
+{
+    const BeamDesignExport read = readBeamDesignExport(bytes);
+    if (!read.error.isEmpty()) {
+        return texts::inputRefused.arg(in, read.error);
+    }
+    QStringList stories;
+    if (QString error = chooseStories(read, in, named, stories); !error.isEmpty()) {
+        return error;
+    }
+    const QString text = scheduleText(scheduleLines(read, stories, rules, locale));
+    if (QString why = saveWhole(out, text.toUtf8()); !why.isEmpty()) {
+        return texts::outputNotWritten.arg(QDir::toNativeSeparators(out), why);
+    }
     return {};
 }
 
@@ -66,11 +100,15 @@ core::SuggestionRules givenOver(core::SuggestionRules rules, const GivenRules& g
 } // namespace
 
 QString runExportCommand(const QString& out, const QString& in, const QLocale& locale, QDate today,
-                         const GivenRules& given, const QStringList& stories)
+                         const GivenRules& given, const QStringList& stories, ExportKind written)
 {
     const QString shownIn = QDir::toNativeSeparators(in);
     const QString shownOut = QDir::toNativeSeparators(out);
     const std::optional<ExportFormat> format = exportFormatOf(out);
+    const bool schedule = written == ExportKind::Schedule;
+    if (schedule && format != ExportFormat::Tsv) {
+        return texts::scheduleNeedsTsv.arg(shownOut);
+    }
     if (!format) {
         return texts::unknownOutput.arg(shownOut);
     }
@@ -81,6 +119,13 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
         return texts::inputNotRead.arg(shownIn, file.error);
     }
     const QByteArray& bytes = file.bytes;
+    if (schedule) {
+        if (kind != FileKind::BeamDesignExport) {
+            return texts::scheduleNeedsExport.arg(shownIn);
+        }
+        return writeSchedule(out, bytes, shownIn, stories, givenOver(loadSuggestionRules(), given),
+                             locale);
+    }
 
     // Run without an event loop, the document never pauses to write a recovery copy.
     SectionDocument document(locale, givenOver(loadSuggestionRules(), given));
