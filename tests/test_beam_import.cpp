@@ -3,6 +3,7 @@
 // made here with libxlsxwriter (shared and inline strings) and the text
 // form; the rows they give; the errors; hostile archives; the rows through
 // the document's history and its file.
+#include "core/beam_detailer.h"
 #include "import/beam_design_export.h"
 #include "import/export_tables.h"
 #include "import/import_texts.h"
@@ -24,6 +25,8 @@
 #include <functional>
 #include <optional>
 #include <tuple>
+
+Q_DECLARE_METATYPE(core::Framing)
 
 using exported::Row;
 using exported::Sheet;
@@ -188,6 +191,8 @@ private slots:
     void makesRowsOfChosenStories();
     void rowsCheckWithTheirMaterials();
     void importsAsOneStepAndKeepsInFile();
+    void rowsTakeTheirBeamsBars_data();
+    void rowsTakeTheirBeamsBars();
 };
 
 void BeamImportTest::readsExports_data()
@@ -932,6 +937,65 @@ void BeamImportTest::importsAsOneStepAndKeepsInFile()
         QCOMPARE(rows.at(row).required, imported.at(row).required);
         QCOMPARE(rows.at(row).arrangement, imported.at(row).arrangement);
         QCOMPARE(rows.at(row).verdict, imported.at(row).verdict);
+    }
+}
+
+void BeamImportTest::rowsTakeTheirBeamsBars_data()
+{
+    QTest::addColumn<bool>("shear");
+    QTest::addColumn<int>("steel"); // chosen for the beams the export says nothing of
+    QTest::addColumn<core::Framing>("framing");
+    QTest::newRow("fy 500, special, with torsion") << true << 500 << core::Framing::Special;
+    QTest::newRow("fy 500, without the shear envelope") << false << 500 << core::Framing::Special;
+    QTest::newRow("fy 420, intermediate") << true << 420 << core::Framing::Intermediate;
+    QTest::newRow("fy 400, ordinary") << true << 400 << core::Framing::Ordinary;
+}
+
+// Each row of a beam shows its beam's bars at its station, C ∪ E, judged
+// by the design command as given; the rows of a beam the export lets not
+// be detailed keep their own suggestions.
+void BeamImportTest::rowsTakeTheirBeamsBars()
+{
+    QFETCH(bool, shear);
+    QFETCH(int, steel);
+    QFETCH(core::Framing, framing);
+    const BeamDesignExport read =
+        ui::readBeamDesignExport(exported::workbook(exported::detailedBeams(shear)));
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    const ui::SectionTable table(QLocale::c());
+    const ui::ImportMaterials chosen{std::nullopt, steel, framing};
+    const std::vector<Section> rows = table.sectionsOf(read, {u"L8"_qs}, chosen);
+    QCOMPARE(rows.size(), std::size_t{12});
+
+    const core::SuggestionRules& rules = table.suggestionRules();
+    const std::optional<core::BeamDemand> beam =
+        ui::demandOf(read.beams.front(), {rules.face.materials.concrete, steel}, framing);
+    QVERIFY(beam);
+    const core::BeamDetail detail = core::BeamDetailer(rules.face).detail(*beam, false);
+    for (std::size_t station = 0; station < core::stationCount; ++station) {
+        const Section& top = rows.at(2 * station);
+        const Section& bottom = rows.at(2 * station + 1);
+        QCOMPARE(top.arrangement, detail.top.stations.at(station).arrangement);
+        QCOMPARE(bottom.arrangement, detail.bottom.stations.at(station).arrangement);
+        for (const Section* row : {&top, &bottom}) {
+            const Section judged = table.judged(*row);
+            QCOMPARE(row->design, judged.design);
+            QCOMPARE(row->verdict, judged.verdict);
+            QCOMPARE(row->check, judged.check);
+        }
+    }
+    // End-I's top on its own would take other bars: the beam's are given.
+    const Section own =
+        table.edited(rows.front(), ui::SectionTable::RequiredArea, rows.front().area);
+    QVERIFY(own.arrangement != rows.front().arrangement);
+    QVERIFY(!rows.front().byHand);
+    // B22 is overstressed at End-I: its rows are suggested as ever.
+    for (std::size_t row = 6; row < rows.size(); ++row) {
+        const Section& suggested = rows.at(row);
+        const Section again =
+            table.edited(suggested, ui::SectionTable::RequiredArea, suggested.area);
+        QCOMPARE(suggested.design, again.design);
+        QCOMPARE(suggested.verdict, again.verdict);
     }
 }
 

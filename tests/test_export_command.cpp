@@ -92,47 +92,6 @@ QByteArray read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Two beams of story L8: B21, 500 × 600 in C45, 3.4 m, its top asking
-// 12.02 · 4.92 · 13.80 cm² and its bottom 6 cm², with Av/s 600 and At/s 150
-// mm²/m and Al 1840 mm² at each location when the shear envelope is given;
-// and B22, overstressed at End-I.
-QByteArray scheduleWorkbook(bool shear)
-{
-    const QString section = u"B500X600-C45/55"_qs;
-    const std::array<QString, 3> at{u"End-I"_qs, u"Middle"_qs, u"End-J"_qs};
-    const std::array<double, 3> top{1202, 492, 1380};
-    std::vector<exported::Row> flexure{exported::flexureTitle(), exported::flexureHeaders(),
-                                       exported::flexureUnits()};
-    std::vector<exported::Row> envelope{exported::shearTitle(), exported::shearHeaders(),
-                                        exported::shearUnits()};
-    for (std::size_t s = 0; s < 3; ++s) {
-        flexure.push_back(exported::location(u"L8"_qs, u"B21"_qs, u"821"_qs, section, at.at(s),
-                                             top.at(s), 600.0));
-        envelope.push_back(exported::shearLocation(u"L8"_qs, u"B21"_qs, u"821"_qs, section,
-                                                   at.at(s), 600.0, 150.0, 1840.0));
-    }
-    for (std::size_t s = 0; s < 3; ++s) {
-        const QVariant area = s == 0 ? QVariant(u"o/s"_qs) : QVariant(900.0);
-        flexure.push_back(
-            exported::location(u"L8"_qs, u"B22"_qs, u"822"_qs, section, at.at(s), area, 500.0));
-        envelope.push_back(exported::shearLocation(u"L8"_qs, u"B22"_qs, u"822"_qs, section,
-                                                   at.at(s), 400.0, 0.0, 0.0));
-    }
-    std::vector<exported::Sheet> sheets{
-        exported::programControl(),
-        {u"Frame Assigns - Summary"_qs,
-         {{u"TABLE:  Frame Assignments - Summary"_qs},
-          {u"Story"_qs, u"Label"_qs, u"UniqueName"_qs, u"Length"_qs},
-          {QVariant(), QVariant(), QVariant(), u"m"_qs},
-          {u"L8"_qs, u"B21"_qs, u"821"_qs, 3.4},
-          {u"L8"_qs, u"B22"_qs, u"822"_qs, 5.0}}},
-        {u"Conc Bm Flx Env - ACI 318-19"_qs, flexure}};
-    if (shear) {
-        sheets.push_back({u"Conc Bm Shr Env - ACI 318-19"_qs, envelope});
-    }
-    return exported::workbook(sheets);
-}
-
 } // namespace
 
 class ExportCommandTest : public QObject {
@@ -713,7 +672,7 @@ void ExportCommandTest::writesSchedule()
     const QTemporaryDir folder;
     const QString in = folder.filePath(QStringLiteral("floor.xlsx"));
     const QString out = folder.filePath(QStringLiteral("beams.tsv"));
-    QVERIFY(write(in, scheduleWorkbook(shear)));
+    QVERIFY(write(in, exported::workbook(exported::detailedBeams(shear))));
 
     const Run run = morvalen(
         QStringList{QStringLiteral("--export"), out, in, QStringLiteral("--schedule")} + options);
@@ -781,7 +740,7 @@ void ExportCommandTest::refusesSchedule()
     const QString in = folder.filePath(name);
     const QString written = folder.filePath(out);
     if (name.endsWith(u".xlsx"_qs)) {
-        QVERIFY(write(in, scheduleWorkbook(true)));
+        QVERIFY(write(in, exported::workbook(exported::detailedBeams(true))));
     } else {
         QVERIFY(QFile::copy(name.endsWith(u".txt"_qs) ? m_text : m_file, in));
     }

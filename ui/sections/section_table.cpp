@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/section_table.h"
 
+#include "beams/beam_rows.h"
 #include "design/area_number.h"
 #include "import/beam_design_export.h"
 #include "import/section_size.h"
@@ -279,13 +280,17 @@ std::vector<Section> SectionTable::sectionsOf(const BeamDesignExport& read,
                                               const ImportMaterials& chosen) const
 {
     std::vector<Section> sections;
-    for (const ExportedLocation& at : read.locations) {
+    const std::vector<LocationBars> fromBeams =
+        beamBarsOfLocations(read, stories, m_suggester.rules(), chosen);
+    for (std::size_t location = 0; location < read.locations.size(); ++location) {
+        const ExportedLocation& at = read.locations.at(location);
         if (!stories.contains(at.story)) {
             continue;
         }
         const std::optional<SectionSize> size = sectionSize(at.section);
         for (const BeamPlace::Face face : {BeamPlace::Face::Top, BeamPlace::Face::Bottom}) {
-            const ExportedArea& area = face == BeamPlace::Face::Top ? at.top : at.bottom;
+            const bool top = face == BeamPlace::Face::Top;
+            const ExportedArea& area = top ? at.top : at.bottom;
             Section& added = sections.emplace_back();
             added.name = at.label;
             added.area =
@@ -298,7 +303,11 @@ std::vector<Section> SectionTable::sectionsOf(const BeamDesignExport& read,
             added.place = {at.story, face, at.location, at.section, at.length, read.code};
             readNumbers(added);
             added.required = area.squareCentimetres;
-            design(added, false);
+            // Its beam's bars, judged as given; else its own suggestion.
+            const std::optional<core::Arrangement>& bars =
+                top ? fromBeams.at(location).top : fromBeams.at(location).bottom;
+            added.arrangement = bars.value_or(core::Arrangement{});
+            design(added, bars.has_value());
         }
     }
     return sections;
