@@ -8,6 +8,7 @@
 #include "core/beam_weight.h"
 #include "core/longitudinal_detailer.h"
 #include "core/stirrup_design.h"
+#include "support/beam_demands.h"
 
 #include <QTest>
 
@@ -21,27 +22,19 @@ namespace {
 using core::BarSet;
 using core::Station;
 
-constexpr int T14 = 5;
-constexpr int T16 = 6;
-constexpr int T18 = 7;
-constexpr int T20 = 8;
-constexpr int T22 = 9;
-constexpr int T25 = 10;
-constexpr int T12 = 4;
+using demands::T12;
+using demands::T14;
+using demands::T16;
+using demands::T18;
+using demands::T20;
+using demands::T22;
+using demands::T25;
 
+// A beam of a special frame.
 core::BeamDemand beamOf(int width, int height, double length, core::Materials materials,
                         std::array<double, 3> top, std::array<double, 3> bottom)
 {
-    core::BeamDemand beam;
-    beam.width = width;
-    beam.height = height;
-    beam.length = length;
-    beam.materials = materials;
-    for (std::size_t s = 0; s < 3; ++s) {
-        beam.stations.at(s).top = top.at(s);
-        beam.stations.at(s).bottom = bottom.at(s);
-    }
-    return beam;
+    return demands::beamOf(width, height, length, materials, core::Framing::Special, top, bottom);
 }
 
 // The export's beam: 500 × 600, 3.4 m, C45 and fy 500; Al of 1840 mm²

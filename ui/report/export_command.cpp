@@ -23,14 +23,25 @@ namespace ui {
 
 namespace {
 
-// The export's stories named, or all; or why not. A name is matched with
-// its blanks folded ("Story  2 " is "Story 2"), as a script quotes it or a
-// spreadsheet shows it; an unknown one lists the export's stories.
-QString chooseStories(const BeamDesignExport& read, const QString& in, const QStringList& named,
-                      QStringList& stories)
+// An export read, and the stories to take of it.
+struct ChosenStories {
+    BeamDesignExport read;
+    QStringList stories;
+    QString error; // why the export or a story named could not be taken
+};
+
+// Reads the export and takes its stories named, or all. A name is matched
+// with its blanks folded ("Story  2 " is "Story 2"), as a script quotes it
+// or a spreadsheet shows it; an unknown one lists the export's stories.
+ChosenStories chooseStories(const QByteArray& bytes, const QString& in, const QStringList& named)
 {
+    ChosenStories chosen{readBeamDesignExport(bytes), {}, {}};
+    if (!chosen.read.error.isEmpty()) {
+        chosen.error = texts::inputRefused.arg(in, chosen.read.error);
+        return chosen;
+    }
     QStringList found;
-    for (const ExportedStory& story : read.stories()) {
+    for (const ExportedStory& story : chosen.read.stories()) {
         found.append(story.name);
     }
     for (const QString& name : named) {
@@ -42,30 +53,26 @@ QString chooseStories(const BeamDesignExport& read, const QString& in, const QSt
             for (const QString& own : std::as_const(found)) {
                 listed.append(texts::quotedStory.arg(own));
             }
-            return texts::storyNotFound.arg(in, name, listed.join(texts::storySeparator));
+            chosen.error = texts::storyNotFound.arg(in, name, listed.join(texts::storySeparator));
+            return chosen;
         }
-        stories.append(*story);
+        chosen.stories.append(*story);
     }
-    if (stories.isEmpty()) {
-        stories = found;
+    if (chosen.stories.isEmpty()) {
+        chosen.stories = found;
     }
-    return {};
+    return chosen;
 }
 
 // Takes the export's rows on the stories named, or all; returns why not.
 QString importRows(SectionDocument& document, const QByteArray& bytes, const QString& in,
                    const QStringList& named)
 {
-    const BeamDesignExport read = readBeamDesignExport(bytes);
-    if (!read.error.isEmpty()) {
-        return texts::inputRefused.arg(in, read.error);
+    const ChosenStories chosen = chooseStories(bytes, in, named);
+    if (chosen.error.isEmpty()) {
+        document.importRows(chosen.read, chosen.stories, in);
     }
-    QStringList stories;
-    if (QString error = chooseStories(read, in, named, stories); !error.isEmpty()) {
-        return error;
-    }
-    document.importRows(read, stories, in);
-    return {};
+    return chosen.error;
 }
 
 // Writes the schedule of the export's beams on the stories named; returns why not.
@@ -73,15 +80,11 @@ QString writeSchedule(const QString& out, const QByteArray& bytes, const QString
                       const QStringList& named, const core::SuggestionRules& rules,
                       const QLocale& locale)
 {
-    const BeamDesignExport read = readBeamDesignExport(bytes);
-    if (!read.error.isEmpty()) {
-        return texts::inputRefused.arg(in, read.error);
+    const ChosenStories chosen = chooseStories(bytes, in, named);
+    if (!chosen.error.isEmpty()) {
+        return chosen.error;
     }
-    QStringList stories;
-    if (QString error = chooseStories(read, in, named, stories); !error.isEmpty()) {
-        return error;
-    }
-    const QString text = scheduleText(scheduleLines(read, stories, rules, locale));
+    const QString text = scheduleText(scheduleLines(chosen.read, chosen.stories, rules, locale));
     if (QString why = saveWhole(out, text.toUtf8()); !why.isEmpty()) {
         return texts::outputNotWritten.arg(QDir::toNativeSeparators(out), why);
     }
