@@ -63,7 +63,7 @@ int runWithoutWindow()
     const ui::ProgramOptions options = ui::readProgramOptions(QCoreApplication::arguments());
     const QString error =
         ui::runExportCommand(options.exportTo, options.file, QLocale(), QDate::currentDate(),
-                             options.rules, options.stories);
+                             options.rules, options.stories, options.kind);
     if (!error.isEmpty()) {
         ui::printError(error);
         return EXIT_FAILURE;

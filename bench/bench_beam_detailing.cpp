@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A floor of beams detailed: each beam's top face, its bottom under the
-// frame's bounds, and its side bars. About a thousand beams of a dozen
-// sections, as a real floor repeats its sections, each with areas of its own.
+// frame's bounds, its stirrups and its side bars. About a thousand beams of
+// a dozen sections, as a real floor repeats its sections, each with areas
+// and shear of its own.
 #include "core/beam.h"
-#include "core/longitudinal_detailer.h"
-#include "core/side_bars.h"
+#include "core/beam_detailer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +36,11 @@ std::vector<core::BeamDemand> floorOfBeams()
     std::uniform_real_distribution<double> length(2500, 8000);
     std::uniform_real_distribution<double> share(0.2, 1.0);
     std::uniform_real_distribution<double> torsion(0, 1);
+    // The shear drawn apart, so that the areas stay those of earlier runs.
+    // NOLINTNEXTLINE(bugprone-random-generator-seed): the same floor every run.
+    std::mt19937 shearRandom(45);
+    std::uniform_real_distribution<double> shear(0.2, 1.5);
+    std::uniform_real_distribution<double> torsionShear(0.05, 0.3);
     std::vector<core::BeamDemand> beams;
     beams.reserve(beamCount);
     for (int i = 0; i < beamCount; ++i) {
@@ -51,6 +56,8 @@ std::vector<core::BeamDemand> floorOfBeams()
             station.top = most * share(random);
             station.bottom = most * share(random) / 2;
             station.torsionLongitudinal = torsion(random) < 0.5 ? 0 : 100 * most * share(random);
+            station.shear = shear(shearRandom);
+            station.torsionShear = station.torsionLongitudinal > 0 ? torsionShear(shearRandom) : 0;
         }
         beam.stations.at(1).top /= 2;
         beams.push_back(beam);
@@ -58,14 +65,10 @@ std::vector<core::BeamDemand> floorOfBeams()
     return beams;
 }
 
-void detailFloor(const core::LongitudinalDetailer& detailer,
-                 const std::vector<core::BeamDemand>& beams)
+void detailFloor(const core::BeamDetailer& detailer, const std::vector<core::BeamDemand>& beams)
 {
-    const core::BeamFace settings;
     for (const core::BeamDemand& beam : beams) {
-        const core::FaceDetail top = detailer.detailTop(beam, settings);
-        benchmark::DoNotOptimize(detailer.detailBottom(beam, settings, top));
-        benchmark::DoNotOptimize(core::sideBars(beam, settings, 150));
+        benchmark::DoNotOptimize(detailer.detail(beam).needsAttention());
     }
 }
 
@@ -74,7 +77,7 @@ void floorDetailed(benchmark::State& state)
 {
     const std::vector<core::BeamDemand> beams = floorOfBeams();
     for (auto _ : state) {
-        const core::LongitudinalDetailer detailer;
+        const core::BeamDetailer detailer({});
         detailFloor(detailer, beams);
     }
 }
@@ -84,7 +87,7 @@ BENCHMARK(floorDetailed)->Unit(benchmark::kMillisecond);
 void floorDetailedAgain(benchmark::State& state)
 {
     const std::vector<core::BeamDemand> beams = floorOfBeams();
-    const core::LongitudinalDetailer detailer;
+    const core::BeamDetailer detailer({});
     detailFloor(detailer, beams);
     for (auto _ : state) {
         detailFloor(detailer, beams);

@@ -2,8 +2,10 @@
 // A real-sized beam design export imported: 1,053 beams on 46 stories (3,159
 // locations, 6,318 rows), 60 sections, with its shear envelope, as a
 // workbook with shared strings; read, its rows made and each one suggested
-// in its own width, through the document; its locations grouped into beams.
-// And the memory it takes at its peak, beyond the empty table.
+// in its own width, through the document; its locations grouped into beams;
+// read and each beam detailed and checked. And the memory it takes at its
+// peak, beyond the empty table.
+#include "core/beam_detailer.h"
 #include "import/beam_design_export.h"
 #include "import/export_tables.h"
 #include "import/exported_beams.h"
@@ -111,6 +113,27 @@ void groupBeams(benchmark::State& state)
     }
 }
 BENCHMARK(groupBeams)->Unit(benchmark::kMillisecond);
+
+// The export read, and each beam that can be detailed detailed whole and
+// checked: its faces, stirrups and side bars, under the default rules.
+void readAndDetail(benchmark::State& state)
+{
+    const QByteArray bytes = realExport();
+    const core::SuggestionRules rules;
+    for (auto _ : state) {
+        const ui::BeamDesignExport read = ui::readBeamDesignExport(bytes);
+        const core::BeamDetailer detailer(rules.face);
+        int attention = 0;
+        for (const ui::ExportedBeam& beam : read.beams) {
+            const std::optional<core::BeamDemand> demand =
+                ui::demandOf(beam, rules.face.materials, rules.framing);
+            attention +=
+                !demand || detailer.detail(*demand, beam.shearKnown).needsAttention() ? 1 : 0;
+        }
+        state.counters["attention"] = attention;
+    }
+}
+BENCHMARK(readAndDetail)->Unit(benchmark::kMillisecond);
 
 // The process's resident memory now, or at its peak since the peak was last
 // reset, in MiB (Linux).

@@ -3,6 +3,7 @@
 // made here with libxlsxwriter (shared and inline strings) and the text
 // form; the rows they give; the errors; hostile archives; the rows through
 // the document's history and its file.
+#include "core/beam_detailer.h"
 #include "import/beam_design_export.h"
 #include "import/export_tables.h"
 #include "import/import_texts.h"
@@ -25,6 +26,8 @@
 #include <functional>
 #include <optional>
 #include <tuple>
+
+Q_DECLARE_METATYPE(core::Framing)
 
 using exported::Row;
 using exported::Sheet;

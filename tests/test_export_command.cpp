@@ -4,6 +4,7 @@
 // error ending with a message, a failing status and no OUT; an analysis
 // program's export by story; --help and --version as well; and on a full
 // disk, each kind refused and the OUT it would replace kept byte for byte.
+#include "beams/beam_texts.h"
 #include "files/file_problem_texts.h"
 #include "import/beam_design_export.h"
 #include "import/import_texts.h"
@@ -119,6 +120,10 @@ private slots:
     void keepsTheOldFileOnAFullDisk();
     void takesMaterials_data();
     void takesMaterials();
+    void writesSchedule_data();
+    void writesSchedule();
+    void refusesSchedule_data();
+    void refusesSchedule();
 
 private:
     QTemporaryDir m_folder;
@@ -350,6 +355,10 @@ void ExportCommandTest::helpAndVersion_data()
                                             << ui::texts::optionWithoutExport.arg(u"--framing"_qs);
     QTest::newRow("story without export")
         << QStringList{u"--story"_qs, u"Roof"_qs} << 1 << ui::texts::storyWithoutExport;
+    QTest::newRow("help names the schedule") << QStringList{u"--help"_qs} << 0 << u"--schedule"_qs;
+    QTest::newRow("schedule without export")
+        << QStringList{u"--schedule"_qs} << 1
+        << ui::texts::optionWithoutExport.arg(u"--schedule"_qs);
     QTest::newRow("unknown option")
         << QStringList{u"--export"_qs, u"out.pdf"_qs, u"--frobnicate"_qs} << 1
         << ui::texts::unknownOption.arg(u"--frobnicate"_qs);
@@ -608,6 +617,142 @@ void ExportCommandTest::takesMaterials()
     for (int row = 0; row < document.table().rowCount(); ++row) {
         QCOMPARE(opened.table().section(row).check, document.table().section(row).check);
     }
+}
+
+void ExportCommandTest::writesSchedule_data()
+{
+    QTest::addColumn<bool>("shear");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("line"); // B21's, its cells parted by tabs
+
+    const QStringList identity{u"L8"_qs,  u"B21"_qs, u"B500X600-C45/55"_qs,
+                               u"500"_qs, u"600"_qs, u"3.4"_qs};
+    const QString governs = u"میلگرد سراسری حاکم است"_qs;
+    // 18.84 cm² for 16.12 at End-I is over 7 %: the continuous bars govern.
+    // The hinge zones 2h long, their hoops within 5·18 mm; the middle's
+    // within 2·78.5/0.9 = 174 mm. 40.86 kg at the top, 27.17 at the
+    // bottom, 30.19 of side bars, 39 hoops of 1.99 m: 47.85 kg.
+    QTest::newRow("with the shear envelope")
+        << true << QStringList{u"--fy"_qs, u"500"_qs}
+        << (identity + QStringList{u"3 T 20"_qs, u"3 T 20"_qs, QString(), u"3 T 20"_qs,
+                                   u"4 T 18"_qs, QString(), QString(), QString(),
+                                   u"5 T 12 هر طرف"_qs, u"T10 @ 75، 2 شاخه"_qs,
+                                   u"T10 @ 150، 2 شاخه"_qs, u"T10 @ 75، 2 شاخه"_qs, u"1200"_qs,
+                                   u"146.1"_qs, governs})
+               .join(u'\t');
+    // No torsion known: the top asks 12.02 · 4.92 · 13.80 cm²; the bottom's
+    // last end at least half the top's 14.07 there.
+    QTest::newRow("without it: stirrups unknown")
+        << false << QStringList{u"--fy=500"_qs}
+        << (identity + QStringList{u"3 T 16"_qs, u"3 T 16"_qs, QString(), u"4 T 16"_qs,
+                                   u"3 T 16"_qs, QString(), QString(), u"1 T 16"_qs, QString(),
+                                   u"نامعلوم"_qs, u"نامعلوم"_qs, u"نامعلوم"_qs, QString(),
+                                   u"45.1"_qs, governs})
+               .join(u'\t');
+    // No hinge limits: every zone at 150 mm, 23 hoops; the ends' extras
+    // over 0.3·L, longer than ℓd at fy 400.
+    QTest::newRow("an ordinary frame of fy 400")
+        << true << QStringList{u"--framing"_qs, u"ordinary"_qs}
+        << (identity + QStringList{u"3 T 20"_qs, u"3 T 20"_qs, QString(), u"3 T 20"_qs,
+                                   u"4 T 18"_qs, QString(), QString(), QString(),
+                                   u"5 T 12 هر طرف"_qs, u"T10 @ 150، 2 شاخه"_qs,
+                                   u"T10 @ 150، 2 شاخه"_qs, u"T10 @ 150، 2 شاخه"_qs, u"1200"_qs,
+                                   u"125.8"_qs, governs})
+               .join(u'\t');
+}
+
+// A line per beam in the export's order, its columns as the schedule heads
+// them; a beam the export lets not be detailed keeps its identity and says
+// why, its bars empty.
+void ExportCommandTest::writesSchedule()
+{
+    QFETCH(bool, shear);
+    QFETCH(QStringList, options);
+    QFETCH(QString, line);
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("floor.xlsx"));
+    const QString out = folder.filePath(QStringLiteral("beams.tsv"));
+    QVERIFY(write(in, exported::workbook(exported::detailedBeams(shear))));
+
+    const Run run = morvalen(
+        QStringList{QStringLiteral("--export"), out, in, QStringLiteral("--schedule")} + options);
+    QVERIFY2(run.status == 0, qPrintable(run.errors));
+    const QStringList lines = QString::fromUtf8(read(out)).split(u'\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(0), QStringList({u"طبقه"_qs,
+                                       u"نام تیر"_qs,
+                                       u"مقطع"_qs,
+                                       u"b"_qs,
+                                       u"h"_qs,
+                                       u"طول (m)"_qs,
+                                       u"بالا سراسری"_qs,
+                                       u"بالا ابتدا"_qs,
+                                       u"بالا وسط"_qs,
+                                       u"بالا انتها"_qs,
+                                       u"پایین سراسری"_qs,
+                                       u"پایین ابتدا"_qs,
+                                       u"پایین وسط"_qs,
+                                       u"پایین انتها"_qs,
+                                       u"میلگرد جانبی"_qs,
+                                       u"خاموت ابتدا"_qs,
+                                       u"خاموت وسط"_qs,
+                                       u"خاموت انتها"_qs,
+                                       u"ناحیه ویژه (mm)"_qs,
+                                       u"وزن (kg)"_qs,
+                                       u"کنترل"_qs})
+                              .join(u'\t'));
+    QCOMPARE(lines.at(1), line);
+    const QStringList attention = lines.at(2).split(u'\t');
+    QCOMPARE(attention.size(), 21);
+    QCOMPARE(attention.mid(0, 6), (QStringList{u"L8"_qs, u"B22"_qs, u"B500X600-C45/55"_qs,
+                                               u"500"_qs, u"600"_qs, u"5"_qs}));
+    QCOMPARE(attention.mid(6, 14), QStringList(14));
+    QCOMPARE(attention.at(20), ui::texts::beamCellUnread.arg(ui::texts::topArea,
+                                                             ui::texts::startLocation, u"o/s"_qs));
+    QCOMPARE(lines.at(3), QString());
+}
+
+void ExportCommandTest::refusesSchedule_data()
+{
+    QTest::addColumn<QString>("name"); // of IN
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("message"); // %IN and %OUT name the files
+
+    QTest::newRow("a workbook") << u"floor.xlsx"_qs << u"beams.xlsx"_qs
+                                << ui::texts::scheduleNeedsTsv.arg(u"%OUT"_qs);
+    QTest::newRow("a report") << u"floor.xlsx"_qs << u"beams.pdf"_qs
+                              << ui::texts::scheduleNeedsTsv.arg(u"%OUT"_qs);
+    QTest::newRow("no kind of output")
+        << u"floor.xlsx"_qs << u"beams"_qs << ui::texts::scheduleNeedsTsv.arg(u"%OUT"_qs);
+    QTest::newRow("from a sections file")
+        << u"floor.morvalen"_qs << u"beams.tsv"_qs << ui::texts::scheduleNeedsExport.arg(u"%IN"_qs);
+    QTest::newRow("from pasted text")
+        << u"floor.txt"_qs << u"beams.tsv"_qs << ui::texts::scheduleNeedsExport.arg(u"%IN"_qs);
+}
+
+// The schedule is of an export's beams, and only as tab-separated text.
+void ExportCommandTest::refusesSchedule()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, out);
+    QFETCH(QString, message);
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(name);
+    const QString written = folder.filePath(out);
+    if (name.endsWith(u".xlsx"_qs)) {
+        QVERIFY(write(in, exported::workbook(exported::detailedBeams(true))));
+    } else {
+        QVERIFY(QFile::copy(name.endsWith(u".txt"_qs) ? m_text : m_file, in));
+    }
+
+    const Run run =
+        morvalen({QStringLiteral("--export"), written, in, QStringLiteral("--schedule")});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.errors, u"morvalen: "_qs +
+                             message.replace(u"%IN"_qs, QDir::toNativeSeparators(in))
+                                 .replace(u"%OUT"_qs, QDir::toNativeSeparators(written)) +
+                             u'\n');
+    QVERIFY(!QFileInfo::exists(written));
 }
 
 QTEST_GUILESS_MAIN(ExportCommandTest)

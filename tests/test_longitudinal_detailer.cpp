@@ -6,6 +6,7 @@
 #include "core/development_length.h"
 #include "core/longitudinal_detailer.h"
 #include "core/side_bars.h"
+#include "support/beam_demands.h"
 #include "support/every_detailing.h"
 
 #include <QTest>
@@ -20,31 +21,16 @@ using core::BarSet;
 using core::Framing;
 using core::Station;
 
-constexpr int T12 = 4;
-constexpr int T14 = 5;
-constexpr int T16 = 6;
-constexpr int T18 = 7;
-constexpr int T20 = 8;
-constexpr int T22 = 9;
-constexpr int T25 = 10;
-constexpr int T28 = 11;
-constexpr int T32 = 13;
-
-core::BeamDemand beamOf(int width, int height, double length, core::Materials materials,
-                        Framing framing, std::array<double, 3> top, std::array<double, 3> bottom)
-{
-    core::BeamDemand beam;
-    beam.width = width;
-    beam.height = height;
-    beam.length = length;
-    beam.materials = materials;
-    beam.framing = framing;
-    for (std::size_t s = 0; s < 3; ++s) {
-        beam.stations.at(s).top = top.at(s);
-        beam.stations.at(s).bottom = bottom.at(s);
-    }
-    return beam;
-}
+using demands::beamOf;
+using demands::T12;
+using demands::T14;
+using demands::T16;
+using demands::T18;
+using demands::T20;
+using demands::T22;
+using demands::T25;
+using demands::T28;
+using demands::T32;
 
 core::Diameters onHand(std::initializer_list<int> diameters)
 {

@@ -13,6 +13,7 @@
 
 #include <xlsxwriter.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -263,6 +264,43 @@ inline std::vector<Sheet> floor(const QString& unit = QStringLiteral("mm²"),
                               frameAssignments(),
                               {QStringLiteral("Conc Bm Flx Env - ACI 318-19"), rows}};
     sheets.insert(sheets.end(), more.begin(), more.end());
+    return sheets;
+}
+
+// The sheets of two beams of story L8: B21, 500 × 600 in C45, 3.4 m, its top asking
+// 12.02 · 4.92 · 13.80 cm² and its bottom 6 cm², with Av/s 600 and At/s 150
+// mm²/m and Al 1840 mm² at each location when the shear envelope is given;
+// and B22, overstressed at End-I.
+inline std::vector<Sheet> detailedBeams(bool shear)
+{
+    const QString section = u"B500X600-C45/55"_qs;
+    const std::array<QString, 3> at{u"End-I"_qs, u"Middle"_qs, u"End-J"_qs};
+    const std::array<double, 3> top{1202, 492, 1380};
+    std::vector<Row> flexure{flexureTitle(), flexureHeaders(), flexureUnits()};
+    std::vector<Row> envelope{shearTitle(), shearHeaders(), shearUnits()};
+    for (std::size_t s = 0; s < 3; ++s) {
+        flexure.push_back(
+            location(u"L8"_qs, u"B21"_qs, u"821"_qs, section, at.at(s), top.at(s), 600.0));
+        envelope.push_back(
+            shearLocation(u"L8"_qs, u"B21"_qs, u"821"_qs, section, at.at(s), 600.0, 150.0, 1840.0));
+    }
+    for (std::size_t s = 0; s < 3; ++s) {
+        const QVariant area = s == 0 ? QVariant(u"o/s"_qs) : QVariant(900.0);
+        flexure.push_back(location(u"L8"_qs, u"B22"_qs, u"822"_qs, section, at.at(s), area, 500.0));
+        envelope.push_back(
+            shearLocation(u"L8"_qs, u"B22"_qs, u"822"_qs, section, at.at(s), 400.0, 0.0, 0.0));
+    }
+    std::vector<Sheet> sheets{programControl(),
+                              {u"Frame Assigns - Summary"_qs,
+                               {{u"TABLE:  Frame Assignments - Summary"_qs},
+                                {u"Story"_qs, u"Label"_qs, u"UniqueName"_qs, u"Length"_qs},
+                                {QVariant(), QVariant(), QVariant(), u"m"_qs},
+                                {u"L8"_qs, u"B21"_qs, u"821"_qs, 3.4},
+                                {u"L8"_qs, u"B22"_qs, u"822"_qs, 5.0}}},
+                              {u"Conc Bm Flx Env - ACI 318-19"_qs, flexure}};
+    if (shear) {
+        sheets.push_back({u"Conc Bm Shr Env - ACI 318-19"_qs, envelope});
+    }
     return sheets;
 }
 

@@ -15,6 +15,11 @@ inline const QString inputNotText =
     QStringLiteral("«%1» نه جدول مقاطع است، نه خروجی برنامه تحلیل و نه متن UTF-8");
 inline const QString inputRefused = QStringLiteral("«%1»: %2");
 inline const QString outputNotWritten = QStringLiteral("پرونده «%1» نوشته نشد: %2");
+// The schedule of beams: %1 the file named.
+inline const QString scheduleNeedsTsv = QStringLiteral(
+    "«%1»: جدول تیرها (--schedule) تنها متن جداشده با تب است؛ نام آن را با .tsv تمام کنید");
+inline const QString scheduleNeedsExport = QStringLiteral(
+    "«%1»: جدول تیرها (--schedule) از خروجی برنامه تحلیل ساخته می‌شود، نه از جدول مقاطع یا متن");
 // A story the export lacks: %1 the file, %2 the story named, %3 the
 // export's stories, each quoted, parted by the separator.
 inline const QString storyNotFound = QStringLiteral(

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/export_command.h"
 
+#include "beams/schedule_lines.h"
+#include "files/whole_file.h"
 #include "import/beam_design_export.h"
 #include "report/command_texts.h"
 #include "report/export_file.h"
@@ -21,22 +23,27 @@ namespace ui {
 
 namespace {
 
-// Takes the export's rows on the stories named, or all; returns why not. A
-// name is matched with its blanks folded ("Story  2 " is "Story 2"), as a
-// script quotes it or a spreadsheet shows it; an unknown one lists the
-// export's stories.
-QString importRows(SectionDocument& document, const QByteArray& bytes, const QString& in,
-                   const QStringList& named)
+// An export read, and the stories to take of it.
+struct ChosenStories {
+    BeamDesignExport read;
+    QStringList stories;
+    QString error; // why the export or a story named could not be taken
+};
+
+// Reads the export and takes its stories named, or all. A name is matched
+// with its blanks folded ("Story  2 " is "Story 2"), as a script quotes it
+// or a spreadsheet shows it; an unknown one lists the export's stories.
+ChosenStories chooseStories(const QByteArray& bytes, const QString& in, const QStringList& named)
 {
-    const BeamDesignExport read = readBeamDesignExport(bytes);
-    if (!read.error.isEmpty()) {
-        return texts::inputRefused.arg(in, read.error);
+    ChosenStories chosen{readBeamDesignExport(bytes), {}, {}};
+    if (!chosen.read.error.isEmpty()) {
+        chosen.error = texts::inputRefused.arg(in, chosen.read.error);
+        return chosen;
     }
     QStringList found;
-    for (const ExportedStory& story : read.stories()) {
+    for (const ExportedStory& story : chosen.read.stories()) {
         found.append(story.name);
     }
-    QStringList stories;
     for (const QString& name : named) {
         const auto story = std::find_if(found.cbegin(), found.cend(), [&name](const QString& own) {
             return own.simplified() == name.simplified();
@@ -46,11 +53,41 @@ QString importRows(SectionDocument& document, const QByteArray& bytes, const QSt
             for (const QString& own : std::as_const(found)) {
                 listed.append(texts::quotedStory.arg(own));
             }
-            return texts::storyNotFound.arg(in, name, listed.join(texts::storySeparator));
+            chosen.error = texts::storyNotFound.arg(in, name, listed.join(texts::storySeparator));
+            return chosen;
         }
-        stories.append(*story);
+        chosen.stories.append(*story);
     }
-    document.importRows(read, stories.isEmpty() ? found : stories, in);
+    if (chosen.stories.isEmpty()) {
+        chosen.stories = found;
+    }
+    return chosen;
+}
+
+// Takes the export's rows on the stories named, or all; returns why not.
+QString importRows(SectionDocument& document, const QByteArray& bytes, const QString& in,
+                   const QStringList& named)
+{
+    const ChosenStories chosen = chooseStories(bytes, in, named);
+    if (chosen.error.isEmpty()) {
+        document.importRows(chosen.read, chosen.stories, in);
+    }
+    return chosen.error;
+}
+
+// Writes the schedule of the export's beams on the stories named; returns why not.
+QString writeSchedule(const QString& out, const QByteArray& bytes, const QString& in,
+                      const QStringList& named, const core::SuggestionRules& rules,
+                      const QLocale& locale)
+{
+    const ChosenStories chosen = chooseStories(bytes, in, named);
+    if (!chosen.error.isEmpty()) {
+        return chosen.error;
+    }
+    const QString text = scheduleText(scheduleLines(chosen.read, chosen.stories, rules, locale));
+    if (QString why = saveWhole(out, text.toUtf8()); !why.isEmpty()) {
+        return texts::outputNotWritten.arg(QDir::toNativeSeparators(out), why);
+    }
     return {};
 }
 
@@ -66,11 +103,15 @@ core::SuggestionRules givenOver(core::SuggestionRules rules, const GivenRules& g
 } // namespace
 
 QString runExportCommand(const QString& out, const QString& in, const QLocale& locale, QDate today,
-                         const GivenRules& given, const QStringList& stories)
+                         const GivenRules& given, const QStringList& stories, ExportKind written)
 {
     const QString shownIn = QDir::toNativeSeparators(in);
     const QString shownOut = QDir::toNativeSeparators(out);
     const std::optional<ExportFormat> format = exportFormatOf(out);
+    const bool schedule = written == ExportKind::Schedule;
+    if (schedule && format != ExportFormat::Tsv) {
+        return texts::scheduleNeedsTsv.arg(shownOut);
+    }
     if (!format) {
         return texts::unknownOutput.arg(shownOut);
     }
@@ -81,6 +122,13 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
         return texts::inputNotRead.arg(shownIn, file.error);
     }
     const QByteArray& bytes = file.bytes;
+    if (schedule) {
+        if (kind != FileKind::BeamDesignExport) {
+            return texts::scheduleNeedsExport.arg(shownIn);
+        }
+        return writeSchedule(out, bytes, shownIn, stories, givenOver(loadSuggestionRules(), given),
+                             locale);
+    }
 
     // Run without an event loop, the document never pauses to write a recovery copy.
     SectionDocument document(locale, givenOver(loadSuggestionRules(), given));

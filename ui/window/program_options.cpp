@@ -25,8 +25,10 @@ constexpr QLatin1StringView storyName("story");
 constexpr QLatin1StringView steelOption("fy");
 constexpr QLatin1StringView concreteOption("fc");
 constexpr QLatin1StringView framingOption("framing");
+constexpr QLatin1StringView scheduleOption("schedule");
 // The options that go with --export, and need it.
-constexpr std::array<std::string_view, 5> exportOptions{"width", "story", "fy", "fc", "framing"};
+constexpr std::array<std::string_view, 6> exportOptions{"width", "story",   "fy",
+                                                        "fc",    "framing", "schedule"};
 
 [[noreturn]] void refuse(const QString& message)
 {
@@ -105,6 +107,11 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
                                      "intermediate or ordinary, where the input does not say "
                                      "(else the settings')."),
                       QStringLiteral("KIND")});
+    parser.addOption({QString(scheduleOption),
+                      QStringLiteral("With --export of an analysis program's beam design export "
+                                     "to tab-separated text (.tsv): write its beams' schedule, a "
+                                     "line per beam with its bars, stirrups, steel weight and "
+                                     "check, rather than its rows.")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A sections table (.morvalen) to open, or an "
                                                 "analysis program's beam design export (.xlsx "
@@ -129,7 +136,8 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
     ProgramOptions options{files.isEmpty() ? QString() : files.constFirst(),
                            parser.value(QString(exportName)),
                            {},
-                           {}};
+                           {},
+                           ExportKind::Rows};
     if (parser.isSet(QString(exportName)) && (options.exportTo.isEmpty() || files.size() != 1)) {
         refuse(texts::exportNeedsFiles);
     }
@@ -159,7 +167,9 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
             refuse(texts::framingNotKnown);
         }
     }
-    for (const QLatin1StringView name : {steelOption, concreteOption, framingOption}) {
+    options.kind = parser.isSet(QString(scheduleOption)) ? ExportKind::Schedule : ExportKind::Rows;
+    for (const QLatin1StringView name :
+         {steelOption, concreteOption, framingOption, scheduleOption}) {
         if (parser.isSet(QString(name)) && !parser.isSet(QString(exportName))) {
             refuse(texts::optionWithoutExport.arg(QStringLiteral("--") + name));
         }

@@ -14,17 +14,20 @@ namespace ui {
 // What the command line asks of the program: `morvalen [FILE]` opens a
 // sections table or imports an analysis program's export, `morvalen
 // --export OUT IN [--width MM] [--fy MPa] [--fc MPa] [--framing KIND]
-// [--story NAME]...` writes IN as OUT and ends.
+// [--story NAME]... [--schedule]` writes IN as OUT (or its beams'
+// schedule) and ends.
 struct ProgramOptions {
     QString file;        // a sections table to open, or export's input; or empty
     QString exportTo;    // export's output, or empty
     GivenRules rules;    // export's width, materials and framing for rows without their own
     QStringList stories; // the stories of an analysis export to take; all when empty
+    ExportKind kind = ExportKind::Rows; // --schedule: the export's beams, a line each
 };
 
 // Whether the arguments ask for something done without a window: --export
-// (--width, --fy, --fc, --framing and --story go with it), --help or --version. Read before the
-// application is made, which needs a display for a window; only the options' names are looked at.
+// (--width, --fy, --fc, --framing, --story and --schedule go with it),
+// --help or --version. Read before the application is made, which needs a
+// display for a window; only the options' names are looked at.
 bool runsWithoutWindow(std::span<char*> arguments);
 
 // Reads the program's arguments (the first is the program itself). --help
@@ -32,7 +35,7 @@ bool runsWithoutWindow(std::span<char*> arguments);
 // option, --export without its two files, a --width that is not a whole
 // number of millimetres, an --fy or --fc not a whole number of MPa within
 // the settings' bounds, a --framing not special, intermediate or ordinary,
-// or any of them or --story without --export, with its error.
+// or any of them, --story or --schedule without --export, with its error.
 ProgramOptions readProgramOptions(const QStringList& arguments);
 
 // Writes "morvalen: " and the message on standard error, in UTF-8 (which

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A beam in the schedule's words: its bars, side bars and stirrups, and
+// what its check says, for beams that meet the code, that the continuous
+// bars govern, that fail at a station, that no stirrup fits, and that the
+// export lets not be detailed.
+#include "beams/beam_texts.h"
+#include "beams/beam_words.h"
+#include "core/beam_detailer.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int T16 = 6;
+constexpr int T20 = 8;
+
+core::BeamDemand beamOf(std::array<double, 3> top, double shear)
+{
+    core::BeamDemand beam;
+    beam.width = 300;
+    beam.height = 500;
+    beam.length = 5000;
+    for (std::size_t s = 0; s < 3; ++s) {
+        beam.stations.at(s).top = top.at(s);
+        beam.stations.at(s).bottom = 4;
+        beam.stations.at(s).shear = shear;
+    }
+    return beam;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(core::BeamDemand)
+
+class BeamWordsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bars()
+    {
+        QCOMPARE(ui::barSetText({T20, 3}), u"3 T 20"_qs);
+        QCOMPARE(ui::barSetText({}), QString());
+        QCOMPARE(ui::extraText(std::nullopt), QString());
+        QCOMPARE(ui::extraText(core::ExtraBars{{T16, 2}, 0, 1500}), u"2 T 16"_qs);
+        QCOMPARE(ui::sideBarsText(core::SideBars{4, T16, 120, true, false}), u"4 T 16 هر طرف"_qs);
+        QCOMPARE(ui::sideBarsText(core::SideBars{}), QString());
+        QCOMPARE(ui::sideBarsText(std::nullopt), QString());
+        QCOMPARE(ui::stirrupText({10, 2, 100}), u"T10 @ 100، 2 شاخه"_qs);
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<core::BeamDemand>("beam");
+        QTest::addColumn<std::optional<core::BarSet>>("top");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("attention");
+
+        const std::optional<core::BarSet> best;
+        QTest::newRow("meets the code")
+            << beamOf({8, 4, 8}, 0.3) << best << ui::texts::beamCheckMet << false;
+        // Four T16 give 8.04 cm² for 7: over 7 %, yet the best there is.
+        QTest::newRow("the continuous bars govern")
+            << beamOf({7, 4, 7}, 0.3) << std::optional(core::BarSet{T16, 4})
+            << ui::texts::continuousBarsGovern << false;
+        // Two T16 typed, 4.02 cm², take no extras that give its middle 6 cm²:
+        // they stand alone, short at every station.
+        QTest::newRow("stations that fail")
+            << beamOf({8, 6, 8}, 0.3) << std::optional(core::BarSet{T16, 2})
+            << u"بالا، ابتدا: سطح میلگرد کافی نیست؛ بالا، وسط: سطح میلگرد کافی نیست؛ "
+               u"بالا، انتها: سطح میلگرد کافی نیست"_qs
+            << true;
+        QTest::newRow("no stirrup fits")
+            << beamOf({8, 4, 8}, 20) << best << ui::texts::stirrupDoesNotFit << true;
+    }
+
+    void check()
+    {
+        QFETCH(core::BeamDemand, beam);
+        QFETCH(std::optional<core::BarSet>, top);
+        QFETCH(QString, text);
+        QFETCH(bool, attention);
+        const core::BeamDetail detail = core::BeamDetailer({}).detail(beam, true, {{0, top}, {}});
+        const ui::BeamCheck check = ui::beamCheck({}, detail);
+        QCOMPARE(check.text, text);
+        QCOMPARE(check.attention, attention);
+        QCOMPARE(check.attention, detail.needsAttention());
+    }
+
+    // The export's reasons stand alone: the beam was not detailed.
+    void exportsReasons()
+    {
+        ui::ExportedBeam beam;
+        beam.attention =
+            QStringList{u"As بالا در ابتدا خوانده نشد: «o/s»."_qs, u"طول تیر خوانده نشد."_qs};
+        const ui::BeamCheck check = ui::beamCheck(beam, std::nullopt);
+        QCOMPARE(check.text, beam.attention.join(u' '));
+        QVERIFY(check.attention);
+    }
+};
+
+QTEST_APPLESS_MAIN(BeamWordsTest)
+#include "test_beam_words.moc"
