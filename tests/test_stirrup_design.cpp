@@ -50,9 +50,18 @@ std::string kindName(StirrupZoneKind kind)
 // "T10 @ 100 × 2" (legs last), or "none" where no stirrup fits.
 std::string stirrupText(const std::optional<core::Stirrup>& stirrup)
 {
-    return stirrup ? "T" + std::to_string(stirrup->diameter) + " @ " +
-                         std::to_string(stirrup->spacing) + " × " + std::to_string(stirrup->legs)
-                   : "none";
+    if (!stirrup) {
+        return "none";
+    }
+    // Appended piece by piece: GCC 12 at -O3 misreads a chain of + on
+    // std::string as overlapping copies (-Wrestrict).
+    std::string text = "T";
+    text.append(std::to_string(stirrup->diameter));
+    text.append(" @ ");
+    text.append(std::to_string(stirrup->spacing));
+    text.append(" × ");
+    text.append(std::to_string(stirrup->legs));
+    return text;
 }
 
 // The zones as "start 1000: T10 @ 100 × 2 | …".
