@@ -13,12 +13,12 @@ namespace core {
 
 namespace {
 
-WidthStop widthStop(const Suggester& suggester, std::optional<int> width)
+WidthStop widthStop(const Suggester& suggester, const FaceInput& input)
 {
-    if (!suggester.fitsNothing(width)) {
+    if (!suggester.fitsNothing(input.width, input.steel)) {
         return WidthStop::None;
     }
-    const BeamFace face = suggester.faceOf(width);
+    const BeamFace face = suggester.faceOf(input.width, input.steel);
     return holdsTwoBars(face, largestOffered(face)) ? WidthStop::TooWideToSpace
                                                     : WidthStop::NothingFits;
 }
@@ -26,9 +26,8 @@ WidthStop widthStop(const Suggester& suggester, std::optional<int> width)
 // The face with the row's own materials, where it has them.
 BeamFace checkedFace(const FaceInput& input, const Suggester& suggester)
 {
-    BeamFace face = suggester.faceOf(input.width);
+    BeamFace face = suggester.faceOf(input.width, input.steel);
     face.materials.concrete = input.concrete.value_or(face.materials.concrete);
-    face.materials.steel = input.steel.value_or(face.materials.steel);
     return face;
 }
 
@@ -153,7 +152,7 @@ Designed designedBarLimit(const FaceInput& input, const Suggester& suggester)
     FaceDesign& design = designed.design;
     const Arrangement kept = input.given.value_or(Arrangement{});
     design.arrangement = kept;
-    design.stop = widthStop(suggester, input.width);
+    design.stop = widthStop(suggester, input);
     if (design.stop != WidthStop::None || !input.required) {
         return designed;
     }
@@ -162,12 +161,13 @@ Designed designedBarLimit(const FaceInput& input, const Suggester& suggester)
     if (input.given) {
         design.arrangement = *input.given;
     } else if (suggester.rules().buildableOnly && input.height) {
-        const CheckedPick pick = CheckedSuggestions(input, *input.height, face, required)
-                                     .pick(suggester.buildable(input.width), input.rank);
+        const CheckedPick pick =
+            CheckedSuggestions(input, *input.height, face, required)
+                .pick(suggester.buildable(input.width, input.steel), input.rank);
         design.arrangement = pick.arrangement;
         designed.minimumGoverns = pick.minimumGoverns;
     } else if (const std::optional<Suggestion> suggestion =
-                   suggester.suggest(required, input.rank, input.width)) {
+                   suggester.suggest(required, input.rank, input.width, input.steel)) {
         design.arrangement = suggestion->arrangement;
     }
     design.outcome = designOutcome(design.arrangement, required);
@@ -217,7 +217,8 @@ FaceLimit givenLimit(const FaceDesign& design, const FaceInput& input, const Sug
     firstInput.rank = 0;
     firstInput.given.reset();
     const Designed first = designedBarLimit(firstInput, suggester);
-    const bool buildable = isBuildable(kindsOf(design.arrangement), suggester.faceOf(input.width));
+    const bool buildable =
+        isBuildable(kindsOf(design.arrangement), suggester.faceOf(input.width, input.steel));
     const std::optional<DesignOutcome>& firstOutcome = first.design.outcome;
     if (!firstOutcome || firstOutcome->verdict != verdict ||
         (verdict == Verdict::Uneconomical &&

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace core {
 
@@ -33,26 +34,32 @@ public:
 
     [[nodiscard]] const SuggestionRules& rules() const { return m_rules; }
 
-    // The face of a section of this width, or of the rules' width.
-    [[nodiscard]] BeamFace faceOf(std::optional<int> width) const;
+    // The face of a section of this width, or of the rules' width, and of
+    // this fy, or of the rules' (fy sets how far apart the bars may lie).
+    [[nodiscard]] BeamFace faceOf(std::optional<int> width,
+                                  std::optional<int> steel = std::nullopt) const;
 
     // The rank-th suggestion for the required area, wrapping; nothing when
     // only buildable arrangements are offered and none fits the width.
     [[nodiscard]] std::optional<Suggestion> suggest(double required, std::size_t rank,
-                                                    std::optional<int> width = std::nullopt) const;
+                                                    std::optional<int> width = std::nullopt,
+                                                    std::optional<int> steel = std::nullopt) const;
 
     // Whether only buildable arrangements are offered and none can be built
     // in the width: no two bars fit, or none lie close enough for crack control.
-    [[nodiscard]] bool fitsNothing(std::optional<int> width) const;
+    [[nodiscard]] bool fitsNothing(std::optional<int> width,
+                                   std::optional<int> steel = std::nullopt) const;
 
-    // The buildable arrangements of a face of this width, or of the rules' width.
-    [[nodiscard]] const BuildableArrangements& buildable(std::optional<int> width) const;
+    // The buildable arrangements of a face of this width and fy, or the rules'.
+    [[nodiscard]] const BuildableArrangements&
+    buildable(std::optional<int> width, std::optional<int> steel = std::nullopt) const;
 
 private:
     SuggestionRules m_rules;
     // Each width's arrangements, ranked when first asked for (a millisecond
     // at most). A paste of many widths starts it again rather than grow.
-    mutable std::map<int, BuildableArrangements> m_byWidth;
+    // Keyed by width and fy.
+    mutable std::map<std::pair<int, int>, BuildableArrangements> m_byWidth;
 };
 
 } // namespace core

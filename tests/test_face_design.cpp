@@ -175,6 +175,51 @@ private slots:
         QVERIFY(!core::designFace(input, core::Suggester(rules)).checks->code->ductile);
     }
 
+    void spacesBarsForItsOwnSteel_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("required");
+        QTest::addColumn<int>("steel");
+        // At fy 500 the bars lie at most 194 mm apart, not 274: 2 T12 in
+        // 350 mm, 236 mm apart, no longer do.
+        QTest::newRow("350 × 500, 2 cm², fy 500") << 350 << 500 << 2.0 << 500;
+        QTest::newRow("350, no height, 2 cm², fy 500") << 350 << 0 << 2.0 << 500;
+        QTest::newRow("300 × 500, 6 cm², fy 600") << 300 << 500 << 6.0 << 600;
+    }
+
+    // A face's own fy, from its export, sets how far apart its bars may lie
+    // as the rules' fy would: it is suggested what the rules with that fy
+    // suggest, which its own spacing check meets.
+    void spacesBarsForItsOwnSteel()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(double, required);
+        QFETCH(int, steel);
+        core::FaceInput own = inputOf(required, height);
+        if (height == 0) {
+            own.height.reset();
+        }
+        own.width = width;
+        own.steel = steel;
+        const core::FaceDesign design = core::designFace(own, core::Suggester());
+
+        core::SuggestionRules rules;
+        rules.face.materials.steel = steel;
+        core::FaceInput byRules = own;
+        byRules.steel.reset();
+        const core::FaceDesign expected = core::designFace(byRules, core::Suggester(rules));
+        QCOMPARE(design.arrangement, expected.arrangement);
+        QCOMPARE(design.limit, expected.limit);
+        core::BeamFace face = rules.face;
+        face.width = width;
+        QVERIFY(core::isBuildable(core::kindsOf(design.arrangement), face));
+        if (height > 0) {
+            QVERIFY(design.checks->spacingMet);
+        }
+    }
+
     // A face that needs no steel still has its corner bars; every
     // arrangement's ranking, switched on, keeps nothing for nothing.
     void keepsTheCornerBars()
