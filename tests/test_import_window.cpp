@@ -2,7 +2,8 @@
 // The import of an analysis program's export on the real windows: from the
 // main window's menu and key, its preview's story choice, what is selected
 // after it, and an export imported again, whose rows replace the table's rows
-// of the same beams or are added beside them.
+// of the same beams or are added beside them; and what a screen reader and
+// the keyboard meet there.
 #include "sections/section_document.h"
 #include "sections/section_table.h"
 #include "support/export_workbook.h"
@@ -10,22 +11,28 @@
 #include "support/sections_test.h"
 #include "window/control_names.h"
 #include "window/import_dialog.h"
+#include "window/materials_texts.h"
 #include "window/section_window.h"
 #include "window/window_texts.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <functional>
 
 using ui::SectionTable;
@@ -57,6 +64,11 @@ private slots:
     void asksOnSecondImport();
     void keepsRowsSetByHand();
     void replacesDoublesAndAddsNewBeams();
+    void namesPreviewControls_data();
+    void namesPreviewControls();
+    void tabsThroughPreviewInOrder();
+    void answersQuestionByKeys_data();
+    void answersQuestionByKeys();
 
 private:
     // Writes the export's workbook where the test's imports read it.
@@ -323,6 +335,137 @@ void ImportWindowTest::replacesDoublesAndAddsNewBeams()
                  ui::texts::rowsAddedToo.arg(2) + ui::texts::rowsRemovedToo.arg(10));
     sections->history().undo();
     QCOMPARE(sections->table().rowCount(), 21);
+}
+
+void ImportWindowTest::namesPreviewControls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("stories") << QString::fromLatin1(ui::importStoriesName)
+                             << ui::texts::importStories << ui::texts::importStoriesDescription;
+    QTest::newRow("all") << QString::fromLatin1(ui::importAllName) << ui::texts::allStoriesName
+                         << ui::texts::allStoriesDescription;
+    QTest::newRow("none") << QString::fromLatin1(ui::importNoneName) << ui::texts::noStoriesName
+                          << ui::texts::noStoriesDescription;
+    // The floor's export says neither fy nor the framing, and f'c for one
+    // location only by its section's name: each field is described by the
+    // line saying so.
+    QTest::newRow("fy") << QString::fromLatin1(ui::importSteelName) << ui::texts::settingsSteel
+                        << ui::texts::importFromSettings.arg(u"fy"_qs);
+    QTest::newRow("f'c") << QString::fromLatin1(ui::importConcreteName)
+                         << ui::texts::settingsConcrete
+                         << ui::texts::importPartlyFromSettings.arg(u"f'c"_qs).arg(1);
+    QTest::newRow("framing") << QString::fromLatin1(ui::importFramingName)
+                             << ui::texts::framingLabel
+                             << ui::texts::importFromSettings.arg(ui::texts::importFraming);
+}
+
+// Each control of the preview tells a screen reader what it is, a field by
+// its label with the unit, and where its value comes from.
+void ImportWindowTest::namesPreviewControls()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    openSections();
+    QString spoken;
+    QString described;
+    whenDialogShows([&](QDialog* dialog) {
+        // A value read is a label of the same name beside the field.
+        const QList<QWidget*> named = dialog->findChildren<QWidget*>(control);
+        const auto field = std::find_if(named.begin(), named.end(), [](const QWidget* widget) {
+            return (widget->focusPolicy() & Qt::TabFocus) != 0;
+        });
+        if (field == named.end()) {
+            qFatal("no field %s", qPrintable(control));
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(*field);
+        // A field is named by its label, as a screen reader names a combo box.
+        const auto labels = accessible->relations(QAccessible::Label);
+        spoken = labels.isEmpty() ? accessible->text(QAccessible::Name)
+                                  : labels.first().first->text(QAccessible::Name);
+        described = accessible->text(QAccessible::Description);
+        dialog->reject();
+    });
+    QVERIFY(!window().openSections(writeExport(exported::floor())));
+    QCOMPARE(spoken, name);
+    QCOMPARE(described, description);
+}
+
+// Tab goes from the stories to their buttons, the materials' fields, the
+// framing, then the dialog's buttons, and round to the stories.
+void ImportWindowTest::tabsThroughPreviewInOrder()
+{
+    openSections();
+    QStringList visited;
+    whenDialogShows([&visited](QDialog* dialog) {
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog)) {
+            qFatal("the preview is not active");
+        }
+        QWidget* stories = dialog->findChild<QWidget*>(QString::fromLatin1(ui::importStoriesName));
+        stories->setFocus(Qt::TabFocusReason);
+        for (QWidget* focused = stories; visited.size() < 8;) {
+            const auto* box = qobject_cast<const QDialogButtonBox*>(focused->parentWidget());
+            const bool cancel = box != nullptr && box->button(QDialogButtonBox::Cancel) == focused;
+            visited.append(cancel ? u"cancel"_qs : focused->objectName());
+            QTest::keyClick(focused, Qt::Key_Tab);
+            focused = QApplication::focusWidget();
+        }
+        dialog->reject();
+    });
+    QVERIFY(!window().openSections(writeExport(exported::floor())));
+    const auto named = [](const char* name) { return QString::fromLatin1(name); };
+    QCOMPARE(visited, (QStringList{named(ui::importStoriesName), named(ui::importAllName),
+                                   named(ui::importNoneName), named(ui::importSteelName),
+                                   named(ui::importConcreteName), named(ui::importFramingName),
+                                   named(ui::importButtonName), u"cancel"_qs}));
+}
+
+void ImportWindowTest::answersQuestionByKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("Enter replaces") << int(Qt::Key_Return) << 10;
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << 10;
+}
+
+// The question on an export imported again is answered without Alt: Enter
+// replaces, Escape cancels; a screen reader finds the question in it.
+void ImportWindowTest::answersQuestionByKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, rows);
+
+    ui::SectionWindow* sections = openSections();
+    const QString path = writeExport(exported::floor());
+    acceptPreview();
+    QVERIFY(window().openSections(path));
+    QStringList spoken;
+    QString focusedButton;
+    acceptPreview([&spoken, &focusedButton, key] {
+        whenDialogShows([&spoken, &focusedButton, key](QDialog* question) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(question);
+            for (int i = 0; i < accessible->childCount(); ++i) {
+                spoken.append(accessible->child(i)->text(QAccessible::Name));
+            }
+            QWidget* focused = QApplication::focusWidget();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(focused)) {
+                focusedButton = button->text();
+            }
+            QTest::keyClick(focused != nullptr ? focused : question, Qt::Key(key));
+        });
+    });
+    QCOMPARE(window().openSections(path), key == Qt::Key_Return);
+    QVERIFY2(spoken.contains(ui::texts::importAgainQuestion.arg(10)),
+             qPrintable(spoken.join(u'|')));
+    QCOMPARE(focusedButton, ui::texts::replaceRows);
+    QCOMPARE(sections->table().rowCount(), rows);
+    QCOMPARE(sections->history().count(), key == Qt::Key_Return ? 2 : 1);
 }
 
 QTEST_MAIN(ImportWindowTest)

@@ -312,7 +312,8 @@ void SectionTableTest::marksVerdictsAtAGlance_data()
 }
 
 // The table shows a verdict as a short word on its colour; its tip, a
-// screen reader's description, the copy and the file keep the whole text.
+// screen reader's description and the row's announcement, the copy and the
+// file keep the whole text.
 void SectionTableTest::marksVerdictsAtAGlance()
 {
     QFETCH(QString, area);
@@ -337,6 +338,11 @@ void SectionTableTest::marksVerdictsAtAGlance()
     QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(), verdict);
     QCOMPARE(cell.data(Qt::EditRole).toString().trimmed(), verdict);
     QVERIFY(table.copy({0}).contains(u'\t' + verdict + u'\t'));
+    // A screen reader on the row hears its name and the whole verdict, the
+    // overstressed one's among them.
+    const QString announced = ui::rowAnnouncement(table.section(0), 1);
+    QVERIFY2(announced.startsWith(u"B1، "_qs) && announced.endsWith(verdict),
+             qPrintable(announced));
 }
 
 void SectionTableTest::editsAndSuggestsNext()

@@ -9,6 +9,7 @@
 #include "support/window_test.h"
 #include "window/control_names.h"
 #include "window/main_window.h"
+#include "window/materials_texts.h"
 #include "window/suggestion_settings_dialog.h"
 #include "window/window_texts.h"
 
@@ -67,6 +68,7 @@ private slots:
     void refusesNoRoomForLargest();
     void showsLatinDigits();
     void walksFieldsInOrder();
+    void namesFramingForScreenReaders();
 
 private:
     QLineEdit* field(Field field) const { return find<QLineEdit>(ui::controlName(field)); }
@@ -453,6 +455,19 @@ void SuggestionTest::walksFieldsInOrder()
                                QString::fromLatin1(ui::settingsFramingName),
                                ui::texts::settingsBuildable};
     QCOMPARE(walked.mid(0, expected.size()), expected);
+}
+
+// A combo box's own name is its current item: a screen reader names the
+// framing's choice by its label, and hears what it chooses.
+void SuggestionTest::namesFramingForScreenReaders()
+{
+    ui::SuggestionSettingsDialog dialog(core::SuggestionRules{});
+    QAccessibleInterface* framing = QAccessible::queryAccessibleInterface(
+        dialog.findChild<QWidget*>(QString::fromLatin1(ui::settingsFramingName)));
+    const auto labels = framing->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), ui::texts::framingLabel);
+    QCOMPARE(framing->text(QAccessible::Description), ui::texts::framingDescription);
 }
 
 QTEST_MAIN(SuggestionTest)

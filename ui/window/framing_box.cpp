@@ -12,6 +12,8 @@ FramingBox::FramingBox(core::Framing framing, QWidget* parent) : QComboBox(paren
         addItem(texts::framingText(kind), static_cast<int>(kind));
     }
     setCurrentIndex(findData(static_cast<int>(framing)));
+    setAccessibleName(texts::framingLabel);
+    setAccessibleDescription(texts::framingDescription);
 }
 
 core::Framing FramingBox::framing() const

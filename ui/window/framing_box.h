@@ -7,7 +7,8 @@
 
 namespace ui {
 
-// A choice of the framing: special, intermediate or ordinary.
+// A choice of the framing: special, intermediate or ordinary, named for
+// screen readers as its label names it.
 class FramingBox : public QComboBox {
     Q_OBJECT
 

@@ -29,8 +29,7 @@ QString isolated(const QString& text)
 
 ImportDialog::ImportDialog(const BeamDesignExport& read, const QString& fileName,
                            const core::SuggestionRules& rules, QWidget* parent)
-    : QDialog(parent), m_stories(new QListWidget(this)),
-      m_materials(new ImportMaterialsBox(read, rules, this))
+    : QDialog(parent), m_stories(new QListWidget(this))
 {
     setObjectName(QString::fromLatin1(importDialogName));
     setWindowTitle(texts::importTitle.arg(fileName));
@@ -44,6 +43,7 @@ ImportDialog::ImportDialog(const BeamDesignExport& read, const QString& fileName
 
     m_stories->setObjectName(QString::fromLatin1(importStoriesName));
     m_stories->setAccessibleName(texts::importStories);
+    m_stories->setAccessibleDescription(texts::importStoriesDescription);
     for (const ExportedStory& story : read.stories()) {
         auto* item = new QListWidgetItem(
             texts::importStory.arg(isolated(story.name), QString::number(story.beams)), m_stories);
@@ -63,6 +63,10 @@ ImportDialog::ImportDialog(const BeamDesignExport& read, const QString& fileName
         new QLabel(unreadable.isEmpty() ? texts::importAllRead : unreadable.join(u' '), this);
     unread->setWordWrap(true);
 
+    // Tab follows the order of creation: the stories, their two buttons, the
+    // materials' fields, then import and cancel.
+    QHBoxLayout* choices = storyChoices();
+    m_materials = new ImportMaterialsBox(read, rules, this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     m_import = buttons->addButton(texts::importButton, QDialogButtonBox::AcceptRole);
     m_import->setObjectName(QString::fromLatin1(importButtonName));
@@ -83,7 +87,7 @@ ImportDialog::ImportDialog(const BeamDesignExport& read, const QString& fileName
     storiesLabel->setBuddy(m_stories);
     layout->addWidget(storiesLabel);
     layout->addWidget(m_stories);
-    layout->addLayout(storyChoices());
+    layout->addLayout(choices);
     layout->addWidget(unread);
     layout->addWidget(new QLabel(texts::importMaterials, this));
     layout->addWidget(m_materials);
@@ -97,6 +101,9 @@ QHBoxLayout* ImportDialog::storyChoices()
         auto* button =
             new QPushButton(all ? texts::allStoriesChosen : texts::noStoriesChosen, this);
         button->setObjectName(QString::fromLatin1(all ? importAllName : importNoneName));
+        button->setAccessibleName(all ? texts::allStoriesName : texts::noStoriesName);
+        button->setAccessibleDescription(all ? texts::allStoriesDescription
+                                             : texts::noStoriesDescription);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
                 [this, all] { checkStories([all](const QListWidgetItem*) { return all; }); });

@@ -44,7 +44,7 @@ private:
 
     QListWidget* m_stories;
     QPushButton* m_import = nullptr;
-    ImportMaterialsBox* m_materials;
+    ImportMaterialsBox* m_materials = nullptr;
 };
 
 } // namespace ui

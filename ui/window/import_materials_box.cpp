@@ -31,11 +31,11 @@ QString fromSettings(const QString& what, int missing, bool anyRead)
 }
 
 // A read value's label and, beside it, the field for the rest, when any.
-QWidget* valueRow(QLabel* read, QWidget* field, QWidget* parent)
+// A layout, not a widget: the field stays its row label's sibling, where a
+// screen reader looks for what labels it.
+QHBoxLayout* valueRow(QLabel* read, QWidget* field)
 {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout;
     if (read != nullptr) {
         layout->addWidget(read);
     }
@@ -43,7 +43,7 @@ QWidget* valueRow(QLabel* read, QWidget* field, QWidget* parent)
         layout->addWidget(field);
     }
     layout->addStretch();
-    return row;
+    return layout;
 }
 
 } // namespace
@@ -77,14 +77,14 @@ ImportMaterialsBox::ImportMaterialsBox(const BeamDesignExport& read,
     if (framings.missing > 0) {
         m_framing = new FramingBox(rules.framing, this);
         m_framing->setObjectName(QString::fromLatin1(importFramingName));
-        m_framing->setAccessibleName(texts::framingLabel);
     }
-    m_form->addRow(texts::framingLabel, valueRow(shown, m_framing, this));
+    addValueRow(texts::framingLabel, shown, m_framing);
     m_shown = held();
     addSource(importFramingSourceName,
               framings.missing > 0
                   ? fromSettings(texts::importFraming, framings.missing, !named.isEmpty())
-                  : texts::importFramingFromTable);
+                  : texts::importFramingFromTable,
+              m_framing);
 }
 
 QSpinBox* ImportMaterialsBox::addStrength(const Strength& strength, const ReadValues<int>& read,
@@ -110,19 +110,33 @@ QSpinBox* ImportMaterialsBox::addStrength(const Strength& strength, const ReadVa
         field->setLocale(QLocale::c());
         field->setAccessibleName(strength.label);
     }
-    m_form->addRow(strength.label, valueRow(shown, field, this));
+    addValueRow(strength.label, shown, field);
     addSource(strength.sourceName,
               read.missing > 0 ? fromSettings(strength.named, read.missing, !values.isEmpty())
-                               : fromExport);
+                               : fromExport,
+              field);
     return field;
 }
 
-void ImportMaterialsBox::addSource(const char* name, const QString& text)
+void ImportMaterialsBox::addValueRow(const QString& label, QLabel* read, QWidget* field)
+{
+    auto* caption = new QLabel(label, this);
+    // A screen reader names the field by its label: a combo box's own name
+    // is its current item.
+    caption->setBuddy(field);
+    m_form->addRow(caption, valueRow(read, field));
+}
+
+void ImportMaterialsBox::addSource(const char* name, const QString& text, QWidget* field)
 {
     auto* line = new QLabel(text, this);
     line->setObjectName(QString::fromLatin1(name));
     line->setWordWrap(true);
     m_form->addRow(line);
+    // A screen reader on the field hears where its value comes from.
+    if (field != nullptr) {
+        field->setAccessibleDescription(text);
+    }
 }
 
 ImportMaterials ImportMaterialsBox::held() const

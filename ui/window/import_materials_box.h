@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QFormLayout;
+class QLabel;
 class QSpinBox;
 
 namespace ui {
@@ -44,7 +45,12 @@ private:
     };
     QSpinBox* addStrength(const Strength& strength, const ReadValues<int>& read,
                           const QString& fromExport, int rule);
-    void addSource(const char* name, const QString& text);
+    // A row: its label, the values read and the field for the rest, either
+    // of which may be missing.
+    void addValueRow(const QString& label, QLabel* read, QWidget* field);
+    // The line saying where a value comes from; it describes the value's
+    // field, when there is one.
+    void addSource(const char* name, const QString& text, QWidget* field);
 
     QFormLayout* m_form;
     QSpinBox* m_steel = nullptr;

@@ -13,6 +13,9 @@ inline const QString framingLabel = QStringLiteral("قاب خمشی");
 inline const QString framingSpecial = QStringLiteral("ویژه");
 inline const QString framingIntermediate = QStringLiteral("متوسط");
 inline const QString framingOrdinary = QStringLiteral("معمولی");
+// What a screen reader says of the framing's choice.
+inline const QString framingDescription = QStringLiteral(
+    "نوع قاب خمشی سازه برای ضوابط آیین‌نامه: ویژه، متوسط یا معمولی");
 
 inline QString framingText(core::Framing framing)
 {

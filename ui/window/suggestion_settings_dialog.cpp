@@ -64,7 +64,6 @@ SuggestionSettingsDialog::SuggestionSettingsDialog(const core::SuggestionRules& 
     setWindowTitle(texts::settingsTitle);
 
     m_framing->setObjectName(QString::fromLatin1(settingsFramingName));
-    m_framing->setAccessibleName(texts::framingLabel);
     m_form->addRow(texts::framingLabel, m_framing);
     m_buildableOnly->setObjectName(QString::fromLatin1(settingsBuildableName));
     m_buildableOnly->setChecked(rules.buildableOnly);

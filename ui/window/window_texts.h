@@ -120,6 +120,16 @@ inline const QString importStories = QStringLiteral("طبقه‌ها:");
 // The buttons that check every story of the preview, or none.
 inline const QString allStoriesChosen = QStringLiteral("همه");
 inline const QString noStoriesChosen = QStringLiteral("هیچ‌کدام");
+// What a screen reader says of the stories' list and of those buttons.
+inline const QString importStoriesDescription = QStringLiteral(
+    "طبقه‌های علامت‌خورده وارد می‌شوند؛ دوبار کلیک روی یک طبقه فقط همان را وارد می‌کند");
+inline const QString allStoriesName = QStringLiteral("انتخاب همه طبقه‌ها");
+inline const QString allStoriesDescription = QStringLiteral(
+    "همه طبقه‌های فهرست برای وارد کردن علامت می‌خورند");
+inline const QString noStoriesName =
+    QStringLiteral("انتخاب هیچ‌کدام از طبقه‌ها");
+inline const QString noStoriesDescription =
+    QStringLiteral("علامت همه طبقه‌های فهرست برداشته می‌شود");
 // A story (%1) and its beams (%2).
 inline const QString importStory = QStringLiteral("%1، %2 تیر");
 // What cannot be read: %1 area cells without a number, %1 section names
