@@ -30,7 +30,10 @@
 
 #include <sys/resource.h>
 
+#include <cmath>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -92,6 +95,35 @@ QByteArray read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// B21 of L8 and of L9, alike; B22 of L8, not detailed; and B23 of L9, as
+// B21 but 14 m long.
+std::vector<exported::Sheet> typedBeams()
+{
+    return exported::beamSheets(
+        {exported::beamB21(),
+         {u"L8"_qs, u"B22"_qs, u"822"_qs, 5.0, {u"o/s"_qs, 900.0, 900.0}, 500, 400, 0, 0},
+         exported::beamB21(u"L9"_qs, u"B21"_qs, u"921"_qs),
+         exported::beamB21(u"L9"_qs, u"B23"_qs, u"923"_qs, 14)},
+        true);
+}
+
+// The lines `option` writes of typedBeams(), each its cells; empty if it fails.
+std::vector<QStringList> typedTable(const QString& option)
+{
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("floor.xlsx"));
+    const QString out = folder.filePath(QStringLiteral("beams.tsv"));
+    if (!write(in, exported::workbook(typedBeams())) ||
+        morvalen({QStringLiteral("--export"), out, in, option}).status != 0) {
+        return {};
+    }
+    std::vector<QStringList> lines;
+    for (const QString& line : QString::fromUtf8(read(out)).split(u'\n', Qt::SkipEmptyParts)) {
+        lines.push_back(line.split(u'\t'));
+    }
+    return lines;
+}
+
 } // namespace
 
 class ExportCommandTest : public QObject {
@@ -124,6 +156,10 @@ private slots:
     void writesSchedule();
     void refusesSchedule_data();
     void refusesSchedule();
+    void numbersTypes();
+    void writesTakeoff_data();
+    void writesTakeoff();
+    void totalsAreTheLinesSums();
 
 private:
     QTemporaryDir m_folder;
@@ -359,6 +395,13 @@ void ExportCommandTest::helpAndVersion_data()
     QTest::newRow("schedule without export")
         << QStringList{u"--schedule"_qs} << 1
         << ui::texts::optionWithoutExport.arg(u"--schedule"_qs);
+    QTest::newRow("help names the take-off") << QStringList{u"--help"_qs} << 0 << u"--takeoff"_qs;
+    QTest::newRow("take-off without export")
+        << QStringList{u"--takeoff"_qs} << 1 << ui::texts::optionWithoutExport.arg(u"--takeoff"_qs);
+    QTest::newRow("schedule and take-off at once")
+        << QStringList{u"--export"_qs, u"out.tsv"_qs, u"in.xlsx"_qs, u"--schedule"_qs,
+                       u"--takeoff"_qs}
+        << 1 << ui::texts::scheduleWithTakeoff;
     QTest::newRow("unknown option")
         << QStringList{u"--export"_qs, u"out.pdf"_qs, u"--frobnicate"_qs} << 1
         << ui::texts::unknownOption.arg(u"--frobnicate"_qs);
@@ -625,7 +668,8 @@ void ExportCommandTest::writesSchedule_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("line"); // B21's, its cells parted by tabs
 
-    const QStringList identity{u"L8"_qs,  u"B21"_qs, u"B500X600-C45/55"_qs,
+    // B21 is the first and only type: B22 is not detailed.
+    const QStringList identity{u"L8"_qs,  u"B21"_qs, u"B1"_qs, u"B500X600-C45/55"_qs,
                                u"500"_qs, u"600"_qs, u"3.4"_qs};
     const QString governs = u"میلگرد سراسری حاکم است"_qs;
     // 18.84 cm² for 16.12 at End-I is over 7 %: the continuous bars govern.
@@ -663,7 +707,7 @@ void ExportCommandTest::writesSchedule_data()
 
 // A line per beam in the export's order, its columns as the schedule heads
 // them; a beam the export lets not be detailed keeps its identity and says
-// why, its bars empty.
+// why, its type and bars empty.
 void ExportCommandTest::writesSchedule()
 {
     QFETCH(bool, shear);
@@ -679,60 +723,54 @@ void ExportCommandTest::writesSchedule()
     QVERIFY2(run.status == 0, qPrintable(run.errors));
     const QStringList lines = QString::fromUtf8(read(out)).split(u'\n');
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines.at(0), QStringList({u"طبقه"_qs,
-                                       u"نام تیر"_qs,
-                                       u"مقطع"_qs,
-                                       u"b"_qs,
-                                       u"h"_qs,
-                                       u"طول (m)"_qs,
-                                       u"بالا سراسری"_qs,
-                                       u"بالا ابتدا"_qs,
-                                       u"بالا وسط"_qs,
-                                       u"بالا انتها"_qs,
-                                       u"پایین سراسری"_qs,
-                                       u"پایین ابتدا"_qs,
-                                       u"پایین وسط"_qs,
-                                       u"پایین انتها"_qs,
-                                       u"میلگرد جانبی"_qs,
-                                       u"خاموت ابتدا"_qs,
-                                       u"خاموت وسط"_qs,
-                                       u"خاموت انتها"_qs,
-                                       u"ناحیه ویژه (mm)"_qs,
-                                       u"وزن (kg)"_qs,
-                                       u"کنترل"_qs})
-                              .join(u'\t'));
+    QCOMPARE(
+        lines.at(0),
+        QStringList({u"طبقه"_qs,        u"نام تیر"_qs,   u"تیپ"_qs,         u"مقطع"_qs,
+                     u"b"_qs,           u"h"_qs,         u"طول (m)"_qs,     u"بالا سراسری"_qs,
+                     u"بالا ابتدا"_qs,  u"بالا وسط"_qs,  u"بالا انتها"_qs,  u"پایین سراسری"_qs,
+                     u"پایین ابتدا"_qs, u"پایین وسط"_qs, u"پایین انتها"_qs, u"میلگرد جانبی"_qs,
+                     u"خاموت ابتدا"_qs, u"خاموت وسط"_qs, u"خاموت انتها"_qs, u"ناحیه ویژه (mm)"_qs,
+                     u"وزن (kg)"_qs,    u"کنترل"_qs})
+            .join(u'\t'));
     QCOMPARE(lines.at(1), line);
     const QStringList attention = lines.at(2).split(u'\t');
-    QCOMPARE(attention.size(), 21);
-    QCOMPARE(attention.mid(0, 6), (QStringList{u"L8"_qs, u"B22"_qs, u"B500X600-C45/55"_qs,
-                                               u"500"_qs, u"600"_qs, u"5"_qs}));
-    QCOMPARE(attention.mid(6, 14), QStringList(14));
-    QCOMPARE(attention.at(20), ui::texts::beamCellUnread.arg(ui::texts::topArea,
+    QCOMPARE(attention.size(), 22);
+    QCOMPARE(attention.mid(0, 7),
+             (QStringList{u"L8"_qs, u"B22"_qs, QString(), u"B500X600-C45/55"_qs, u"500"_qs,
+                          u"600"_qs, u"5"_qs}));
+    QCOMPARE(attention.mid(7, 14), QStringList(14));
+    QCOMPARE(attention.at(21), ui::texts::beamCellUnread.arg(ui::texts::topArea,
                                                              ui::texts::startLocation, u"o/s"_qs));
     QCOMPARE(lines.at(3), QString());
 }
 
 void ExportCommandTest::refusesSchedule_data()
 {
+    QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("name"); // of IN
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("message"); // %IN and %OUT name the files
 
-    QTest::newRow("a workbook") << u"floor.xlsx"_qs << u"beams.xlsx"_qs
-                                << ui::texts::scheduleNeedsTsv.arg(u"%OUT"_qs);
-    QTest::newRow("a report") << u"floor.xlsx"_qs << u"beams.pdf"_qs
-                              << ui::texts::scheduleNeedsTsv.arg(u"%OUT"_qs);
-    QTest::newRow("no kind of output")
-        << u"floor.xlsx"_qs << u"beams"_qs << ui::texts::scheduleNeedsTsv.arg(u"%OUT"_qs);
-    QTest::newRow("from a sections file")
-        << u"floor.morvalen"_qs << u"beams.tsv"_qs << ui::texts::scheduleNeedsExport.arg(u"%IN"_qs);
-    QTest::newRow("from pasted text")
-        << u"floor.txt"_qs << u"beams.tsv"_qs << ui::texts::scheduleNeedsExport.arg(u"%IN"_qs);
+    for (const auto& [option, table] : {std::pair{u"--schedule"_qs, ui::texts::scheduleTable},
+                                        std::pair{u"--takeoff"_qs, ui::texts::takeoffTable}}) {
+        const QString needsTsv = ui::texts::beamTableNeedsTsv.arg(u"%OUT"_qs, table);
+        const QString needsExport = ui::texts::beamTableNeedsExport.arg(u"%IN"_qs, table);
+        const auto row = [&option](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(option + u' ' + QString::fromUtf8(name))) << option;
+        };
+        row("a workbook") << u"floor.xlsx"_qs << u"beams.xlsx"_qs << needsTsv;
+        row("a report") << u"floor.xlsx"_qs << u"beams.pdf"_qs << needsTsv;
+        row("no kind of output") << u"floor.xlsx"_qs << u"beams"_qs << needsTsv;
+        row("from a sections file") << u"floor.morvalen"_qs << u"beams.tsv"_qs << needsExport;
+        row("from pasted text") << u"floor.txt"_qs << u"beams.tsv"_qs << needsExport;
+    }
 }
 
-// The schedule is of an export's beams, and only as tab-separated text.
+// The schedule and the take-off are of an export's beams, and only as
+// tab-separated text.
 void ExportCommandTest::refusesSchedule()
 {
+    QFETCH(QString, option);
     QFETCH(QString, name);
     QFETCH(QString, out);
     QFETCH(QString, message);
@@ -745,14 +783,165 @@ void ExportCommandTest::refusesSchedule()
         QVERIFY(QFile::copy(name.endsWith(u".txt"_qs) ? m_text : m_file, in));
     }
 
-    const Run run =
-        morvalen({QStringLiteral("--export"), written, in, QStringLiteral("--schedule")});
+    const Run run = morvalen({QStringLiteral("--export"), written, in, option});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.errors, u"morvalen: "_qs +
                              message.replace(u"%IN"_qs, QDir::toNativeSeparators(in))
                                  .replace(u"%OUT"_qs, QDir::toNativeSeparators(written)) +
                              u'\n');
     QVERIFY(!QFileInfo::exists(written));
+}
+
+void ExportCommandTest::numbersTypes()
+{
+    const std::vector<QStringList> lines = typedTable(u"--schedule"_qs);
+    QCOMPARE(lines.size(), 5U);
+    QStringList types;
+    for (const QStringList& line : lines) {
+        types.append(line.at(2));
+    }
+    QCOMPARE(types, (QStringList{u"تیپ"_qs, u"B1"_qs, QString(), u"B1"_qs, u"B2"_qs}));
+}
+
+void ExportCommandTest::writesTakeoff_data()
+{
+    QTest::addColumn<int>("index"); // of the line, the headers' 0
+    QTest::addColumn<QStringList>("line");
+
+    const QString bar = u"میلگرد"_qs;
+    const QString total = u"جمع"_qs;
+    const QString top = u"بالا"_qs;
+    const QString stirrup = u"خاموت"_qs;
+    QTest::newRow("headers") << 0
+                             << QStringList{u"بخش"_qs,    u"تیپ"_qs, u"وجه"_qs,     u"نوع"_qs,
+                                            u"تعداد"_qs,  u"قطر"_qs, u"طول برش"_qs, u"تعداد تیر"_qs,
+                                            u"طول کل"_qs, u"وزن"_qs, u"طبقه"_qs,    u"kg/m³"_qs};
+    // B21 of L8 and of L9 are one type of two beams, listed once: 3 T 20
+    // over 3.4 m, 20.40 m of 2.466 kg/m.
+    QTest::newRow("a type of two beams")
+        << 1 << QStringList{bar,        u"B1"_qs, top,         u"سراسری"_qs, u"3"_qs,   u"20"_qs,
+                            u"3.40"_qs, u"2"_qs,  u"20.40"_qs, u"50.31"_qs,  QString(), QString()};
+    // Its extras over 0.3·L.
+    QTest::newRow("an extra at End-J")
+        << 3
+        << QStringList{bar,        u"B1"_qs, top,        u"تقویتی انتها"_qs, u"3"_qs,   u"20"_qs,
+                       u"1.02"_qs, u"2"_qs,  u"6.12"_qs, u"15.09"_qs,        QString(), QString()};
+    // 2h = 1200 mm at 100 mm: 12 hoops of 2·(410 + 510) + 2·75 mm.
+    QTest::newRow("the hoops of End-I")
+        << 6
+        << QStringList{bar,        u"B1"_qs, stirrup,     u"خاموت ابتدا"_qs, u"12"_qs,  u"10"_qs,
+                       u"1.99"_qs, u"2"_qs,  u"47.76"_qs, u"29.45"_qs,       QString(), QString()};
+    // 14 m of 12 m stock: one lap of 1.3·ℓd, ℓd = 400·1.3/(2.1·√45)·20 =
+    // 738.3 mm for a top bar, so 960 mm.
+    QTest::newRow("a top bar lapped once")
+        << 9 << QStringList{bar,         u"B2"_qs, top,         u"سراسری"_qs, u"3"_qs,   u"20"_qs,
+                            u"14.96"_qs, u"1"_qs,  u"44.88"_qs, u"110.68"_qs, QString(), QString()};
+    // ℓd = 400/(2.1·√45)·18 = 511.1 mm, no ψt: a lap of 664 mm.
+    QTest::newRow("a bottom bar lapped once")
+        << 12
+        << QStringList{bar,         u"B2"_qs, u"پایین"_qs, u"سراسری"_qs, u"4"_qs,   u"18"_qs,
+                       u"14.66"_qs, u"1"_qs,  u"58.66"_qs, u"117.17"_qs, QString(), QString()};
+    // L − 4h = 11.6 m at 150 mm: 78 hoops.
+    QTest::newRow("the middle's hoops")
+        << 15
+        << QStringList{bar,        u"B2"_qs, stirrup,      u"خاموت وسط"_qs, u"78"_qs,  u"10"_qs,
+                       u"1.99"_qs, u"1"_qs,  u"155.22"_qs, u"95.70"_qs,     QString(), QString()};
+    // L8 holds one B1: 3 · (3.40 + 1.02 + 1.02) m of T20.
+    QTest::newRow("a story's diameter")
+        << 19 << QStringList{total,     QString(), QString(),   QString(),   QString(), u"20"_qs,
+                             QString(), QString(), u"16.32"_qs, u"40.25"_qs, u"L8"_qs,  QString()};
+    QTest::newRow("a story's stirrups")
+        << 20 << QStringList{total,     QString(), stirrup,     QString(),   QString(), u"10"_qs,
+                             QString(), QString(), u"61.69"_qs, u"38.03"_qs, u"L8"_qs,  QString()};
+    // 135.63 kg in 0.5 · 0.6 · 3.4 = 1.02 m³.
+    QTest::newRow("a story's steel per m³")
+        << 21
+        << QStringList{total,     QString(), QString(),    QString(),    QString(), QString(),
+                       QString(), QString(), u"125.61"_qs, u"135.63"_qs, u"L8"_qs,  u"133.0"_qs};
+    // 675.07 kg in 1.02 + 4.2 m³.
+    QTest::newRow("the other story's")
+        << 26
+        << QStringList{total,     QString(), QString(),    QString(),    QString(), QString(),
+                       QString(), QString(), u"597.33"_qs, u"675.07"_qs, u"L9"_qs,  u"129.3"_qs};
+    QTest::newRow("the building's stirrups")
+        << 30
+        << QStringList{total,     QString(), stirrup,      QString(),    QString(), u"10"_qs,
+                       QString(), QString(), u"326.36"_qs, u"201.21"_qs, u"همه"_qs, QString()};
+    // 810.71 kg in 6.24 m³.
+    QTest::newRow("the building's steel per m³")
+        << 31
+        << QStringList{total,     QString(), QString(),    QString(),    QString(), QString(),
+                       QString(), QString(), u"722.94"_qs, u"810.71"_qs, u"همه"_qs, u"129.9"_qs};
+}
+
+// The bar list of each type once, its beams counted, then the totals by
+// story and diameter and the building's, each by hand.
+void ExportCommandTest::writesTakeoff()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, line);
+    const std::vector<QStringList> lines = typedTable(u"--takeoff"_qs);
+    QCOMPARE(lines.size(), 32U);
+    QCOMPARE(lines.at(static_cast<std::size_t>(index)), line);
+}
+
+// Each diameter's building total is its bar lines' sum, and the stories'
+// sum; each all-told line its diameters' sum: to the rounding of each
+// line's last digit.
+void ExportCommandTest::totalsAreTheLinesSums()
+{
+    const std::vector<QStringList> lines = typedTable(u"--takeoff"_qs);
+    QVERIFY(lines.size() > 1);
+    constexpr int face = 2;
+    constexpr int diameter = 5;
+    constexpr int length = 8;
+    constexpr int weight = 9;
+    constexpr int story = 10;
+    // Per diameter, stirrups apart (the face "خاموت"), and of all: length, weight, terms.
+    struct Sum {
+        double length = 0;
+        double weight = 0;
+        int terms = 0;
+    };
+    std::map<QString, Sum> ofBars;
+    std::map<QString, Sum> ofStories;
+    std::map<QString, Sum> ofStory;
+    std::map<QString, std::pair<QString, QString>> building;
+    // Half the last digit of each term, and the doubles' own rounding.
+    const auto near = [](double sum, const QString& given, int terms) {
+        return std::abs(sum - given.toDouble()) <= 0.005 * terms + 1e-9;
+    };
+    const auto add = [](Sum& sum, const QStringList& line) {
+        sum.length += line.at(length).toDouble();
+        sum.weight += line.at(weight).toDouble();
+        ++sum.terms;
+    };
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        const QStringList& line = lines.at(index);
+        const bool stirrups = line.at(face) == u"خاموت"_qs;
+        const QString key = line.at(diameter) + (stirrups ? u"s"_qs : QString());
+        if (line.at(0) == u"میلگرد"_qs) {
+            add(ofBars[key], line);
+        } else if (line.at(diameter).isEmpty()) {
+            const Sum& parts = ofStory[line.at(story)];
+            QVERIFY(near(parts.length, line.at(length), parts.terms));
+            QVERIFY(near(parts.weight, line.at(weight), parts.terms));
+        } else if (line.at(story) == u"همه"_qs) {
+            building[key] = {line.at(length), line.at(weight)};
+            add(ofStory[line.at(story)], line);
+        } else {
+            add(ofStories[key], line);
+            add(ofStory[line.at(story)], line);
+        }
+    }
+    QCOMPARE(building.size(), 4U);
+    QCOMPARE(ofBars.size(), building.size());
+    for (const auto& [key, steel] : building) {
+        for (const Sum& parts : {ofBars.at(key), ofStories.at(key)}) {
+            QVERIFY2(near(parts.length, steel.first, parts.terms), qPrintable(key));
+            QVERIFY2(near(parts.weight, steel.second, parts.terms), qPrintable(key));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(ExportCommandTest)

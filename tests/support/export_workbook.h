@@ -267,41 +267,68 @@ inline std::vector<Sheet> floor(const QString& unit = QStringLiteral("mm²"),
     return sheets;
 }
 
-// The sheets of two beams of story L8: B21, 500 × 600 in C45, 3.4 m, its top asking
-// 12.02 · 4.92 · 13.80 cm² and its bottom 6 cm², with Av/s 600 and At/s 150
-// mm²/m and Al 1840 mm² at each location when the shear envelope is given;
-// and B22, overstressed at End-I.
-inline std::vector<Sheet> detailedBeams(bool shear)
+// A beam of the export in B500X600-C45/55: its areas in mm² at End-I,
+// Middle and End-J, its length in m, and its Av/s and At/s in mm²/m and Al
+// in mm² at each location.
+struct BeamRows {
+    QString story;
+    QString label;
+    QString unique;
+    double length = 0;
+    std::array<QVariant, 3> top;
+    double bottom = 0;
+    double shear = 0;
+    double torsionShear = 0;
+    double torsionLongitudinal = 0;
+};
+
+// The sheets of the beams, with their shear envelope when `shear`.
+inline std::vector<Sheet> beamSheets(const std::vector<BeamRows>& beams, bool shear)
 {
     const QString section = u"B500X600-C45/55"_qs;
     const std::array<QString, 3> at{u"End-I"_qs, u"Middle"_qs, u"End-J"_qs};
-    const std::array<double, 3> top{1202, 492, 1380};
     std::vector<Row> flexure{flexureTitle(), flexureHeaders(), flexureUnits()};
     std::vector<Row> envelope{shearTitle(), shearHeaders(), shearUnits()};
-    for (std::size_t s = 0; s < 3; ++s) {
-        flexure.push_back(
-            location(u"L8"_qs, u"B21"_qs, u"821"_qs, section, at.at(s), top.at(s), 600.0));
-        envelope.push_back(
-            shearLocation(u"L8"_qs, u"B21"_qs, u"821"_qs, section, at.at(s), 600.0, 150.0, 1840.0));
+    Sheet lengths{u"Frame Assigns - Summary"_qs,
+                  {{u"TABLE:  Frame Assignments - Summary"_qs},
+                   {u"Story"_qs, u"Label"_qs, u"UniqueName"_qs, u"Length"_qs},
+                   {QVariant(), QVariant(), QVariant(), u"m"_qs}}};
+    for (const BeamRows& beam : beams) {
+        for (std::size_t s = 0; s < 3; ++s) {
+            flexure.push_back(location(beam.story, beam.label, beam.unique, section, at.at(s),
+                                       beam.top.at(s), beam.bottom));
+            envelope.push_back(shearLocation(beam.story, beam.label, beam.unique, section, at.at(s),
+                                             beam.shear, beam.torsionShear,
+                                             beam.torsionLongitudinal));
+        }
+        lengths.rows.push_back({beam.story, beam.label, beam.unique, beam.length});
     }
-    for (std::size_t s = 0; s < 3; ++s) {
-        const QVariant area = s == 0 ? QVariant(u"o/s"_qs) : QVariant(900.0);
-        flexure.push_back(location(u"L8"_qs, u"B22"_qs, u"822"_qs, section, at.at(s), area, 500.0));
-        envelope.push_back(
-            shearLocation(u"L8"_qs, u"B22"_qs, u"822"_qs, section, at.at(s), 400.0, 0.0, 0.0));
-    }
-    std::vector<Sheet> sheets{programControl(),
-                              {u"Frame Assigns - Summary"_qs,
-                               {{u"TABLE:  Frame Assignments - Summary"_qs},
-                                {u"Story"_qs, u"Label"_qs, u"UniqueName"_qs, u"Length"_qs},
-                                {QVariant(), QVariant(), QVariant(), u"m"_qs},
-                                {u"L8"_qs, u"B21"_qs, u"821"_qs, 3.4},
-                                {u"L8"_qs, u"B22"_qs, u"822"_qs, 5.0}}},
-                              {u"Conc Bm Flx Env - ACI 318-19"_qs, flexure}};
+    std::vector<Sheet> sheets{
+        programControl(), lengths, {u"Conc Bm Flx Env - ACI 318-19"_qs, flexure}};
     if (shear) {
         sheets.push_back({u"Conc Bm Shr Env - ACI 318-19"_qs, envelope});
     }
     return sheets;
+}
+
+// B21 of story L8, 500 × 600 in C45, 3.4 m, its top asking 12.02 · 4.92 ·
+// 13.80 cm² and its bottom 6 cm², with Av/s 600 and At/s 150 mm²/m and Al
+// 1840 mm² at each location when the shear envelope is given; at another
+// story, of another label or length.
+inline BeamRows beamB21(const QString& story = u"L8"_qs, const QString& label = u"B21"_qs,
+                        const QString& unique = u"821"_qs, double length = 3.4)
+{
+    return {story, label, unique, length, {1202.0, 492.0, 1380.0}, 600, 600, 150, 1840};
+}
+
+// The sheets of two beams of story L8: B21 (beamB21()), and B22,
+// overstressed at End-I.
+inline std::vector<Sheet> detailedBeams(bool shear)
+{
+    return beamSheets(
+        {beamB21(),
+         {u"L8"_qs, u"B22"_qs, u"822"_qs, 5.0, {u"o/s"_qs, 900.0, 900.0}, 500, 400, 0, 0}},
+        shear);
 }
 
 // The workbook's bytes; with inline strings (libxlsxwriter's constant-memory

@@ -17,6 +17,9 @@ inline const QString stirrup = QStringLiteral("T%1 @ %2، %3 شاخه");
 // Stirrups of a beam whose shear the export does not give.
 inline const QString stirrupUnknown = QStringLiteral("نامعلوم");
 
+// A beam type: %1 its number.
+inline const QString beamType = QStringLiteral("B%1");
+
 // The check.
 inline const QString beamCheckSeparator = QStringLiteral("؛ ");
 inline const QString beamCheckMet = QStringLiteral("مطابق آیین‌نامه");
@@ -42,6 +45,7 @@ inline const QString stationSpacing = QStringLiteral("فاصله میلگرده�
 // The schedule's column headers, in its order.
 inline const QString scheduleStory = QStringLiteral("طبقه");
 inline const QString scheduleLabel = QStringLiteral("نام تیر");
+inline const QString scheduleType = QStringLiteral("تیپ");
 inline const QString scheduleSection = QStringLiteral("مقطع");
 inline const QString scheduleWidth = QStringLiteral("b");
 inline const QString scheduleHeight = QStringLiteral("h");

@@ -3,6 +3,7 @@
 
 #include "beams/beam_texts.h"
 #include "beams/beam_words.h"
+#include "beams/tab_separated.h"
 #include "core/beam_weight.h"
 #include "design/area_number.h"
 
@@ -20,11 +21,6 @@ constexpr double tenthsPerKilogram = 10;
 QString& cell(ScheduleLine& line, Column column)
 {
     return line.at(static_cast<std::size_t>(column));
-}
-
-QString oneCell(QString text)
-{
-    return text.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
 }
 
 void writeFace(ScheduleLine& line, const core::FaceDetail& face, Column continuous)
@@ -70,36 +66,25 @@ void writeStirrups(ScheduleLine& line, const core::BeamDetail& detail, double le
 
 const ScheduleLine& scheduleHeaders()
 {
-    static const ScheduleLine headers{texts::scheduleStory,
-                                      texts::scheduleLabel,
-                                      texts::scheduleSection,
-                                      texts::scheduleWidth,
-                                      texts::scheduleHeight,
-                                      texts::scheduleLength,
-                                      texts::scheduleTopContinuous,
-                                      texts::scheduleTopStart,
-                                      texts::scheduleTopMiddle,
-                                      texts::scheduleTopEnd,
-                                      texts::scheduleBottomContinuous,
-                                      texts::scheduleBottomStart,
-                                      texts::scheduleBottomMiddle,
-                                      texts::scheduleBottomEnd,
-                                      texts::scheduleSideBars,
-                                      texts::scheduleStirrupStart,
-                                      texts::scheduleStirrupMiddle,
-                                      texts::scheduleStirrupEnd,
-                                      texts::scheduleHinge,
-                                      texts::scheduleWeight,
-                                      texts::scheduleCheck};
+    static const ScheduleLine headers{
+        texts::scheduleStory,       texts::scheduleLabel,         texts::scheduleType,
+        texts::scheduleSection,     texts::scheduleWidth,         texts::scheduleHeight,
+        texts::scheduleLength,      texts::scheduleTopContinuous, texts::scheduleTopStart,
+        texts::scheduleTopMiddle,   texts::scheduleTopEnd,        texts::scheduleBottomContinuous,
+        texts::scheduleBottomStart, texts::scheduleBottomMiddle,  texts::scheduleBottomEnd,
+        texts::scheduleSideBars,    texts::scheduleStirrupStart,  texts::scheduleStirrupMiddle,
+        texts::scheduleStirrupEnd,  texts::scheduleHinge,         texts::scheduleWeight,
+        texts::scheduleCheck};
     return headers;
 }
 
-ScheduleLine scheduleLine(const ExportedBeam& beam, const core::BeamDetailer& detailer,
-                          const core::SuggestionRules& rules, const QLocale& locale)
+ScheduleLine scheduleLine(const DetailedBeams& beams, std::size_t index, const QLocale& locale)
 {
+    const ExportedBeam& beam = beams.beam(index);
     ScheduleLine line;
     cell(line, Column::Story) = beam.story;
     cell(line, Column::Label) = beam.label;
+    cell(line, Column::Type) = beams.typeName(index);
     cell(line, Column::Section) = beam.section;
     if (beam.size) {
         cell(line, Column::Width) = QString::number(beam.size->width);
@@ -109,16 +94,14 @@ ScheduleLine scheduleLine(const ExportedBeam& beam, const core::BeamDetailer& de
         cell(line, Column::Length) = formatArea(
             std::round(*beam.length * centimetresPerMetre) / centimetresPerMetre, locale);
     }
-    const std::optional<core::BeamDemand> demand =
-        demandOf(beam, rules.face.materials, rules.framing);
-    std::optional<core::BeamDetail> detail;
-    if (demand) {
-        detail = detailer.detail(*demand, beam.shearKnown);
+    const std::optional<core::BeamDemand>& demand = beams.demand(index);
+    const std::optional<core::BeamDetail>& detail = beams.detail(index);
+    if (demand && detail) {
         writeFace(line, detail->top, Column::TopContinuous);
         writeFace(line, detail->bottom, Column::BottomContinuous);
         cell(line, Column::SideBars) = sideBarsText(detail->side);
         writeStirrups(line, *detail, demand->length);
-        const double weight = core::steelWeight(*detail, *demand, detailer.settings());
+        const double weight = core::steelWeight(*detail, *demand, beams.settings());
         cell(line, Column::Weight) =
             formatArea(std::round(weight * tenthsPerKilogram) / tenthsPerKilogram, locale);
     }
@@ -126,36 +109,19 @@ ScheduleLine scheduleLine(const ExportedBeam& beam, const core::BeamDetailer& de
     return line;
 }
 
-std::vector<ScheduleLine> scheduleLines(const BeamDesignExport& read, const QStringList& stories,
-                                        const core::SuggestionRules& rules, const QLocale& locale)
+std::vector<ScheduleLine> scheduleLines(const DetailedBeams& beams, const QLocale& locale)
 {
-    const core::BeamDetailer detailer(rules.face);
     std::vector<ScheduleLine> lines;
-    for (const ExportedBeam& beam : read.beams) {
-        if (stories.isEmpty() || stories.contains(beam.story)) {
-            lines.push_back(scheduleLine(beam, detailer, rules, locale));
-        }
+    lines.reserve(beams.count());
+    for (std::size_t beam = 0; beam < beams.count(); ++beam) {
+        lines.push_back(scheduleLine(beams, beam, locale));
     }
     return lines;
 }
 
 QString scheduleText(const std::vector<ScheduleLine>& lines)
 {
-    QString text;
-    const auto append = [&text](const ScheduleLine& line) {
-        for (std::size_t column = 0; column < line.size(); ++column) {
-            if (column > 0) {
-                text += u'\t';
-            }
-            text += oneCell(line.at(column));
-        }
-        text += u'\n';
-    };
-    append(scheduleHeaders());
-    for (const ScheduleLine& line : lines) {
-        append(line);
-    }
-    return text;
+    return tabSeparated(scheduleHeaders(), lines);
 }
 
 } // namespace ui

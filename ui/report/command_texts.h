@@ -15,11 +15,13 @@ inline const QString inputNotText =
     QStringLiteral("«%1» نه جدول مقاطع است، نه خروجی برنامه تحلیل و نه متن UTF-8");
 inline const QString inputRefused = QStringLiteral("«%1»: %2");
 inline const QString outputNotWritten = QStringLiteral("پرونده «%1» نوشته نشد: %2");
-// The schedule of beams: %1 the file named.
-inline const QString scheduleNeedsTsv = QStringLiteral(
-    "«%1»: جدول تیرها (--schedule) تنها متن جداشده با تب است؛ نام آن را با .tsv تمام کنید");
-inline const QString scheduleNeedsExport = QStringLiteral(
-    "«%1»: جدول تیرها (--schedule) از خروجی برنامه تحلیل ساخته می‌شود، نه از جدول مقاطع یا متن");
+// The tables of an export's beams: %1 the file named, %2 the table.
+inline const QString beamTableNeedsTsv =
+    QStringLiteral("«%1»: %2 تنها متن جداشده با تب است؛ نام آن را با .tsv تمام کنید");
+inline const QString beamTableNeedsExport = QStringLiteral(
+    "«%1»: %2 از خروجی برنامه تحلیل ساخته می‌شود، نه از جدول مقاطع یا متن");
+inline const QString scheduleTable = QStringLiteral("جدول تیرها (--schedule)");
+inline const QString takeoffTable = QStringLiteral("متره میلگرد (--takeoff)");
 // A story the export lacks: %1 the file, %2 the story named, %3 the
 // export's stories, each quoted, parted by the separator.
 inline const QString storyNotFound = QStringLiteral(
@@ -41,6 +43,8 @@ inline const QString strengthNotWhole = QStringLiteral(
     "%1 مقاومت را به مگاپاسکال و عدد درست از %2 تا %3 می‌خواهد، مانند %1 %3");
 inline const QString framingNotKnown = QStringLiteral(
     "--framing یکی از special، intermediate یا ordinary را می‌خواهد");
+inline const QString scheduleWithTakeoff = QStringLiteral(
+    "--schedule و --takeoff با هم به کار نمی‌روند؛ یکی را بخواهید");
 // %1 the option.
 inline const QString optionWithoutExport =
     QStringLiteral("%1 همراه --export به کار می‌رود");

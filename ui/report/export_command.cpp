@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/export_command.h"
 
+#include "beams/detailed_beams.h"
 #include "beams/schedule_lines.h"
+#include "beams/takeoff_lines.h"
 #include "files/whole_file.h"
 #include "import/beam_design_export.h"
 #include "report/command_texts.h"
@@ -75,16 +77,20 @@ QString importRows(SectionDocument& document, const QByteArray& bytes, const QSt
     return chosen.error;
 }
 
-// Writes the schedule of the export's beams on the stories named; returns why not.
-QString writeSchedule(const QString& out, const QByteArray& bytes, const QString& in,
-                      const QStringList& named, const core::SuggestionRules& rules,
-                      const QLocale& locale)
+// Writes the schedule or the take-off of the export's beams on the stories
+// named; returns why not.
+QString writeBeamTable(const QString& out, const QByteArray& bytes, const QString& in,
+                       const QStringList& named, const core::SuggestionRules& rules,
+                       const QLocale& locale, ExportKind written)
 {
     const ChosenStories chosen = chooseStories(bytes, in, named);
     if (!chosen.error.isEmpty()) {
         return chosen.error;
     }
-    const QString text = scheduleText(scheduleLines(chosen.read, chosen.stories, rules, locale));
+    const DetailedBeams beams(chosen.read, chosen.stories, rules);
+    const QString text = written == ExportKind::Takeoff
+                             ? takeoffText(takeoffLines(beams, locale))
+                             : scheduleText(scheduleLines(beams, locale));
     if (QString why = saveWhole(out, text.toUtf8()); !why.isEmpty()) {
         return texts::outputNotWritten.arg(QDir::toNativeSeparators(out), why);
     }
@@ -108,9 +114,11 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
     const QString shownIn = QDir::toNativeSeparators(in);
     const QString shownOut = QDir::toNativeSeparators(out);
     const std::optional<ExportFormat> format = exportFormatOf(out);
-    const bool schedule = written == ExportKind::Schedule;
-    if (schedule && format != ExportFormat::Tsv) {
-        return texts::scheduleNeedsTsv.arg(shownOut);
+    const bool beamTable = written != ExportKind::Rows;
+    const QString& beamTableName =
+        written == ExportKind::Takeoff ? texts::takeoffTable : texts::scheduleTable;
+    if (beamTable && format != ExportFormat::Tsv) {
+        return texts::beamTableNeedsTsv.arg(shownOut, beamTableName);
     }
     if (!format) {
         return texts::unknownOutput.arg(shownOut);
@@ -122,12 +130,12 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
         return texts::inputNotRead.arg(shownIn, file.error);
     }
     const QByteArray& bytes = file.bytes;
-    if (schedule) {
+    if (beamTable) {
         if (kind != FileKind::BeamDesignExport) {
-            return texts::scheduleNeedsExport.arg(shownIn);
+            return texts::beamTableNeedsExport.arg(shownIn, beamTableName);
         }
-        return writeSchedule(out, bytes, shownIn, stories, givenOver(loadSuggestionRules(), given),
-                             locale);
+        return writeBeamTable(out, bytes, shownIn, stories, givenOver(loadSuggestionRules(), given),
+                              locale, written);
     }
 
     // Run without an event loop, the document never pauses to write a recovery copy.

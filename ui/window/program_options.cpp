@@ -26,9 +26,10 @@ constexpr QLatin1StringView steelOption("fy");
 constexpr QLatin1StringView concreteOption("fc");
 constexpr QLatin1StringView framingOption("framing");
 constexpr QLatin1StringView scheduleOption("schedule");
+constexpr QLatin1StringView takeoffOption("takeoff");
 // The options that go with --export, and need it.
-constexpr std::array<std::string_view, 6> exportOptions{"width", "story",   "fy",
-                                                        "fc",    "framing", "schedule"};
+constexpr std::array<std::string_view, 7> exportOptions{"width",   "story",    "fy",     "fc",
+                                                        "framing", "schedule", "takeoff"};
 
 [[noreturn]] void refuse(const QString& message)
 {
@@ -111,7 +112,14 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
                       QStringLiteral("With --export of an analysis program's beam design export "
                                      "to tab-separated text (.tsv): write its beams' schedule, a "
                                      "line per beam with its bars, stirrups, steel weight and "
-                                     "check, rather than its rows.")});
+                                     "check and its type (B1, B2, ...), rather than its rows.")});
+    parser.addOption({QString(takeoffOption),
+                      QStringLiteral("With --export of an analysis program's beam design export "
+                                     "to tab-separated text (.tsv): write its beams' steel "
+                                     "take-off, a line per bar mark of each beam type with its "
+                                     "cut length, total length and weight, then the totals by "
+                                     "story and diameter, the building's, and the kg of steel "
+                                     "per m3 of beam concrete; not with --schedule.")});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A sections table (.morvalen) to open, or an "
                                                 "analysis program's beam design export (.xlsx "
@@ -167,13 +175,20 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
             refuse(texts::framingNotKnown);
         }
     }
-    options.kind = parser.isSet(QString(scheduleOption)) ? ExportKind::Schedule : ExportKind::Rows;
     for (const QLatin1StringView name :
-         {steelOption, concreteOption, framingOption, scheduleOption}) {
+         {steelOption, concreteOption, framingOption, scheduleOption, takeoffOption}) {
         if (parser.isSet(QString(name)) && !parser.isSet(QString(exportName))) {
             refuse(texts::optionWithoutExport.arg(QStringLiteral("--") + name));
         }
     }
+    const bool schedule = parser.isSet(QString(scheduleOption));
+    const bool takeoff = parser.isSet(QString(takeoffOption));
+    if (schedule && takeoff) {
+        refuse(texts::scheduleWithTakeoff);
+    }
+    options.kind = schedule  ? ExportKind::Schedule
+                   : takeoff ? ExportKind::Takeoff
+                             : ExportKind::Rows;
     return options;
 }
 

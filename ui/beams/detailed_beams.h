@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/beam.h"
+#include "core/beam_detailer.h"
+#include "core/beam_types.h"
+#include "core/suggester.h"
+#include "import/beam_design_export.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+// The export's beams on the stories taken, each detailed where the export
+// lets it be, and those detailed grouped into types: what the schedule and
+// the take-off are both written from, so that they number types alike.
+namespace ui {
+
+class DetailedBeams {
+public:
+    // The beams on the stories given (all the export's when none are), in
+    // the export's order, detailed under the rules' face, materials and
+    // framing where the export gives none.
+    DetailedBeams(const BeamDesignExport& read, QStringList stories,
+                  const core::SuggestionRules& rules);
+    // The scheduled beams refer to the demands and details held here.
+    DetailedBeams(const DetailedBeams&) = delete;
+    DetailedBeams(DetailedBeams&&) = delete;
+    DetailedBeams& operator=(const DetailedBeams&) = delete;
+    DetailedBeams& operator=(DetailedBeams&&) = delete;
+    ~DetailedBeams() = default;
+
+    [[nodiscard]] const core::BeamFace& settings() const { return m_settings; }
+    // The stories taken, a beam's story being its index here.
+    [[nodiscard]] const QStringList& stories() const { return m_stories; }
+    [[nodiscard]] std::size_t count() const { return m_beams.size(); }
+    [[nodiscard]] const ExportedBeam& beam(std::size_t beam) const { return *m_beams.at(beam); }
+    // Nothing for a beam the export lets not be detailed.
+    [[nodiscard]] const std::optional<core::BeamDemand>& demand(std::size_t beam) const
+    {
+        return m_demands.at(beam);
+    }
+    [[nodiscard]] const std::optional<core::BeamDetail>& detail(std::size_t beam) const
+    {
+        return m_details.at(beam);
+    }
+    // "B1", "B2", … in the order types first appear; empty for a beam not detailed.
+    [[nodiscard]] QString typeName(std::size_t beam) const;
+
+    // The beams detailed, in order, and their types.
+    [[nodiscard]] const std::vector<core::ScheduledBeam>& scheduled() const { return m_scheduled; }
+    [[nodiscard]] const core::BeamTypes& types() const { return m_types; }
+
+private:
+    core::BeamFace m_settings;
+    QStringList m_stories;
+    std::vector<const ExportedBeam*> m_beams;
+    std::vector<std::optional<core::BeamDemand>> m_demands;
+    std::vector<std::optional<core::BeamDetail>> m_details;
+    std::vector<std::optional<std::size_t>> m_scheduledIndex; // each beam's in m_scheduled
+    std::vector<core::ScheduledBeam> m_scheduled;
+    core::BeamTypes m_types;
+};
+
+// A type's name: "B" and its number.
+[[nodiscard]] QString typeName(std::size_t type);
+
+} // namespace ui
