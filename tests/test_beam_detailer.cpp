@@ -3,9 +3,10 @@
 // the bars as they lie, and the side bars at the stirrups' spacing; beams
 // worked by hand, the hinge zones' smallest bar against the stations'
 // arrangements read plainly, and when a beam needs attention.
+#include "core/bar_list.h"
 #include "core/bar_sizes.h"
 #include "core/beam_detailer.h"
-#include "core/beam_weight.h"
+#include "core/beam_types.h"
 #include "core/longitudinal_detailer.h"
 #include "core/stirrup_design.h"
 #include "support/beam_demands.h"
@@ -128,24 +129,30 @@ private slots:
 
     // 3 T20 over 3.4 m and 3 more over ℓd at each end; 4 T18 over 3.4 m;
     // five T12 on each side over 3.4 m; 16 + 7 + 16 hoops of T10, each
-    // 2·(410 + 510) + 2·75 = 1990 mm long.
+    // 2·(410 + 510) + 2·75 = 1990 mm long. As the bar list weighs it, its
+    // cut lengths to the millimetre.
     void weighsTheExportsBeam()
     {
         const core::BeamDemand beam = exportsBeam();
-        const core::BeamDetail detail = core::BeamDetailer({}).detail(beam);
+        const auto weighed = [&beam](const core::BeamDetail& detail) {
+            const std::array scheduled{core::ScheduledBeam{beam, detail}};
+            const core::BeamTypes types = core::beamTypes(scheduled);
+            return core::weightPerBeam(core::barList(scheduled, types, {}), 0);
+        };
         const double developed = core::developmentLengthOf(core::topRequirement(beam, {}), T20);
         const auto kilograms = [](double diameter, double metres) {
             return core::bars::kilogramsPerMetre(diameter) * metres;
         };
+        const double stirrups = kilograms(10, 39 * 1.990);
         const double expected = kilograms(20, 3 * 3.4 + 2 * 3 * developed / 1000) +
-                                kilograms(18, 4 * 3.4) + kilograms(12, 2 * 5 * 3.4) +
-                                kilograms(10, 39 * 1.990);
-        QVERIFY(std::fabs(core::steelWeight(detail, beam, {}) - expected) < 1e-9);
+                                kilograms(18, 4 * 3.4) + kilograms(12, 2 * 5 * 3.4) + stirrups;
+        constexpr double aMillimetreOfEachBar = 0.01;
+        QVERIFY(std::fabs(weighed(core::BeamDetailer({}).detail(beam)) - expected) <
+                aMillimetreOfEachBar);
         QVERIFY(std::fabs(expected - 146.06) < 0.01);
         // Without the shear, the stirrups weigh nothing.
-        const core::BeamDetail unknown = core::BeamDetailer({}).detail(beam, false);
-        QVERIFY(std::fabs(core::steelWeight(unknown, beam, {}) - expected +
-                          kilograms(10, 39 * 1.990)) < 1e-9);
+        QVERIFY(std::fabs(weighed(core::BeamDetailer({}).detail(beam, false)) - expected +
+                          stirrups) < aMillimetreOfEachBar);
     }
 
     void sideBarsAtTheStirrupsSpacing_data()

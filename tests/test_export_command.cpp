@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -751,8 +752,11 @@ void ExportCommandTest::refusesSchedule_data()
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("message"); // %IN and %OUT name the files
 
-    for (const auto& [option, table] : {std::pair{u"--schedule"_qs, ui::texts::scheduleTable},
-                                        std::pair{u"--takeoff"_qs, ui::texts::takeoffTable}}) {
+    for (const auto& kind : {std::pair{u"--schedule"_qs, ui::texts::scheduleTable},
+                             std::pair{u"--takeoff"_qs, ui::texts::takeoffTable}}) {
+        // Named, not bound: clang 14 cannot capture a structured binding.
+        const QString& option = kind.first;
+        const QString& table = kind.second;
         const QString needsTsv = ui::texts::beamTableNeedsTsv.arg(u"%OUT"_qs, table);
         const QString needsExport = ui::texts::beamTableNeedsExport.arg(u"%IN"_qs, table);
         const auto row = [&option](const char* name) -> QTestData& {
@@ -801,6 +805,21 @@ void ExportCommandTest::numbersTypes()
         types.append(line.at(2));
     }
     QCOMPARE(types, (QStringList{u"تیپ"_qs, u"B1"_qs, QString(), u"B1"_qs, u"B2"_qs}));
+
+    // A beam weighs in the schedule what its type's lines of the take-off
+    // weigh for one beam, a long bar's lap included.
+    QHash<QString, double> perBeam;
+    for (const QStringList& line : typedTable(u"--takeoff"_qs)) {
+        if (line.at(0) == u"میلگرد"_qs) {
+            perBeam[line.at(1)] += line.at(9).toDouble() / line.at(7).toDouble();
+        }
+    }
+    for (const QStringList& line : lines) {
+        if (line.at(2).startsWith(u'B')) {
+            QVERIFY2(std::fabs(line.at(20).toDouble() - perBeam.value(line.at(2))) < 0.1,
+                     qPrintable(line.join(u' ')));
+        }
+    }
 }
 
 void ExportCommandTest::writesTakeoff_data()

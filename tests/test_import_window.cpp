@@ -406,7 +406,7 @@ void ImportWindowTest::tabsThroughPreviewInOrder()
         if (!QTest::qWaitForWindowActive(dialog)) {
             qFatal("the preview is not active");
         }
-        QWidget* stories = dialog->findChild<QWidget*>(QString::fromLatin1(ui::importStoriesName));
+        auto* stories = dialog->findChild<QWidget*>(QString::fromLatin1(ui::importStoriesName));
         stories->setFocus(Qt::TabFocusReason);
         for (QWidget* focused = stories; visited.size() < 8;) {
             const auto* box = qobject_cast<const QDialogButtonBox*>(focused->parentWidget());

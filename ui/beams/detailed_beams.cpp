@@ -41,6 +41,16 @@ DetailedBeams::DetailedBeams(const BeamDesignExport& read, QStringList stories,
                                static_cast<std::size_t>(m_stories.indexOf(m_beams[beam]->story))});
     }
     m_types = core::beamTypes(m_scheduled);
+    m_barLines = core::barList(m_scheduled, m_types, m_settings);
+}
+
+std::optional<double> DetailedBeams::weight(std::size_t beam) const
+{
+    const std::optional<std::size_t>& scheduled = m_scheduledIndex.at(beam);
+    if (!scheduled) {
+        return std::nullopt;
+    }
+    return core::weightPerBeam(m_barLines, m_types.typeOfBeams.at(*scheduled));
 }
 
 QString DetailedBeams::typeName(std::size_t beam) const

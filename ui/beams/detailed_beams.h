@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/bar_list.h"
 #include "core/beam.h"
 #include "core/beam_detailer.h"
 #include "core/beam_types.h"
@@ -53,6 +54,11 @@ public:
     // The beams detailed, in order, and their types.
     [[nodiscard]] const std::vector<core::ScheduledBeam>& scheduled() const { return m_scheduled; }
     [[nodiscard]] const core::BeamTypes& types() const { return m_types; }
+    // The types' bar list, which the take-off sums and a beam's weight is read from.
+    [[nodiscard]] const std::vector<core::BarLine>& barLines() const { return m_barLines; }
+    // What one beam's steel weighs, kg, as the bar list cuts it; nothing for
+    // a beam not detailed.
+    [[nodiscard]] std::optional<double> weight(std::size_t beam) const;
 
 private:
     core::BeamFace m_settings;
@@ -63,6 +69,7 @@ private:
     std::vector<std::optional<std::size_t>> m_scheduledIndex; // each beam's in m_scheduled
     std::vector<core::ScheduledBeam> m_scheduled;
     core::BeamTypes m_types;
+    std::vector<core::BarLine> m_barLines;
 };
 
 // A type's name: "B" and its number.

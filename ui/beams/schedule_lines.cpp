@@ -4,7 +4,6 @@
 #include "beams/beam_texts.h"
 #include "beams/beam_words.h"
 #include "beams/tab_separated.h"
-#include "core/beam_weight.h"
 #include "design/area_number.h"
 
 #include <cmath>
@@ -101,9 +100,10 @@ ScheduleLine scheduleLine(const DetailedBeams& beams, std::size_t index, const Q
         writeFace(line, detail->bottom, Column::BottomContinuous);
         cell(line, Column::SideBars) = sideBarsText(detail->side);
         writeStirrups(line, *detail, demand->length);
-        const double weight = core::steelWeight(*detail, *demand, beams.settings());
-        cell(line, Column::Weight) =
-            formatArea(std::round(weight * tenthsPerKilogram) / tenthsPerKilogram, locale);
+        if (const std::optional<double> weight = beams.weight(index)) {
+            cell(line, Column::Weight) =
+                formatArea(std::round(*weight * tenthsPerKilogram) / tenthsPerKilogram, locale);
+        }
     }
     cell(line, Column::Check) = beamCheck(beam, detail).text;
     return line;

@@ -147,8 +147,7 @@ const TakeoffLine& takeoffHeaders()
 
 std::vector<TakeoffLine> takeoffLines(const DetailedBeams& beams, const QLocale& locale)
 {
-    const std::vector<core::BarLine> bars =
-        core::barList(beams.scheduled(), beams.types(), beams.settings());
+    const std::vector<core::BarLine>& bars = beams.barLines();
     const core::SteelTakeoff steel = core::steelTakeoff(beams.scheduled(), beams.types(), bars);
     std::vector<TakeoffLine> lines;
     lines.reserve(bars.size());
