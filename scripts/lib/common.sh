@@ -116,12 +116,24 @@ write_checksums() {
 
 # start_xvfb BASE SIZE: a virtual display numbered from BASE up, WIDTHxHEIGHTxDEPTH;
 # exports DISPLAY and sets xvfb to its process, for the caller's exit trap.
+# A number another X server holds is passed over, and the display counts as
+# up only while this Xvfb runs: else the other server would answer for it,
+# at its own size.
 start_xvfb() {
-  local display=:$(($1 + RANDOM % 100))
+  local number
+  for _ in $(seq 100); do
+    number=$(($1 + RANDOM % 100))
+    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] || break
+  done
+  local display=:$number
   Xvfb "$display" -screen 0 "$2" -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   export DISPLAY=$display
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  for _ in $(seq 50); do
+    kill -0 "$xvfb" 2>/dev/null || break
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
   echo "start_xvfb: Xvfb did not start on $display" >&2
   return 1
 }
