@@ -413,7 +413,9 @@ void ImportWindowTest::tabsThroughPreviewInOrder()
             const bool cancel = box != nullptr && box->button(QDialogButtonBox::Cancel) == focused;
             visited.append(cancel ? u"cancel"_qs : focused->objectName());
             QTest::keyClick(focused, Qt::Key_Tab);
-            focused = QApplication::focusWidget();
+            // The dialog's own focus, which holds even before the window
+            // system makes the dialog the active window.
+            focused = dialog->focusWidget();
         }
         dialog->reject();
     });
@@ -453,11 +455,13 @@ void ImportWindowTest::answersQuestionByKeys()
             for (int i = 0; i < accessible->childCount(); ++i) {
                 spoken.append(accessible->child(i)->text(QAccessible::Name));
             }
-            QWidget* focused = QApplication::focusWidget();
-            if (const auto* button = qobject_cast<const QAbstractButton*>(focused)) {
+            // The question's own focus and keys, which hold even before the
+            // window system makes it the active window.
+            if (const auto* button =
+                    qobject_cast<const QAbstractButton*>(question->focusWidget())) {
                 focusedButton = button->text();
             }
-            QTest::keyClick(focused != nullptr ? focused : question, Qt::Key(key));
+            QTest::keyClick(question, Qt::Key(key));
         });
     });
     QCOMPARE(window().openSections(path), key == Qt::Key_Return);
