@@ -19,13 +19,6 @@ namespace core::bars {
     return diameter < 0 ? 0 : static_cast<int>(diameter);
 }
 
-// The list index of a diameter in millimetres: 0 for none (0 mm), nothing
-// for a length that is no diameter of the list.
-[[nodiscard]] inline std::optional<int> indexOf(int millimetres)
-{
-    return diameterIndexOf(millimetres);
-}
-
 // Deliberately 3.14, not π: engineers check the design command's areas by
 // hand with 3.14, and the per-piece areas, the totals and so the verdicts
 // at the 7 % edge follow from it.

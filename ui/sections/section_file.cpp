@@ -238,7 +238,7 @@ std::optional<core::GroupChoice> readGroup(const QJsonValue& value, QString& err
         const std::optional<int> millimetres =
             wholeNumber(object.value(diameterKey), 0, std::numeric_limits<int>::max());
         const std::optional<int> index =
-            millimetres ? core::bars::indexOf(*millimetres) : std::nullopt;
+            millimetres ? core::diameterIndexOf(*millimetres) : std::nullopt;
         if (!index) {
             error = texts::fileBadDiameter.arg(object.value(diameterKey).toVariant().toString());
             return std::nullopt;
