@@ -279,6 +279,8 @@ QString XlsxReader::readSheet(int sheet, const RowReceiver& receive, const RowWi
                 return {};
             }
             row = {};
+            // A value after the row's end belongs to no cell of it.
+            cell = noCell;
         }
     }
     return xml.hasError() ? xmlError(name, xml) : QString();
