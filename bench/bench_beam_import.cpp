@@ -10,7 +10,7 @@
 #include "import/export_tables.h"
 #include "import/exported_beams.h"
 #include "sections/section_document.h"
-#include "support/export_workbook.h"
+#include "support/real_sized_export.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,53 +21,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int stories = 46;
-constexpr int beams = 1053;
-constexpr int sections = 60;
-
-QByteArray realExport()
-{
-    const std::array<QString, 3> locations{QStringLiteral("End-I"), QStringLiteral("Middle"),
-                                           QStringLiteral("End-J")};
-    std::vector<exported::Row> flexure{exported::flexureTitle(), exported::flexureHeaders(),
-                                       exported::flexureUnits()};
-    std::vector<exported::Row> lengths{{QStringLiteral("TABLE:  Frame Assignments - Summary")},
-                                       {QStringLiteral("Story"), QStringLiteral("Label"),
-                                        QStringLiteral("UniqueName"), QStringLiteral("Length")},
-                                       {QVariant(), QVariant(), QVariant(), QStringLiteral("m")}};
-    std::vector<exported::Row> shear{exported::shearTitle(), exported::shearHeaders(),
-                                     exported::shearUnits()};
-    for (int beam = 0; beam < beams; ++beam) {
-        const QString story = QStringLiteral("Story%1").arg(beam % stories + 1);
-        const QString label = QStringLiteral("B%1").arg(beam / stories + 1);
-        const QString unique = QString::number(10001 + beam);
-        const int width = 250 + beam % sections % 8 * 50;
-        const QString section =
-            QStringLiteral("B%1X%2-C30/37").arg(width).arg(400 + beam % sections / 8 * 50);
-        lengths.push_back({story, label, unique, 3.0 + beam % 7});
-        for (int at = 0; at < 3; ++at) {
-            const int seed = beam * 3 + at;
-            // One location in a hundred is overstressed, one in fifty left empty.
-            const QVariant top = seed % 100 == 7 ? QVariant(QStringLiteral("o/s"))
-                                                 : QVariant(150.0 + seed * 37 % 2900);
-            const QVariant bottom =
-                seed % 50 == 3 ? QVariant() : QVariant(100.0 + seed * 53 % 2100);
-            flexure.push_back(exported::location(story, label, unique, section,
-                                                 locations.at(static_cast<std::size_t>(at)), top,
-                                                 bottom));
-            // Torsion at two locations in three.
-            shear.push_back(exported::shearLocation(
-                story, label, unique, section, locations.at(static_cast<std::size_t>(at)),
-                200.0 + seed * 41 % 1500, seed % 3 == 0 ? 0.0 : 50.0 + seed * 17 % 400,
-                seed % 3 == 0 ? 0.0 : 300.0 + seed * 29 % 1800));
-        }
-    }
-    return exported::workbook({exported::programControl(),
-                               {QStringLiteral("Frame Assigns - Summary"), lengths},
-                               {QStringLiteral("Conc Bm Shr Env - ACI 318-19"), shear},
-                               {QStringLiteral("Conc Bm Flx Env - ACI 318-19"), flexure}});
-}
 
 QStringList allStories(const ui::BeamDesignExport& read)
 {
@@ -80,7 +33,7 @@ QStringList allStories(const ui::BeamDesignExport& read)
 
 void importExport(benchmark::State& state)
 {
-    const QByteArray bytes = realExport();
+    const QByteArray bytes = exported::realSizedExport();
     state.counters["workbook_KB"] = static_cast<double>(bytes.size()) / 1024.0;
     for (auto _ : state) {
         ui::SectionDocument document(QLocale::c(), {});
@@ -92,7 +45,7 @@ BENCHMARK(importExport)->Unit(benchmark::kMillisecond);
 
 void readOnly(benchmark::State& state)
 {
-    const QByteArray bytes = realExport();
+    const QByteArray bytes = exported::realSizedExport();
     for (auto _ : state) {
         const ui::BeamDesignExport read = ui::readBeamDesignExport(bytes);
         state.counters["beams"] = static_cast<double>(read.beams.size());
@@ -104,7 +57,7 @@ BENCHMARK(readOnly)->Unit(benchmark::kMillisecond);
 // The beams alone, from the locations and the shear envelope already read.
 void groupBeams(benchmark::State& state)
 {
-    const QByteArray bytes = realExport();
+    const QByteArray bytes = exported::realSizedExport();
     const ui::BeamDesignExport read = ui::readBeamDesignExport(bytes);
     const ui::ExportTables tables = ui::readExportTables(bytes, ui::isShearTable);
     for (auto _ : state) {
@@ -118,7 +71,7 @@ BENCHMARK(groupBeams)->Unit(benchmark::kMillisecond);
 // checked: its faces, stirrups and side bars, under the default rules.
 void readAndDetail(benchmark::State& state)
 {
-    const QByteArray bytes = realExport();
+    const QByteArray bytes = exported::realSizedExport();
     const core::SuggestionRules rules;
     for (auto _ : state) {
         const ui::BeamDesignExport read = ui::readBeamDesignExport(bytes);
@@ -163,7 +116,7 @@ void peakMemory(benchmark::State& state)
     QFile reset(QStringLiteral("/proc/self/clear_refs"));
     for (auto _ : state) {
         ui::SectionDocument document(QLocale::c(), {});
-        const QByteArray bytes = realExport();
+        const QByteArray bytes = exported::realSizedExport();
         if (reset.open(QIODevice::WriteOnly)) {
             reset.write("5");
             reset.close();
