@@ -3,9 +3,24 @@
 
 #include "beams/beam_texts.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ui {
+
+std::shared_ptr<const DetailedBeam> detailedBeam(ExportedBeam beam, const core::BeamChoice& choice,
+                                                 const core::BeamDetailer& detailer,
+                                                 const core::SuggestionRules& rules)
+{
+    auto detailed = std::make_shared<DetailedBeam>();
+    detailed->demand = demandOf(beam, rules.face.materials, rules.framing);
+    if (detailed->demand) {
+        detailed->detail = detailer.detail(*detailed->demand, beam.shearKnown, choice);
+    }
+    detailed->exported = std::move(beam);
+    detailed->choice = choice;
+    return detailed;
+}
 
 DetailedBeams::DetailedBeams(const BeamDesignExport& read, QStringList stories,
                              const core::SuggestionRules& rules)
@@ -18,27 +33,32 @@ DetailedBeams::DetailedBeams(const BeamDesignExport& read, QStringList stories,
     }
     const core::BeamDetailer detailer(rules.face);
     for (const ExportedBeam& beam : read.beams) {
-        if (!m_stories.contains(beam.story)) {
-            continue;
+        if (m_stories.contains(beam.story)) {
+            m_beams.push_back(detailedBeam(beam, {}, detailer, rules));
         }
-        m_beams.push_back(&beam);
-        const std::optional<core::BeamDemand> demand =
-            demandOf(beam, rules.face.materials, rules.framing);
-        m_demands.push_back(demand);
-        m_details.push_back(demand ? std::optional(detailer.detail(*demand, beam.shearKnown))
-                                   : std::nullopt);
     }
-    // Built once the demands and details stand, which they refer to.
-    for (std::size_t beam = 0; beam < m_beams.size(); ++beam) {
-        const std::optional<core::BeamDemand>& demand = m_demands[beam];
-        const std::optional<core::BeamDetail>& detail = m_details[beam];
-        if (!demand || !detail) {
+    schedule();
+}
+
+DetailedBeams::DetailedBeams(std::vector<std::shared_ptr<const DetailedBeam>> beams,
+                             QStringList stories, const core::BeamFace& settings)
+    : m_settings(settings), m_stories(std::move(stories)), m_beams(std::move(beams))
+{
+    schedule();
+}
+
+// Built once the beams stand, which the scheduled beams refer to.
+void DetailedBeams::schedule()
+{
+    for (const std::shared_ptr<const DetailedBeam>& beam : m_beams) {
+        if (!beam->demand || !beam->detail) {
             m_scheduledIndex.emplace_back();
             continue;
         }
         m_scheduledIndex.emplace_back(m_scheduled.size());
-        m_scheduled.push_back({*demand, *detail, false,
-                               static_cast<std::size_t>(m_stories.indexOf(m_beams[beam]->story))});
+        m_scheduled.push_back({*beam->demand, *beam->detail, beam->setByHand(),
+                               static_cast<std::size_t>(std::max(
+                                   qsizetype{0}, m_stories.indexOf(beam->exported.story)))});
     }
     m_types = core::beamTypes(m_scheduled);
     m_barLines = core::barList(m_scheduled, m_types, m_settings);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "beams/detailed_beam.h"
 #include "core/bar_list.h"
 #include "core/beam.h"
 #include "core/beam_detailer.h"
@@ -12,12 +13,13 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
-// The export's beams on the stories taken, each detailed where the export
-// lets it be, and those detailed grouped into types: what the schedule and
-// the take-off are both written from, so that they number types alike.
+// Beams each detailed where it can be, and those detailed grouped into
+// types: what the schedule, the beams view and the take-off are all
+// written from, so that they number types alike.
 namespace ui {
 
 class DetailedBeams {
@@ -27,6 +29,10 @@ public:
     // framing where the export gives none.
     DetailedBeams(const BeamDesignExport& read, QStringList stories,
                   const core::SuggestionRules& rules);
+    // Beams detailed already, in their order, on the stories given (a
+    // beam's story is one of them), under the face's settings.
+    DetailedBeams(std::vector<std::shared_ptr<const DetailedBeam>> beams, QStringList stories,
+                  const core::BeamFace& settings);
     // The scheduled beams refer to the demands and details held here.
     DetailedBeams(const DetailedBeams&) = delete;
     DetailedBeams(DetailedBeams&&) = delete;
@@ -38,15 +44,19 @@ public:
     // The stories taken, a beam's story being its index here.
     [[nodiscard]] const QStringList& stories() const { return m_stories; }
     [[nodiscard]] std::size_t count() const { return m_beams.size(); }
-    [[nodiscard]] const ExportedBeam& beam(std::size_t beam) const { return *m_beams.at(beam); }
-    // Nothing for a beam the export lets not be detailed.
+    [[nodiscard]] const ExportedBeam& beam(std::size_t beam) const
+    {
+        return m_beams.at(beam)->exported;
+    }
+    [[nodiscard]] const DetailedBeam& detailed(std::size_t beam) const { return *m_beams.at(beam); }
+    // Nothing for a beam that cannot be detailed as it is given.
     [[nodiscard]] const std::optional<core::BeamDemand>& demand(std::size_t beam) const
     {
-        return m_demands.at(beam);
+        return m_beams.at(beam)->demand;
     }
     [[nodiscard]] const std::optional<core::BeamDetail>& detail(std::size_t beam) const
     {
-        return m_details.at(beam);
+        return m_beams.at(beam)->detail;
     }
     // "B1", "B2", … in the order types first appear; empty for a beam not detailed.
     [[nodiscard]] QString typeName(std::size_t beam) const;
@@ -61,11 +71,11 @@ public:
     [[nodiscard]] std::optional<double> weight(std::size_t beam) const;
 
 private:
+    void schedule();
+
     core::BeamFace m_settings;
     QStringList m_stories;
-    std::vector<const ExportedBeam*> m_beams;
-    std::vector<std::optional<core::BeamDemand>> m_demands;
-    std::vector<std::optional<core::BeamDetail>> m_details;
+    std::vector<std::shared_ptr<const DetailedBeam>> m_beams;
     std::vector<std::optional<std::size_t>> m_scheduledIndex; // each beam's in m_scheduled
     std::vector<core::ScheduledBeam> m_scheduled;
     core::BeamTypes m_types;

@@ -60,24 +60,13 @@ std::optional<std::size_t> stationNamed(const QString& location)
     return std::nullopt;
 }
 
-// A row of a table, with its location as the table names it.
-struct LocatedRow {
-    QString location;
-    std::size_t row = 0;
-};
-
-// A beam's rows of one table at its stations, and why any could not be
-// placed.
-struct Placed {
-    std::array<std::optional<std::size_t>, core::stationCount> rows{};
-    QStringList reasons;
-};
+} // namespace
 
 // Locations that are all numbers are distances along the beam, whose
 // order gives the stations; other locations are known by their names.
-Placed placed(const std::vector<LocatedRow>& rows, const QString& table)
+PlacedStations placedStations(const std::vector<LocatedRow>& rows, const QString& table)
 {
-    Placed placed;
+    PlacedStations placed;
     std::vector<std::pair<double, std::size_t>> distances;
     for (const LocatedRow& at : rows) {
         if (const std::optional<double> distance = numberOf({at.location, false})) {
@@ -120,12 +109,13 @@ Placed placed(const std::vector<LocatedRow>& rows, const QString& table)
     return placed;
 }
 
-// Why a cell gives a beam no demand: its text, or that it is empty.
 QString unreadCell(const QString& quantity, std::size_t station, const QString& text)
 {
     return text.isEmpty() ? texts::beamCellEmpty.arg(quantity, stationText(station))
                           : texts::beamCellUnread.arg(quantity, stationText(station), text);
 }
+
+namespace {
 
 // A demand is a number from zero up: a negative one is no steel a beam asks for.
 std::optional<double> demandIn(const std::optional<double>& value)
@@ -305,7 +295,7 @@ Grouped grouped(const std::vector<ExportedLocation>& locations)
 void readFlexure(ExportedBeam& beam, const std::vector<LocatedRow>& rows,
                  const std::vector<ExportedLocation>& locations, const QString& table)
 {
-    const Placed at = placed(rows, table);
+    const PlacedStations at = placedStations(rows, table);
     beam.attention.append(at.reasons);
     for (std::size_t station = 0; station < core::stationCount; ++station) {
         const std::optional<std::size_t> row = at.rows.at(station);
@@ -334,7 +324,7 @@ void readShear(ExportedBeam& beam, const std::vector<LocatedRow>& rows, const Ex
         beam.attention.append(columns.problems);
         return;
     }
-    const Placed at = placed(rows, table.name);
+    const PlacedStations at = placedStations(rows, table.name);
     beam.attention.append(at.reasons);
     bool read = at.reasons.isEmpty();
     for (std::size_t station = 0; station < core::stationCount; ++station) {

@@ -52,6 +52,29 @@ struct ExportedBeam {
 // the areas are (largestExportedArea).
 inline constexpr double largestExportedShear = 1e6;
 
+// A row of a table, with its location as the table names it.
+struct LocatedRow {
+    QString location;
+    std::size_t row = 0;
+};
+
+// A beam's rows of one table at its stations, and why any could not be
+// placed.
+struct PlacedStations {
+    std::array<std::optional<std::size_t>, core::stationCount> rows{};
+    QStringList reasons;
+};
+
+// The rows at End-I, Middle and End-J by their locations' names (any
+// case); when all are numbers (distances along the beam), the least is
+// End-I and the largest End-J. A station missing or given twice, or a
+// location not known, is a reason naming the table.
+PlacedStations placedStations(const std::vector<LocatedRow>& rows, const QString& table);
+
+// Why a cell of a quantity gives a beam no demand at a station: its text,
+// or that it is empty.
+QString unreadCell(const QString& quantity, std::size_t station, const QString& text);
+
 // Whether the export's table is the shear envelope ("Concrete Beam Shear
 // Envelope - ACI 318-19").
 bool isShearTable(const QString& name);
