@@ -27,8 +27,10 @@ enum class WidthStop {
 // What the face allows beside the verdict: nothing more to say; nothing
 // smaller can be built (an uneconomical verdict that cannot be bettered);
 // nothing buildable gives the area; nothing smaller meets the code's
-// minimum steel (nor its ductility), so the minimum governs the verdict.
-enum class FaceLimit { None, LeastBuildable, TooSmall, MinimumGoverns };
+// minimum steel (nor its ductility), so the minimum governs the verdict;
+// the face of a beam whose continuous bars, with extras of one diameter,
+// leave the station more than it asks.
+enum class FaceLimit { None, LeastBuildable, TooSmall, MinimumGoverns, ContinuousBarsGovern };
 
 // A face to design. Nothing for the width is the rules' width; nothing for
 // the height leaves the face unchecked.

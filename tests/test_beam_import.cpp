@@ -843,8 +843,15 @@ void BeamImportTest::makesRowsOfChosenStories()
     QCOMPARE(top.area, u"7.86"_qs);
     QCOMPARE(top.required, std::optional(7.86));
     QCOMPARE(top.width, u"400"_qs);
-    QCOMPARE(top.place, (BeamPlace{u"Story2"_qs, BeamPlace::Face::Top, u"End-I"_qs,
-                                   u"B400X600-C45/55"_qs, 6.5, u"ACI 318-19"_qs}));
+    QCOMPARE(top.place, (BeamPlace{u"Story2"_qs,
+                                   BeamPlace::Face::Top,
+                                   u"End-I"_qs,
+                                   u"B400X600-C45/55"_qs,
+                                   6.5,
+                                   u"ACI 318-19"_qs,
+                                   top.place.uniqueName,
+                                   std::nullopt,
+                                   {}}));
     // The section's name gives the row its height and its concrete.
     QCOMPARE(top.height, u"600"_qs);
     QCOMPARE(top.faceHeight.millimetres, std::optional(600));
@@ -928,7 +935,7 @@ void BeamImportTest::importsAsOneStepAndKeepsInFile()
     QCOMPARE(document.saveTo(path), QString());
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().contains("\"version\":5"));
+    QVERIFY(saved.readAll().contains("\"version\":6"));
     ui::SectionDocument reopened(QLocale(QLocale::German), {}, nullptr, folder.path());
     QCOMPARE(reopened.open(path), QString());
     const std::vector<Section>& rows = reopened.table().sections();

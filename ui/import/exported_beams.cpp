@@ -321,11 +321,12 @@ void readShear(ExportedBeam& beam, const std::vector<LocatedRow>& rows, const Ex
                const ShearColumns& columns)
 {
     if (!columns.problems.isEmpty()) {
+        beam.shearProblems.append(columns.problems);
         beam.attention.append(columns.problems);
         return;
     }
     const PlacedStations at = placedStations(rows, table.name);
-    beam.attention.append(at.reasons);
+    beam.shearProblems.append(at.reasons);
     bool read = at.reasons.isEmpty();
     for (std::size_t station = 0; station < core::stationCount; ++station) {
         const std::optional<std::size_t> row = at.rows.at(station);
@@ -342,11 +343,12 @@ void readShear(ExportedBeam& beam, const std::vector<LocatedRow>& rows, const Ex
                                     : std::nullopt)) {
                 beam.stations.at(station).*quantity.member = *value;
             } else {
-                beam.attention.append(unreadCell(*quantity.name, station, cell.text.trimmed()));
+                beam.shearProblems.append(unreadCell(*quantity.name, station, cell.text.trimmed()));
                 read = false;
             }
         }
     }
+    beam.attention.append(beam.shearProblems);
     beam.shearKnown = read;
     if (!read) {
         for (StationDemand& demand : beam.stations) {

@@ -43,6 +43,8 @@ struct ExportedBeam {
     // Why the beam cannot be detailed as the export gives it, one sentence
     // a reason ("As بالا در ابتدا خوانده نشد: «o/s»."); empty when it can.
     QStringList attention;
+    // Of those, the reasons the shear envelope gave.
+    QStringList shearProblems;
 
     [[nodiscard]] bool needsAttention() const { return !attention.isEmpty(); }
 };

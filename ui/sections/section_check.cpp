@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/section_check.h"
 
+#include "beams/beam_texts.h"
 #include "core/face_design.h"
 #include "sections/check_texts.h"
 #include "sections/section_table.h"
@@ -46,6 +47,8 @@ SectionCheck checkOf(const Section& section)
         notes.push_back(texts::checkTooSmall);
     } else if (design.limit == core::FaceLimit::MinimumGoverns) {
         notes.push_back(texts::checkMinimumGoverns);
+    } else if (design.limit == core::FaceLimit::ContinuousBarsGovern) {
+        notes.push_back(texts::continuousBarsGovern);
     } else if (tooLittle) {
         notes.push_back(texts::checkBelowRequired);
     }

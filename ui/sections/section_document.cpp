@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/section_document.h"
 
+#include "sections/beam_rows.h"
 #include "sections/import_replacement.h"
 #include "sections/section_columns.h"
 #include "sections/section_edits.h"
@@ -22,6 +23,32 @@ constexpr int recoveryPauseMs = 2000;
 // on what it holds in memory.
 constexpr int historySteps = 200;
 
+// The beams of the rows, as they are and as they become.
+QSet<QString> beamKeys(const SectionTable& table, const RowEdit::Changes& changes)
+{
+    QSet<QString> keys;
+    for (const auto& [row, changed] : changes) {
+        for (const SectionInput* at : {static_cast<const SectionInput*>(&table.section(row)),
+                                       static_cast<const SectionInput*>(&changed)}) {
+            if (QString key = beamKey(*at); !key.isEmpty()) {
+                keys.insert(std::move(key));
+            }
+        }
+    }
+    return keys;
+}
+
+QSet<QString> beamKeys(const std::vector<Section>& rows)
+{
+    QSet<QString> keys;
+    for (const Section& row : rows) {
+        if (QString key = beamKey(row); !key.isEmpty()) {
+            keys.insert(std::move(key));
+        }
+    }
+    return keys;
+}
+
 } // namespace
 
 SectionDocument::SectionDocument(const QLocale& locale, const core::SuggestionRules& rules,
@@ -42,6 +69,43 @@ SectionDocument::SectionDocument(const QLocale& locale, const core::SuggestionRu
         m_recoveryFailing = !why.isEmpty();
     });
     connect(&m_history, &QUndoStack::indexChanged, this, [this] { m_recoveryTimer.start(); });
+    // The beams are made again from the rows when next asked for.
+    const auto rowsChanged = [this] {
+        m_beams.reset();
+        emit beamsChanged();
+    };
+    connect(m_table, &QAbstractItemModel::dataChanged, this, rowsChanged);
+    connect(m_table, &QAbstractItemModel::rowsInserted, this, rowsChanged);
+    connect(m_table, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
+    connect(m_table, &QAbstractItemModel::modelReset, this, rowsChanged);
+}
+
+const DetailedBeams& SectionDocument::beams() const
+{
+    if (!m_beams) {
+        m_beams = m_table->detailedBeams();
+    }
+    return *m_beams;
+}
+
+void SectionDocument::pushWithBeams(QUndoCommand* step, const QSet<QString>& keys)
+{
+    if (keys.isEmpty()) {
+        m_history.push(step);
+        return;
+    }
+    m_history.beginMacro(step->text());
+    m_history.push(step);
+    pushBeams(step->text(), keys);
+    m_history.endMacro();
+}
+
+void SectionDocument::pushBeams(const QString& text, const QSet<QString>& keys)
+{
+    RowEdit::Changes changes = m_table->beamsDetailed(m_table->sections(), &keys);
+    if (!changes.empty()) {
+        m_history.push(new RowEdit(text, *m_table, std::move(changes)));
+    }
 }
 
 // The history goes before the table it changes.
@@ -100,13 +164,19 @@ std::optional<ImportOutcome> SectionDocument::importRows(const BeamDesignExport&
     }
     if (*choice == ImportChoice::Add) {
         if (outcome.rows > 0) {
-            m_history.push(new RowsEdit(texts::importEdit, *m_table,
-                                        {{m_table->rowCount(), outcome.rows}},
-                                        std::move(sections)));
+            const QSet<QString> keys = beamKeys(sections);
+            pushWithBeams(new RowsEdit(texts::importEdit, *m_table,
+                                       {{m_table->rowCount(), outcome.rows}}, std::move(sections)),
+                          keys);
         }
         return outcome;
     }
+    QSet<QString> keys = beamKeys(sections);
     ImportReplacement replacement = replacementOf(*m_table, std::move(sections));
+    keys.unite(beamKeys(*m_table, replacement.replaced));
+    for (const int row : replacement.removed) {
+        keys.insert(beamKey(m_table->section(row)));
+    }
     outcome.replaced = static_cast<int>(replacement.replaced.size());
     outcome.changed = replacement.changed;
     outcome.kept = replacement.kept;
@@ -126,8 +196,29 @@ std::optional<ImportOutcome> SectionDocument::importRows(const BeamDesignExport&
         m_history.push(new RowsEdit(texts::importEdit, *m_table, {{m_table->rowCount(), added}},
                                     std::move(replacement.added)));
     }
+    pushBeams(texts::importEdit, keys);
     m_history.endMacro();
     return outcome;
+}
+
+void SectionDocument::nextDetailing(const QString& beam, core::FaceSide face)
+{
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const Section& at = m_table->section(row);
+        if (beamKey(at) == beam && faceOf(at.place) == face) {
+            suggestNext(row);
+            return;
+        }
+    }
+}
+
+void SectionDocument::setContinuous(const QString& beam, core::FaceSide face,
+                                    std::optional<core::BarSet> continuous)
+{
+    if (RowEdit::Changes changes = m_table->withContinuous(beam, face, continuous);
+        !changes.empty()) {
+        m_history.push(new RowEdit(texts::beamBarsEdit, *m_table, std::move(changes)));
+    }
 }
 
 QString SectionDocument::headingName() const
@@ -140,10 +231,21 @@ QString SectionDocument::headingName() const
 
 void SectionDocument::editCell(int row, int column, const QString& value)
 {
-    if (value != m_table->index(row, column).data(Qt::EditRole).toString()) {
-        m_history.push(
-            new RowEdit(texts::cellEdit, *m_table, row, m_table->edited(row, column, value)));
+    if (value == m_table->index(row, column).data(Qt::EditRole).toString()) {
+        return;
     }
+    RowEdit::Changes changes{{row, m_table->edited(row, column, value)}};
+    // A beam has one section: its width and height are those of all its rows.
+    if (const QString key = beamKey(m_table->section(row));
+        !key.isEmpty() && (column == SectionTable::Width || column == SectionTable::Height)) {
+        for (int other = 0; other < m_table->rowCount(); ++other) {
+            if (other != row && beamKey(m_table->section(other)) == key) {
+                changes.emplace_back(other, m_table->edited(other, column, value));
+            }
+        }
+    }
+    const QSet<QString> keys = beamKeys(*m_table, changes);
+    pushWithBeams(new RowEdit(texts::cellEdit, *m_table, std::move(changes)), keys);
 }
 
 int SectionDocument::clearCells(const std::vector<std::pair<int, int>>& cells)
@@ -171,7 +273,8 @@ int SectionDocument::clearCells(const std::vector<std::pair<int, int>>& cells)
         }
         changes.emplace_back(row, std::move(changed));
     }
-    m_history.push(new RowEdit(texts::clearCells, *m_table, std::move(changes)));
+    const QSet<QString> keys = beamKeys(*m_table, changes);
+    pushWithBeams(new RowEdit(texts::clearCells, *m_table, std::move(changes)), keys);
     return count;
 }
 
@@ -183,13 +286,24 @@ void SectionDocument::insertRow(int row)
 
 void SectionDocument::removeRows(std::vector<int> rows)
 {
-    if (!rows.empty()) {
-        m_history.push(new RowsEdit(texts::removeSections, *m_table, rowRuns(std::move(rows))));
+    if (rows.empty()) {
+        return;
     }
+    QSet<QString> keys;
+    for (const int row : rows) {
+        if (QString key = beamKey(m_table->section(row)); !key.isEmpty()) {
+            keys.insert(std::move(key));
+        }
+    }
+    pushWithBeams(new RowsEdit(texts::removeSections, *m_table, rowRuns(std::move(rows))), keys);
 }
 
 void SectionDocument::suggestNext(int row)
 {
+    if (RowEdit::Changes changes = m_table->nextDetailing(row); !changes.empty()) {
+        m_history.push(new RowEdit(texts::nextSuggestion, *m_table, std::move(changes)));
+        return;
+    }
     m_history.push(
         new RowEdit(texts::nextSuggestion, *m_table, row, m_table->withNextSuggestion(row)));
 }
@@ -232,7 +346,11 @@ void SectionDocument::take(const SectionFile& read, const QString& path)
     if (read.rules) {
         m_table->setSuggestionRules(*read.rules);
     }
-    m_table->setSections(m_table->judged(read.sections));
+    std::vector<Section> rows = m_table->judged(read.sections);
+    for (auto& [row, changed] : m_table->beamsDetailed(rows)) {
+        rows.at(static_cast<std::size_t>(row)) = std::move(changed);
+    }
+    m_table->setSections(std::move(rows));
     m_history.clear();
     m_importedFrom.clear();
     setPath(path);

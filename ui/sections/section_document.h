@@ -7,12 +7,17 @@
 #include "sections/section_recovery.h"
 #include "sections/section_table.h"
 
+#include "beams/detailed_beams.h"
+#include "core/beam_detail.h"
+
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <QUndoStack>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -64,6 +69,8 @@ public:
     // The rows as a model for a view, which can only read them.
     [[nodiscard]] SectionTable* model() const { return m_table; }
     [[nodiscard]] QUndoStack& history() { return m_history; }
+    // The beams the imported rows make, each detailed, and their types.
+    [[nodiscard]] const DetailedBeams& beams() const;
     // The file the rows belong to, empty before the first save.
     [[nodiscard]] const QString& path() const { return m_path; }
     // The name a report of the rows is headed with: the file's; before the
@@ -109,6 +116,12 @@ public:
     // the row's width keeps it from being judged (the main window could not
     // show its arrangement). Returns whether the row changed.
     bool takeDesign(int row, const QString& area, const core::Arrangement& arrangement);
+    // The beam keyed (beamKey) with its face at its next detailing, or with
+    // the face's continuous bars given (nothing: its first detailing again),
+    // its other bars chosen again for them; each one step.
+    void nextDetailing(const QString& beam, core::FaceSide face);
+    void setContinuous(const QString& beam, core::FaceSide face,
+                       std::optional<core::BarSet> continuous);
     // Suggests by these rules from now on: the suggested rows start again
     // from their first suggestion under them, rows set by hand are judged
     // again, as one step that brings the former rules back when undone
@@ -148,15 +161,22 @@ signals:
     // The rules now in force with the rows that replaced the table's: a
     // file's, a recovery copy's or a new table's.
     void suggestionRulesTaken(const core::SuggestionRules& rules);
+    // The rows changed, and with them what beams() gives.
+    void beamsChanged();
     // The recovery copy could not be written while the user paused.
     void recoveryFailed(const QString& why);
 
 private:
     void setPath(const QString& path);
+    // Pushes the step and, as one step with it, the rows of the beams keyed
+    // as their beams, made again from the rows the step leaves, detail them.
+    void pushWithBeams(QUndoCommand* step, const QSet<QString>& keys);
+    void pushBeams(const QString& text, const QSet<QString>& keys);
 
     SectionTable* m_table;
     QString m_path;
-    QString m_importedFrom; // the name of the export last imported from
+    QString m_importedFrom;                         // the name of the export last imported from
+    mutable std::unique_ptr<DetailedBeams> m_beams; // made when asked for
     SectionRecovery m_recovery;
     QTimer m_recoveryTimer;
     // Whether the last try to write the recovery copy failed: said once,

@@ -5,6 +5,8 @@
 #include "design/area_number.h"
 #include "files/file_problem.h"
 #include "files/whole_file.h"
+#include "import/beam_design_export.h"
+#include "import/exported_beams.h"
 #include "sections/file_texts.h"
 #include "sections/framing_name.h"
 #include "sections/rules_json.h"
@@ -53,6 +55,12 @@ constexpr QLatin1StringView framingKey("framing");
 constexpr QLatin1StringView rulesKey("rules");
 constexpr QLatin1StringView lengthKey("length");
 constexpr QLatin1StringView codeKey("code");
+constexpr QLatin1StringView uniqueNameKey("uniqueName");
+constexpr QLatin1StringView shearKey("shear");
+constexpr QLatin1StringView torsionShearKey("torsionShear");
+constexpr QLatin1StringView torsionLongitudinalKey("torsionLongitudinal");
+constexpr QLatin1StringView shearProblemsKey("shearProblems");
+constexpr QLatin1StringView continuousKey("continuous");
 constexpr QLatin1StringView topFace("top");
 constexpr QLatin1StringView bottomFace("bottom");
 // The version that first kept the table's rules.
@@ -62,6 +70,9 @@ constexpr int strongestConcrete = 1000;
 constexpr int strongestSteel = 10'000;
 
 constexpr int groupCount = 3;
+// A face's continuous bars: two at least, and no more than three full groups.
+constexpr int fewestContinuous = 2;
+constexpr int mostContinuous = 30;
 constexpr qint64 megabyte = qint64{1024} * 1024;
 constexpr int largestCount = 10;
 // Far more suggestions than any area has; F2 wraps long before.
@@ -173,6 +184,25 @@ void appendPlace(QString& out, const BeamPlace& place)
     if (!place.code.isEmpty()) {
         appendText(out, codeKey, place.code);
     }
+    if (!place.uniqueName.isEmpty()) {
+        appendText(out, uniqueNameKey, place.uniqueName);
+    }
+    if (place.shear) {
+        appendNumber(out, shearKey, place.shear->shear);
+        appendNumber(out, torsionShearKey, place.shear->torsionShear);
+        appendNumber(out, torsionLongitudinalKey, place.shear->torsionLongitudinal);
+    }
+    if (!place.shearProblems.isEmpty()) {
+        appendKey(out, shearProblemsKey);
+        out += u'[';
+        for (qsizetype problem = 0; problem < place.shearProblems.size(); ++problem) {
+            if (problem > 0) {
+                out += u',';
+            }
+            appendString(out, place.shearProblems.at(problem));
+        }
+        out += QLatin1StringView("],");
+    }
 }
 
 void appendSection(QString& out, const SectionInput& section)
@@ -206,6 +236,16 @@ void appendSection(QString& out, const SectionInput& section)
         appendText(out, framingKey, framingName(*section.framing));
     }
     appendPlace(out, section.place);
+    if (section.continuous) {
+        appendKey(out, continuousKey);
+        out += u'{';
+        appendKey(out, diameterKey);
+        out += QString::number(core::bars::millimetres(section.continuous->diameter));
+        out += u',';
+        appendKey(out, countKey);
+        out += QString::number(section.continuous->count);
+        out += QLatin1StringView("},");
+    }
     if (section.byHand) {
         appendKey(out, byHandKey);
         out += QLatin1StringView("true");
@@ -279,6 +319,75 @@ MillimetreCell storedMillimetres(const QJsonObject& object, QLatin1StringView ke
     return stored ? millimetresOf(*stored) : MillimetreCell{false, std::nullopt};
 }
 
+// A beam's shear demand is a number from zero up, within what an export may give.
+std::optional<double> shearNumber(const QJsonValue& value, double largest)
+{
+    if (!value.isDouble() || !(value.toDouble() >= 0.0) || !(value.toDouble() <= largest)) {
+        return std::nullopt;
+    }
+    return value.toDouble();
+}
+
+// What a row's beam is detailed from beside the row: its unique name, the
+// location's shear envelope (all three numbers, or none), and why the
+// envelope could not be read. The key of the first one not as written, or
+// nothing.
+std::optional<QLatin1StringView> readBeamOfPlace(const QJsonObject& object, BeamPlace& place)
+{
+    if (object.contains(uniqueNameKey)) {
+        if (!object.value(uniqueNameKey).isString()) {
+            return uniqueNameKey;
+        }
+        place.uniqueName = object.value(uniqueNameKey).toString();
+    }
+    if (object.contains(shearKey) || object.contains(torsionShearKey) ||
+        object.contains(torsionLongitudinalKey)) {
+        LocationShear shear;
+        for (const auto& [key, largest, into] :
+             {std::tuple{shearKey, largestExportedShear, &shear.shear},
+              std::tuple{torsionShearKey, largestExportedShear, &shear.torsionShear},
+              std::tuple{torsionLongitudinalKey, largestExportedArea * 100.0,
+                         &shear.torsionLongitudinal}}) {
+            const std::optional<double> number = shearNumber(object.value(key), largest);
+            if (!number) {
+                return key;
+            }
+            *into = *number;
+        }
+        place.shear = shear;
+    }
+    if (object.contains(shearProblemsKey)) {
+        const QJsonValue problems = object.value(shearProblemsKey);
+        if (!problems.isArray()) {
+            return shearProblemsKey;
+        }
+        const QJsonArray all = problems.toArray();
+        for (const auto& problem : all) {
+            if (!problem.isString()) {
+                return shearProblemsKey;
+            }
+            place.shearProblems.append(problem.toString());
+        }
+    }
+    return std::nullopt;
+}
+
+// A face's continuous bars typed: a diameter of the list and a count.
+std::optional<core::BarSet> readContinuous(const QJsonValue& value)
+{
+    const QJsonObject object = value.toObject();
+    const std::optional<int> millimetres =
+        wholeNumber(object.value(diameterKey), 0, std::numeric_limits<int>::max());
+    const std::optional<int> index =
+        millimetres ? core::diameterIndexOf(*millimetres) : std::nullopt;
+    const std::optional<int> count =
+        wholeNumber(object.value(countKey), fewestContinuous, mostContinuous);
+    if (!value.isObject() || !index || !count) {
+        return std::nullopt;
+    }
+    return core::BarSet{*index, *count};
+}
+
 // Where an imported row lies; a row without a face was not imported.
 std::optional<BeamPlace> readPlace(const QJsonObject& object, QString& error)
 {
@@ -308,6 +417,10 @@ std::optional<BeamPlace> readPlace(const QJsonObject& object, QString& error)
             return std::nullopt;
         }
         place.length = length.toDouble();
+    }
+    if (const std::optional<QLatin1StringView> bad = readBeamOfPlace(object, place)) {
+        error = texts::fileBadField.arg(*bad);
+        return std::nullopt;
     }
     return place;
 }
@@ -368,6 +481,13 @@ std::optional<SectionInput> readSection(const QJsonValue& value, const QLocale& 
         return std::nullopt;
     }
     section.place = std::move(*place);
+    if (object.contains(continuousKey)) {
+        section.continuous = readContinuous(object.value(continuousKey));
+        if (!section.continuous || !section.place.imported()) {
+            error = texts::fileBadField.arg(continuousKey);
+            return std::nullopt;
+        }
+    }
     if (object.value(byHandKey).toBool()) {
         section.byHand = true;
     } else if (const auto place = wholeNumber(object.value(suggestionKey), 1, largestSuggestion)) {
@@ -411,7 +531,11 @@ QByteArray sectionFileBytes(const std::vector<Section>& sections,
     appendString(out, formatName);
     out += u',';
     appendKey(out, versionKey);
-    out += QString::number(sectionFileVersion);
+    // Only a table of beams needs this version: one of typed or pasted rows
+    // stays readable by the program before it.
+    const bool beams = std::any_of(sections.begin(), sections.end(),
+                                   [](const Section& row) { return row.place.imported(); });
+    out += QString::number(beams ? sectionFileVersion : rowsFileVersion);
     out += u',';
     appendKey(out, rulesKey);
     out += QString::fromUtf8(QJsonDocument(rulesJson(rules)).toJson(QJsonDocument::Compact));

@@ -40,9 +40,13 @@
 // A recovery copy may also name the file it belongs to ("origin").
 namespace ui {
 
-// The version written, and the newest read. Every table is written with its
-// rules, so as this version: earlier programs would check its rows by theirs.
-inline constexpr int sectionFileVersion = 5;
+// The version a table of beams is written as, and the newest read: it
+// keeps each beam's shear envelope and the bars chosen for it. Every table
+// is written with its rules, so as the version that keeps them at least
+// (rowsFileVersion, for a table without beams): earlier programs would
+// check its rows by theirs.
+inline constexpr int sectionFileVersion = 6;
+inline constexpr int rowsFileVersion = 5;
 // Larger than any floor's table, small enough to read at once.
 inline constexpr qint64 largestSectionFile = qint64{32} * 1024 * 1024;
 

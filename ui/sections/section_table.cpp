@@ -80,9 +80,11 @@ bool needsAttention(const Section& section)
     case core::Verdict::Approved:
         return false;
     case core::Verdict::Uneconomical:
-        // Nothing smaller can be built, or meets the code's minimum.
+        // Nothing smaller can be built, meets the code's minimum, or keeps
+        // to its beam's continuous bars.
         return section.design.limit != core::FaceLimit::LeastBuildable &&
-               section.design.limit != core::FaceLimit::MinimumGoverns;
+               section.design.limit != core::FaceLimit::MinimumGoverns &&
+               section.design.limit != core::FaceLimit::ContinuousBarsGovern;
     case core::Verdict::Insufficient:
         break;
     }
@@ -287,11 +289,22 @@ std::vector<Section> SectionTable::sectionsOf(const BeamDesignExport& read,
                                               const QStringList& stories,
                                               const ImportMaterials& chosen) const
 {
+    // Each location's beam and station, for its shear envelope.
+    std::vector<std::pair<const ExportedBeam*, std::size_t>> beamAt(read.locations.size());
+    for (const ExportedBeam& beam : read.beams) {
+        for (std::size_t station = 0; station < core::stationCount; ++station) {
+            if (const std::optional<std::size_t> location = beam.locations.at(station)) {
+                beamAt.at(*location) = {&beam, station};
+            }
+        }
+    }
     std::vector<Section> sections;
-    for (const ExportedLocation& at : read.locations) {
+    for (std::size_t location = 0; location < read.locations.size(); ++location) {
+        const ExportedLocation& at = read.locations[location];
         if (!stories.contains(at.story)) {
             continue;
         }
+        const auto [beam, station] = beamAt[location];
         const std::optional<SectionSize> size = sectionSize(at.section);
         for (const BeamPlace::Face face : {BeamPlace::Face::Top, BeamPlace::Face::Bottom}) {
             const ExportedArea& area = face == BeamPlace::Face::Top ? at.top : at.bottom;
@@ -304,7 +317,16 @@ std::vector<Section> SectionTable::sectionsOf(const BeamDesignExport& read,
             added.concrete = at.concrete ? at.concrete : chosen.concrete;
             added.steel = at.steel ? at.steel : chosen.steel;
             added.framing = at.framing ? at.framing : chosen.framing;
-            added.place = {at.story, face, at.location, at.section, at.length, read.code};
+            added.place = {at.story,  face,          at.location,  at.section, at.length,
+                           read.code, at.uniqueName, std::nullopt, {}};
+            if (beam != nullptr) {
+                if (beam->shearKnown) {
+                    const core::StationDemand& demand = beam->stations.at(station);
+                    added.place.shear = LocationShear{demand.shear, demand.torsionShear,
+                                                      demand.torsionLongitudinal};
+                }
+                added.place.shearProblems = beam->shearProblems;
+            }
             readNumbers(added);
             added.required = area.squareCentimetres;
             design(added, false);
@@ -453,20 +475,33 @@ void SectionTable::setSuggestionRules(const core::SuggestionRules& rules)
 {
     if (rules != m_suggester.rules()) {
         m_suggester = core::Suggester(rules);
+        m_detailer = core::BeamDetailer(rules.face);
     }
 }
 
 std::vector<std::pair<int, Section>> SectionTable::underCurrentRules() const
 {
-    std::vector<std::pair<int, Section>> changes;
-    for (int row = 0; row < rowCount(); ++row) {
-        Section now = section(row);
+    // Every row suggested or judged again, then the beams detailed again
+    // from them: a face whose continuous bars were not typed starts again
+    // from its first detailing.
+    std::vector<Section> rows = m_sections;
+    for (Section& now : rows) {
         if (!now.byHand) {
             now.rank = 0;
         }
-        design(now, now.byHand);
+        // A beam's rows are designed with their beam.
+        if (!now.place.imported()) {
+            design(now, now.byHand);
+        }
+    }
+    for (auto& [row, changed] : beamsDetailed(rows)) {
+        rows.at(static_cast<std::size_t>(row)) = std::move(changed);
+    }
+    std::vector<std::pair<int, Section>> changes;
+    for (int row = 0; row < rowCount(); ++row) {
+        Section& now = rows.at(static_cast<std::size_t>(row));
         const Section& before = section(row);
-        if (now.design != before.design || now.rank != before.rank) {
+        if (now.design != before.design || now.rank != before.rank || now.beam != before.beam) {
             changes.emplace_back(row, std::move(now));
         }
     }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "beams/detailed_beam.h"
+#include "beams/detailed_beams.h"
 #include "core/arrangement_search.h"
+#include "core/beam_detail.h"
 #include "core/design_check.h"
 #include "core/face_design.h"
 #include "core/suggester.h"
@@ -13,11 +16,13 @@
 #include <QColor>
 #include <QList>
 #include <QLocale>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -52,6 +57,9 @@ struct SectionInput {
     bool byHand = false;                  // the arrangement was set by hand, not suggested
     core::Arrangement arrangement{};      // kept while the row has no verdict
     BeamPlace place;                      // where an imported row lies on its beam
+    // The continuous bars typed for the face of the row's beam; nothing
+    // when its detailing is the rank-th in the ranking's order.
+    std::optional<core::BarSet> continuous;
 };
 
 // One row of the table: what was given, and what is derived from it: the
@@ -67,6 +75,9 @@ struct Section : SectionInput {
     QString verdict;         // the verdict or warning line, or what keeps the row from one
     QString check;           // what the code's checks found; empty without a verdict
     bool checkFails = false; // a check is not met, so the row needs attention
+    // The beam of an imported row, as its rows give it and detailed, which
+    // its rows share; nothing for a row typed or pasted.
+    std::shared_ptr<const DetailedBeam> beam;
 
     [[nodiscard]] bool readable() const { return design.outcome.has_value(); }
 };
@@ -182,6 +193,24 @@ public:
     // the rows that change, with what they become.
     [[nodiscard]] std::vector<std::pair<int, Section>> underCurrentRules() const;
 
+    // Rows with what they become.
+    using RowChanges = std::vector<std::pair<int, Section>>;
+    // The beams of the rows given, those keyed (beamKey) or all, each made
+    // again from its rows and detailed, and its rows designed as the beam
+    // details them: each row of those beams with what it becomes. A row
+    // of a beam that cannot be detailed is suggested as a row of its own.
+    [[nodiscard]] RowChanges beamsDetailed(const std::vector<Section>& rows,
+                                           const QSet<QString>* keys = nullptr) const;
+    // The rows of the face of the row's beam at its next detailing,
+    // wrapping after the last; nothing for a row of no beam detailed.
+    [[nodiscard]] RowChanges nextDetailing(int row) const;
+    // The rows of the face of the beam keyed with its continuous bars
+    // given, or, without, at its first detailing.
+    [[nodiscard]] RowChanges withContinuous(const QString& key, core::FaceSide face,
+                                            std::optional<core::BarSet> continuous) const;
+    // The rows' beams, each once, in the order they first appear.
+    [[nodiscard]] std::unique_ptr<DetailedBeams> detailedBeams() const;
+
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
@@ -253,6 +282,8 @@ private:
     // The row designed again: its rank-th suggestion, or, given, its
     // arrangement as it stands; and its texts.
     void design(Section& section, bool given) const;
+    // The row as its beam details it at the station of the face.
+    void designAsBeam(Section& row, const core::FaceDetail& detail, std::size_t station) const;
     [[nodiscard]] QString cell(const Section& section, int column) const;
     [[nodiscard]] QVariant accessibleText(const Section& section, int column) const;
     [[nodiscard]] static QColor cellColour(const Section& section, int column);
@@ -260,6 +291,7 @@ private:
 
     QLocale m_locale;
     core::Suggester m_suggester;
+    core::BeamDetailer m_detailer{core::BeamFace{}};
     std::vector<Section> m_sections;
 };
 

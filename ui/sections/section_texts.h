@@ -105,6 +105,8 @@ inline const QString removeSections = QStringLiteral("حذف ردیف‌ها");
 inline const QString nextSuggestion = QStringLiteral("پیشنهاد بعدی");
 inline const QString clearCells = QStringLiteral("پاک کردن خانه‌ها");
 inline const QString mainWindowEdit = QStringLiteral("طراحی در پنجره اصلی");
+// Continuous bars typed for a face of a beam.
+inline const QString beamBarsEdit = QStringLiteral("میلگرد سراسری تیر");
 inline const QString settingsChanged = QStringLiteral("تنظیمات مقطع");
 inline const QString pasteEdit = QStringLiteral("چسباندن");
 inline const QString importEdit = QStringLiteral("وارد کردن از برنامه تحلیل");
@@ -112,5 +114,11 @@ inline const QString cellEdit = QStringLiteral("ویرایش خانه");
 // The recovery copy could not be written (%1 why).
 inline const QString recoveryNotWritten = QStringLiteral(
     "نسخه بازیابی ردیف‌های ذخیره‌نشده نوشته نشد: %1");
+
+// The table a beam's rows are in, as the reasons a beam needs attention name it.
+inline const QString sectionsTable = QStringLiteral("مقاطع");
+// A beam whose rows give it more than one size.
+inline const QString beamSizesDiffer =
+    QStringLiteral("ردیف‌های تیر پهنا و ارتفاع یکسانی ندارند.");
 
 } // namespace ui::texts

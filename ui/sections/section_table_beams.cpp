@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sections table's rows taken as the beams they were imported from.
+#include "sections/beam_rows.h"
+#include "sections/section_table.h"
+#include "sections/section_words.h"
+
+#include <QHash>
+
+namespace ui {
+
+namespace {
+
+const core::FaceDetail& faceDetail(const core::BeamDetail& detail, core::FaceSide face)
+{
+    return face == core::FaceSide::Top ? detail.top : detail.bottom;
+}
+
+core::FaceChoice& faceChoice(core::BeamChoice& choice, core::FaceSide face)
+{
+    return face == core::FaceSide::Top ? choice.top : choice.bottom;
+}
+
+// The rows of one face of a beam, each with its choice of detailing.
+SectionTable::RowChanges withChoice(const std::vector<Section>& rows, const RowsOfBeam& beam,
+                                    core::FaceSide face, const core::FaceChoice& choice)
+{
+    SectionTable::RowChanges changes;
+    for (const int row : beam.rows) {
+        Section changed = rows.at(static_cast<std::size_t>(row));
+        if (faceOf(changed.place) == face) {
+            changed.rank = choice.rank;
+            changed.continuous = choice.continuous;
+            changed.byHand = choice.continuous.has_value();
+            changes.emplace_back(row, std::move(changed));
+        }
+    }
+    return changes;
+}
+
+// A row of a beam whose station's bars were set by hand in the main window
+// keeps them.
+bool setInMainWindow(const Section& row)
+{
+    return row.byHand && !row.continuous;
+}
+
+// The rows with the changes made.
+std::vector<Section> changedRows(std::vector<Section> rows, const SectionTable::RowChanges& changes)
+{
+    for (const auto& [row, changed] : changes) {
+        rows.at(static_cast<std::size_t>(row)) = changed;
+    }
+    return rows;
+}
+
+} // namespace
+
+void SectionTable::designAsBeam(Section& row, const core::FaceDetail& detail,
+                                std::size_t station) const
+{
+    const core::StationBars& bars = detail.stations.at(station);
+    row.byHand = row.continuous.has_value();
+    row.arrangement = bars.arrangement;
+    design(row, true);
+    // The station's own verdict and checks: for the area its torsion and
+    // its frame add to the row's, of the bars as the beam lays them.
+    row.design.outcome = bars.outcome;
+    row.design.layers = bars.layers;
+    row.design.fits = bars.layers.has_value();
+    row.design.checks = bars.checks;
+    row.design.limit = bars.note == core::StationNote::ContinuousBarsGovern
+                           ? core::FaceLimit::ContinuousBarsGovern
+                           : core::FaceLimit::None;
+    describe(row, m_locale);
+}
+
+SectionTable::RowChanges SectionTable::beamsDetailed(const std::vector<Section>& rows,
+                                                     const QSet<QString>* keys) const
+{
+    RowChanges changes;
+    for (const RowsOfBeam& beam : rowsOfBeams(rows)) {
+        if (keys != nullptr && !keys->contains(beam.key)) {
+            continue;
+        }
+        BeamOfRows made = beamOfRows(rows, beam);
+        const std::shared_ptr<const DetailedBeam> detailed =
+            detailedBeam(std::move(made.beam), made.choice, m_detailer, m_suggester.rules());
+        QSet<int> placed;
+        for (const core::FaceSide face : {core::FaceSide::Top, core::FaceSide::Bottom}) {
+            if (!detailed->detail) {
+                break;
+            }
+            const auto& stations = made.rows.at(face == core::FaceSide::Top ? 0 : 1);
+            const core::FaceDetail& detail = faceDetail(*detailed->detail, face);
+            for (std::size_t station = 0; station < core::stationCount; ++station) {
+                const std::optional<int> row = stations.at(station);
+                if (!row || detail.stop != core::DetailStop::None ||
+                    setInMainWindow(rows.at(static_cast<std::size_t>(*row)))) {
+                    continue;
+                }
+                Section changed = rows.at(static_cast<std::size_t>(*row));
+                changed.beam = detailed;
+                designAsBeam(changed, detail, station);
+                changes.emplace_back(*row, std::move(changed));
+                placed.insert(*row);
+            }
+        }
+        for (const int row : beam.rows) {
+            if (!placed.contains(row)) {
+                Section changed = rows.at(static_cast<std::size_t>(row));
+                changed.beam = detailed;
+                design(changed, changed.byHand);
+                changes.emplace_back(row, std::move(changed));
+            }
+        }
+    }
+    return changes;
+}
+
+SectionTable::RowChanges SectionTable::nextDetailing(int row) const
+{
+    const Section& at = section(row);
+    if (!at.beam || !at.beam->detail) {
+        return {};
+    }
+    const core::FaceSide face = faceOf(at.place);
+    const std::size_t count = faceDetail(*at.beam->detail, face).count;
+    if (count == 0) {
+        return {};
+    }
+    core::BeamChoice choice = at.beam->choice;
+    core::FaceChoice& next = faceChoice(choice, face);
+    next.rank = next.continuous ? 0 : (next.rank + 1) % count;
+    next.continuous.reset();
+    const QString key = beamKey(at);
+    for (const RowsOfBeam& beam : rowsOfBeams(m_sections)) {
+        if (beam.key == key) {
+            const QSet<QString> keys{key};
+            return beamsDetailed(changedRows(m_sections, withChoice(m_sections, beam, face, next)),
+                                 &keys);
+        }
+    }
+    return {};
+}
+
+SectionTable::RowChanges SectionTable::withContinuous(const QString& key, core::FaceSide face,
+                                                      std::optional<core::BarSet> continuous) const
+{
+    for (const RowsOfBeam& beam : rowsOfBeams(m_sections)) {
+        if (beam.key == key) {
+            const QSet<QString> keys{key};
+            return beamsDetailed(
+                changedRows(m_sections, withChoice(m_sections, beam, face, {0, continuous})),
+                &keys);
+        }
+    }
+    return {};
+}
+
+std::unique_ptr<DetailedBeams> SectionTable::detailedBeams() const
+{
+    std::vector<std::shared_ptr<const DetailedBeam>> beams;
+    QSet<const DetailedBeam*> seen;
+    QStringList stories;
+    for (const Section& row : m_sections) {
+        if (row.beam && !seen.contains(row.beam.get())) {
+            seen.insert(row.beam.get());
+            beams.push_back(row.beam);
+            if (!stories.contains(row.beam->exported.story)) {
+                stories.append(row.beam->exported.story);
+            }
+        }
+    }
+    return std::make_unique<DetailedBeams>(std::move(beams), std::move(stories),
+                                           m_suggester.rules().face);
+}
+
+} // namespace ui
