@@ -628,6 +628,18 @@ FaceDetail LongitudinalDetailer::detail(const FaceRequirement& requirement,
         detail = detailOf(requirement, {}, {});
         detail.stop = allowed.none() ? DetailStop::NoDiameters : DetailStop::TooMuchSteel;
     }
+    if (choice.extrasGiven() && detail.stop == DetailStop::None) {
+        std::array<std::optional<BarSet>, stationCount> extras;
+        for (std::size_t station = 0; station < stationCount; ++station) {
+            const std::optional<ExtraBars>& chosen = detail.stations.at(station).extra;
+            extras.at(station) = choice.extras.at(station).value_or(
+                chosen ? chosen->bars : BarSet{detail.continuous.diameter, 0});
+            if (extras.at(station)->count == 0) {
+                extras.at(station).reset();
+            }
+        }
+        detail = detailOf(requirement, detail.continuous, extras);
+    }
     detail.count = plans.size();
     return detail;
 }

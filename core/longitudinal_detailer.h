@@ -6,6 +6,7 @@
 #include "core/beam_face.h"
 #include "core/suggester.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -89,10 +90,18 @@ struct FaceRequirement {
                                                 BarSet bars);
 
 // Which detailing of a face: the rank-th in the ranking's order, wrapping;
-// or the best one with these continuous bars.
+// or the best one with these continuous bars. A station's extras set by
+// hand (a count of 0 for none) stand in for those the detailing chose.
 struct FaceChoice {
     std::size_t rank = 0;
     std::optional<BarSet> continuous;
+    std::array<std::optional<BarSet>, stationCount> extras{};
+
+    [[nodiscard]] bool extrasGiven() const
+    {
+        return std::any_of(extras.begin(), extras.end(),
+                           [](const std::optional<BarSet>& extra) { return extra.has_value(); });
+    }
 
     friend bool operator==(const FaceChoice&, const FaceChoice&) = default;
 };

@@ -20,10 +20,12 @@ struct DetailedBeam {
     std::optional<core::BeamDemand> demand;
     std::optional<core::BeamDetail> detail;
 
-    // Continuous bars typed on a face make the beam's bars the user's.
+    // Continuous bars typed on a face, or a station's extras set, make the
+    // beam's bars the user's.
     [[nodiscard]] bool setByHand() const
     {
-        return choice.top.continuous.has_value() || choice.bottom.continuous.has_value();
+        return choice.top.continuous.has_value() || choice.bottom.continuous.has_value() ||
+               choice.top.extrasGiven() || choice.bottom.extrasGiven();
     }
 };
 

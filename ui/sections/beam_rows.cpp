@@ -142,6 +142,8 @@ BeamOfRows beamOfRows(const std::vector<Section>& rows, const RowsOfBeam& beam)
             }
             made.rows.at(index).at(station) = static_cast<int>(*row);
             const Section& at = rows.at(*row);
+            (face == core::FaceSide::Top ? made.choice.top : made.choice.bottom)
+                .extras.at(station) = at.extra;
             core::StationDemand& demand = exported.stations.at(station);
             if (at.required && *at.required >= 0.0) {
                 (face == core::FaceSide::Top ? demand.top : demand.bottom) = *at.required;
@@ -155,8 +157,10 @@ BeamOfRows beamOfRows(const std::vector<Section>& rows, const RowsOfBeam& beam)
         const std::vector<LocatedRow>& faceRows = located.at(index);
         if (!faceRows.empty()) {
             const Section& at = rows.at(faceRows.front().row);
-            (face == core::FaceSide::Top ? made.choice.top : made.choice.bottom) = {at.rank,
-                                                                                    at.continuous};
+            core::FaceChoice& choice =
+                face == core::FaceSide::Top ? made.choice.top : made.choice.bottom;
+            choice.rank = at.rank;
+            choice.continuous = at.continuous;
         }
     }
     exported.attention.removeDuplicates();

@@ -310,6 +310,14 @@ void SectionDocument::suggestNext(int row)
 
 bool SectionDocument::takeDesign(int row, const QString& area, const core::Arrangement& arrangement)
 {
+    if (const std::optional<RowEdit::Changes> beam =
+            m_table->withExtrasByHand(row, area, arrangement)) {
+        if (beam->empty()) {
+            return false;
+        }
+        m_history.push(new RowEdit(texts::mainWindowEdit, *m_table, *beam));
+        return true;
+    }
     const Section& shown = m_table->section(row);
     if (shown.missing == Section::Missing::Width) {
         return false;

@@ -114,7 +114,10 @@ public:
     // Writes an area and an arrangement designed in the main window to the
     // row, as set by hand; nothing when they are what the row holds, or when
     // the row's width keeps it from being judged (the main window could not
-    // show its arrangement). Returns whether the row changed.
+    // show its arrangement). On a row of a beam detailed, the arrangement
+    // is the station's continuous bars and its extras set by hand, and
+    // nothing is written when it is not (SectionTable::withExtrasByHand).
+    // Returns whether the row changed.
     bool takeDesign(int row, const QString& area, const core::Arrangement& arrangement);
     // The beam keyed (beamKey) with its face at its next detailing, or with
     // the face's continuous bars given (nothing: its first detailing again),

@@ -61,6 +61,7 @@ constexpr QLatin1StringView torsionShearKey("torsionShear");
 constexpr QLatin1StringView torsionLongitudinalKey("torsionLongitudinal");
 constexpr QLatin1StringView shearProblemsKey("shearProblems");
 constexpr QLatin1StringView continuousKey("continuous");
+constexpr QLatin1StringView extraKey("extra");
 constexpr QLatin1StringView topFace("top");
 constexpr QLatin1StringView bottomFace("bottom");
 // The version that first kept the table's rules.
@@ -236,15 +237,18 @@ void appendSection(QString& out, const SectionInput& section)
         appendText(out, framingKey, framingName(*section.framing));
     }
     appendPlace(out, section.place);
-    if (section.continuous) {
-        appendKey(out, continuousKey);
-        out += u'{';
-        appendKey(out, diameterKey);
-        out += QString::number(core::bars::millimetres(section.continuous->diameter));
-        out += u',';
-        appendKey(out, countKey);
-        out += QString::number(section.continuous->count);
-        out += QLatin1StringView("},");
+    for (const auto& [key, bars] :
+         {std::pair{continuousKey, &section.continuous}, std::pair{extraKey, &section.extra}}) {
+        if (*bars) {
+            appendKey(out, key);
+            out += u'{';
+            appendKey(out, diameterKey);
+            out += QString::number(core::bars::millimetres((*bars)->diameter));
+            out += u',';
+            appendKey(out, countKey);
+            out += QString::number((*bars)->count);
+            out += QLatin1StringView("},");
+        }
     }
     if (section.byHand) {
         appendKey(out, byHandKey);
@@ -372,16 +376,16 @@ std::optional<QLatin1StringView> readBeamOfPlace(const QJsonObject& object, Beam
     return std::nullopt;
 }
 
-// A face's continuous bars typed: a diameter of the list and a count.
-std::optional<core::BarSet> readContinuous(const QJsonValue& value)
+// A face's continuous bars typed, or a station's extras set by hand: a
+// diameter of the list and a count, from the fewest given.
+std::optional<core::BarSet> readBars(const QJsonValue& value, int fewest)
 {
     const QJsonObject object = value.toObject();
     const std::optional<int> millimetres =
         wholeNumber(object.value(diameterKey), 0, std::numeric_limits<int>::max());
     const std::optional<int> index =
         millimetres ? core::diameterIndexOf(*millimetres) : std::nullopt;
-    const std::optional<int> count =
-        wholeNumber(object.value(countKey), fewestContinuous, mostContinuous);
+    const std::optional<int> count = wholeNumber(object.value(countKey), fewest, mostContinuous);
     if (!value.isObject() || !index || !count) {
         return std::nullopt;
     }
@@ -481,11 +485,15 @@ std::optional<SectionInput> readSection(const QJsonValue& value, const QLocale& 
         return std::nullopt;
     }
     section.place = std::move(*place);
-    if (object.contains(continuousKey)) {
-        section.continuous = readContinuous(object.value(continuousKey));
-        if (!section.continuous || !section.place.imported()) {
-            error = texts::fileBadField.arg(continuousKey);
-            return std::nullopt;
+    for (const auto& [key, fewest, bars] :
+         {std::tuple{continuousKey, fewestContinuous, &section.continuous},
+          std::tuple{extraKey, 0, &section.extra}}) {
+        if (object.contains(key)) {
+            *bars = readBars(object.value(key), fewest);
+            if (!*bars || !section.place.imported()) {
+                error = texts::fileBadField.arg(key);
+                return std::nullopt;
+            }
         }
     }
     if (object.value(byHandKey).toBool()) {

@@ -60,6 +60,9 @@ struct SectionInput {
     // The continuous bars typed for the face of the row's beam; nothing
     // when its detailing is the rank-th in the ranking's order.
     std::optional<core::BarSet> continuous;
+    // The extras at the row's station, set by hand in the main window (a
+    // count of 0 for none); nothing when its beam's detailing chooses them.
+    std::optional<core::BarSet> extra;
 };
 
 // One row of the table: what was given, and what is derived from it: the
@@ -208,6 +211,14 @@ public:
     // given, or, without, at its first detailing.
     [[nodiscard]] RowChanges withContinuous(const QString& key, core::FaceSide face,
                                             std::optional<core::BarSet> continuous) const;
+    // The rows of the row's beam with the arrangement and area designed in
+    // the main window taken as the row's station's extras set by hand:
+    // nothing for a row of no beam detailed; no change when the
+    // arrangement does not hold the face's continuous bars, its other bars
+    // are not one diameter the face's extras may be, or it gives the top
+    // extras over the middle.
+    [[nodiscard]] std::optional<RowChanges>
+    withExtrasByHand(int row, const QString& area, const core::Arrangement& arrangement) const;
     // The rows' beams, each once, in the order they first appear.
     [[nodiscard]] std::unique_ptr<DetailedBeams> detailedBeams() const;
 

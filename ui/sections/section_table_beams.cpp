@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sections table's rows taken as the beams they were imported from.
+#include "design/area_number.h"
 #include "sections/beam_rows.h"
 #include "sections/section_table.h"
 #include "sections/section_words.h"
 
 #include <QHash>
+
+#include <algorithm>
+#include <array>
 
 namespace ui {
 
@@ -31,6 +35,7 @@ SectionTable::RowChanges withChoice(const std::vector<Section>& rows, const Rows
             changed.rank = choice.rank;
             changed.continuous = choice.continuous;
             changed.byHand = choice.continuous.has_value();
+            changed.extra.reset();
             changes.emplace_back(row, std::move(changed));
         }
     }
@@ -41,7 +46,46 @@ SectionTable::RowChanges withChoice(const std::vector<Section>& rows, const Rows
 // keeps them.
 bool setInMainWindow(const Section& row)
 {
-    return row.byHand && !row.continuous;
+    return row.byHand && !row.continuous && !row.extra;
+}
+
+// The pieces of each diameter an arrangement holds, by diameter index.
+std::array<int, core::ranking::largestDiameterIndex + 1> piecesOf(const core::Arrangement& bars)
+{
+    std::array<int, core::ranking::largestDiameterIndex + 1> pieces{};
+    for (const core::GroupChoice group : bars) {
+        if (group.diameterIndex > 0 && group.countIndex > 0 &&
+            group.diameterIndex <= core::ranking::largestDiameterIndex) {
+            pieces.at(static_cast<std::size_t>(group.diameterIndex)) += group.countIndex;
+        }
+    }
+    return pieces;
+}
+
+// The extras an arrangement adds to the continuous bars: one diameter, the
+// continuous bars' or one or two steps smaller; nothing when it holds
+// fewer than the continuous bars or another mix.
+std::optional<core::BarSet> extrasOver(const core::Arrangement& bars, core::BarSet continuous)
+{
+    auto pieces = piecesOf(bars);
+    int& own = pieces.at(static_cast<std::size_t>(continuous.diameter));
+    if (own < continuous.count) {
+        return std::nullopt;
+    }
+    own -= continuous.count;
+    std::optional<core::BarSet> extra = core::BarSet{continuous.diameter, 0};
+    for (int diameter = 1; diameter <= core::ranking::largestDiameterIndex; ++diameter) {
+        const int count = pieces.at(static_cast<std::size_t>(diameter));
+        if (count == 0) {
+            continue;
+        }
+        const int step = continuous.diameter - diameter;
+        if (extra->count > 0 || step < 0 || step > 2) {
+            return std::nullopt;
+        }
+        extra = core::BarSet{diameter, count};
+    }
+    return extra;
 }
 
 // The rows with the changes made.
@@ -59,7 +103,7 @@ void SectionTable::designAsBeam(Section& row, const core::FaceDetail& detail,
                                 std::size_t station) const
 {
     const core::StationBars& bars = detail.stations.at(station);
-    row.byHand = row.continuous.has_value();
+    row.byHand = row.continuous.has_value() || row.extra.has_value();
     row.arrangement = bars.arrangement;
     design(row, true);
     // The station's own verdict and checks: for the area its torsion and
@@ -155,6 +199,45 @@ SectionTable::RowChanges SectionTable::withContinuous(const QString& key, core::
         }
     }
     return {};
+}
+
+std::optional<SectionTable::RowChanges>
+SectionTable::withExtrasByHand(int row, const QString& area,
+                               const core::Arrangement& arrangement) const
+{
+    const Section& at = section(row);
+    if (!at.beam || !at.beam->detail || setInMainWindow(at)) {
+        return std::nullopt;
+    }
+    const core::FaceSide face = faceOf(at.place);
+    const core::FaceDetail& detail = faceDetail(*at.beam->detail, face);
+    if (detail.stop != core::DetailStop::None) {
+        return std::nullopt;
+    }
+    const QString key = beamKey(at);
+    for (const RowsOfBeam& beam : rowsOfBeams(m_sections)) {
+        if (beam.key != key) {
+            continue;
+        }
+        const BeamOfRows made = beamOfRows(m_sections, beam);
+        const auto& stations = made.rows.at(face == core::FaceSide::Top ? 0 : 1);
+        const auto station = static_cast<std::size_t>(
+            std::find(stations.begin(), stations.end(), std::optional(row)) - stations.begin());
+        const std::optional<core::BarSet> extra = extrasOver(arrangement, detail.continuous);
+        const bool topMiddle = face == core::FaceSide::Top &&
+                               station == static_cast<std::size_t>(core::Station::Middle);
+        if (station >= core::stationCount || !extra || (topMiddle && extra->count > 0)) {
+            return RowChanges{};
+        }
+        std::vector<Section> rows = m_sections;
+        Section& changed = rows.at(static_cast<std::size_t>(row));
+        changed.area = area;
+        changed.required = parseArea(area, m_locale);
+        changed.extra = extra;
+        const QSet<QString> keys{key};
+        return beamsDetailed(rows, &keys);
+    }
+    return std::nullopt;
 }
 
 std::unique_ptr<DetailedBeams> SectionTable::detailedBeams() const

@@ -53,9 +53,14 @@ void SectionLink::takeDesign(const QString& area, const core::Arrangement& arran
     }
     // What the main window writes, it already shows.
     m_taking = true;
-    m_document.takeDesign(m_row.row(), area, arrangement);
+    const bool taken = m_document.takeDesign(m_row.row(), area, arrangement);
     m_taking = false;
     m_shown = m_document.table().section(m_row.row());
+    // A beam's station keeps its continuous bars: what it refused, the main
+    // window shows no longer.
+    if (!taken && m_shown.beam && m_shown.beam->detail) {
+        emit rowChanged(m_shown);
+    }
 }
 
 void SectionLink::follow()
