@@ -632,10 +632,10 @@ FaceDetail LongitudinalDetailer::detail(const FaceRequirement& requirement,
         std::array<std::optional<BarSet>, stationCount> extras;
         for (std::size_t station = 0; station < stationCount; ++station) {
             const std::optional<ExtraBars>& chosen = detail.stations.at(station).extra;
-            extras.at(station) = choice.extras.at(station).value_or(
+            const BarSet extra = choice.extras.at(station).value_or(
                 chosen ? chosen->bars : BarSet{detail.continuous.diameter, 0});
-            if (extras.at(station)->count == 0) {
-                extras.at(station).reset();
+            if (extra.count > 0) {
+                extras.at(station) = extra;
             }
         }
         detail = detailOf(requirement, detail.continuous, extras);
