@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A floor's schedule leaving the program, with 10,000 rows: the PDF report
 // and the Excel workbook, each written to memory, with the growth of the
-// process's peak memory while writing.
+// process's peak memory while writing. And the beams' workbook of a
+// real-sized export (1,053 beams), from its beams detailed.
+#include "beams/detailed_beams.h"
+#include "import/beam_design_export.h"
 #include "report/pdf_report.h"
+#include "report/schedule_workbook.h"
 #include "report/xlsx_workbook.h"
 #include "sections/section_table.h"
+#include "support/real_sized_export.h"
 #include "support/section_rows.h"
 
 #include <QBuffer>
@@ -62,6 +67,20 @@ void xlsxWorkbook(benchmark::State& state)
     });
 }
 BENCHMARK(xlsxWorkbook)->Unit(benchmark::kMillisecond);
+
+void scheduleWorkbook(benchmark::State& state)
+{
+    const ui::BeamDesignExport read = ui::readBeamDesignExport(exported::realSizedExport());
+    const ui::DetailedBeams beams(read, {}, {});
+    state.counters["beams"] = static_cast<double>(beams.count());
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        benchmark::DoNotOptimize(ui::writeScheduleWorkbook(buffer, beams, QLocale::c()).written());
+        state.counters["workbook_KB"] = static_cast<double>(buffer.size()) / 1024.0;
+    }
+}
+BENCHMARK(scheduleWorkbook)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,7 +9,9 @@
 #include "import/beam_design_export.h"
 #include "import/import_texts.h"
 #include "import/table_bounds.h"
+#include "import/xlsx_reader.h"
 #include "report/command_texts.h"
+#include "report/document_text.h"
 #include "sections/file_kind.h"
 #include "sections/file_texts.h"
 #include "sections/section_document.h"
@@ -19,6 +21,7 @@
 #include "support/damaged_section_files.h"
 #include "support/export_workbook.h"
 #include "support/file_size_limit.h"
+#include "support/real_sized_export.h"
 #include "support/section_rows.h"
 
 #include <QDir>
@@ -96,25 +99,13 @@ QByteArray read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// B21 of L8 and of L9, alike; B22 of L8, not detailed; and B23 of L9, as
-// B21 but 14 m long.
-std::vector<exported::Sheet> typedBeams()
-{
-    return exported::beamSheets(
-        {exported::beamB21(),
-         {u"L8"_qs, u"B22"_qs, u"822"_qs, 5.0, {u"o/s"_qs, 900.0, 900.0}, 500, 400, 0, 0},
-         exported::beamB21(u"L9"_qs, u"B21"_qs, u"921"_qs),
-         exported::beamB21(u"L9"_qs, u"B23"_qs, u"923"_qs, 14)},
-        true);
-}
-
-// The lines `option` writes of typedBeams(), each its cells; empty if it fails.
+// The lines `option` writes of exported::typedBeams(), each its cells; empty if it fails.
 std::vector<QStringList> typedTable(const QString& option)
 {
     const QTemporaryDir folder;
     const QString in = folder.filePath(QStringLiteral("floor.xlsx"));
     const QString out = folder.filePath(QStringLiteral("beams.tsv"));
-    if (!write(in, exported::workbook(typedBeams())) ||
+    if (!write(in, exported::workbook(exported::typedBeams())) ||
         morvalen({QStringLiteral("--export"), out, in, option}).status != 0) {
         return {};
     }
@@ -158,6 +149,7 @@ private slots:
     void refusesSchedule_data();
     void refusesSchedule();
     void numbersTypes();
+    void writesScheduleWorkbook();
     void writesTakeoff_data();
     void writesTakeoff();
     void totalsAreTheLinesSums();
@@ -568,29 +560,36 @@ void ExportCommandTest::refusesLongTextInBoundedMemory()
 void ExportCommandTest::keepsTheOldFileOnAFullDisk_data()
 {
     QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("schedule"); // of an export's beams, else the rows
     for (const QString& suffix : {u"pdf"_qs, u"xlsx"_qs, u"tsv"_qs, u"morvalen"_qs}) {
-        QTest::addRow(".%s", qPrintable(suffix)) << suffix;
+        QTest::addRow(".%s", qPrintable(suffix)) << suffix << false;
     }
+    QTest::newRow("the beams' schedule to .xlsx") << u"xlsx"_qs << true;
 }
 
 // A larger floor exported over a good OUT where the disk holds 64 KiB (a file
 // size limit on the program, which needs no root) is refused for the full
-// disk with status 1, and OUT stays byte for byte, alone beside IN. The
-// workbook's parts are written first to temporary files, cut short there.
+// disk with status 1, and OUT stays byte for byte, alone beside IN (and the
+// smaller export the good OUT was written from). The workbook's parts are
+// written first to temporary files, cut short there.
 void ExportCommandTest::keepsTheOldFileOnAFullDisk()
 {
     QFETCH(QString, suffix);
+    QFETCH(bool, schedule);
     constexpr qint64 room = qint64{64} * 1024;
     const QTemporaryDir folder;
-    const QString in = folder.filePath(QStringLiteral("floor.txt"));
+    const QString in = folder.filePath(schedule ? u"floor.xlsx"_qs : u"floor.txt"_qs);
     const QString out = folder.filePath(u"جدول."_qs + suffix);
-    QVERIFY(write(in, floorText(2000).toUtf8()));
-    const Run good = morvalen({QStringLiteral("--export"), out, m_text});
+    const QString smaller = schedule ? folder.filePath(u"beams.xlsx"_qs) : m_text;
+    const QStringList kind = schedule ? QStringList{u"--schedule"_qs} : QStringList{};
+    QVERIFY(write(in, schedule ? exported::realSizedExport() : floorText(2000).toUtf8()));
+    QVERIFY(!schedule || write(smaller, exported::workbook(exported::typedBeams())));
+    const Run good = morvalen(QStringList{QStringLiteral("--export"), out, smaller} + kind);
     QVERIFY2(good.status == 0, qPrintable(good.errors));
     const QByteArray before = read(out);
     const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
 
-    const Run run = morvalen({QStringLiteral("--export"), out, in}, room);
+    const Run run = morvalen(QStringList{QStringLiteral("--export"), out, in} + kind, room);
     QCOMPARE(run.status, 1);
     const QString refused =
         ui::texts::outputNotWritten.arg(QDir::toNativeSeparators(out), ui::texts::diskFull);
@@ -598,7 +597,7 @@ void ExportCommandTest::keepsTheOldFileOnAFullDisk()
     QCOMPARE(read(out), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files);
     // The larger floor fills more than the room, written where there is room.
-    const Run roomy = morvalen({QStringLiteral("--export"), out, in});
+    const Run roomy = morvalen(QStringList{QStringLiteral("--export"), out, in} + kind);
     QVERIFY2(roomy.status == 0, qPrintable(roomy.errors));
     QVERIFY(read(out).size() > room);
 }
@@ -757,12 +756,18 @@ void ExportCommandTest::refusesSchedule_data()
         // Named, not bound: clang 14 cannot capture a structured binding.
         const QString& option = kind.first;
         const QString& table = kind.second;
-        const QString needsTsv = ui::texts::beamTableNeedsTsv.arg(u"%OUT"_qs, table);
+        // The schedule is a workbook too, the take-off only text.
+        const bool schedule = option == u"--schedule"_qs;
+        const QString needsTsv =
+            (schedule ? ui::texts::scheduleNeedsTsvOrXlsx : ui::texts::beamTableNeedsTsv)
+                .arg(u"%OUT"_qs, table);
         const QString needsExport = ui::texts::beamTableNeedsExport.arg(u"%IN"_qs, table);
         const auto row = [&option](const char* name) -> QTestData& {
             return QTest::newRow(qPrintable(option + u' ' + QString::fromUtf8(name))) << option;
         };
-        row("a workbook") << u"floor.xlsx"_qs << u"beams.xlsx"_qs << needsTsv;
+        if (!schedule) {
+            row("a workbook") << u"floor.xlsx"_qs << u"beams.xlsx"_qs << needsTsv;
+        }
         row("a report") << u"floor.xlsx"_qs << u"beams.pdf"_qs << needsTsv;
         row("no kind of output") << u"floor.xlsx"_qs << u"beams"_qs << needsTsv;
         row("from a sections file") << u"floor.morvalen"_qs << u"beams.tsv"_qs << needsExport;
@@ -771,7 +776,7 @@ void ExportCommandTest::refusesSchedule_data()
 }
 
 // The schedule and the take-off are of an export's beams, and only as
-// tab-separated text.
+// tab-separated text, or the schedule as a workbook.
 void ExportCommandTest::refusesSchedule()
 {
     QFETCH(QString, option);
@@ -819,6 +824,45 @@ void ExportCommandTest::numbersTypes()
             QVERIFY2(std::fabs(line.at(20).toDouble() - perBeam.value(line.at(2))) < 0.1,
                      qPrintable(line.join(u' ')));
         }
+    }
+}
+
+// The schedule to .xlsx is a workbook whose first sheet, the schedule,
+// reads back cell for cell as the tab-separated text's lines, in the
+// documents' letters.
+void ExportCommandTest::writesScheduleWorkbook()
+{
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("floor.xlsx"));
+    const QString out = folder.filePath(u"جدول تیرها.xlsx"_qs);
+    QVERIFY(write(in, exported::workbook(exported::typedBeams())));
+    const Run run = morvalen({QStringLiteral("--export"), out, in, QStringLiteral("--schedule")});
+    QVERIFY2(run.status == 0, qPrintable(run.errors));
+
+    const ui::XlsxReader workbook(read(out));
+    QVERIFY2(workbook.error().isEmpty(), qPrintable(workbook.error()));
+    std::vector<QStringList> rows;
+    const QString error = workbook.readSheet(0, [&rows](const ui::SheetRow& row) {
+        QStringList cells;
+        for (const ui::SheetCell& cell : row) {
+            cells.append(cell.text);
+        }
+        rows.push_back(cells);
+        return true;
+    });
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const std::vector<QStringList> lines = typedTable(u"--schedule"_qs);
+    QCOMPARE(rows.size(), lines.size());
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        QStringList expected;
+        for (const QString& cell : lines.at(line)) {
+            expected.append(ui::documentText(cell));
+        }
+        QStringList cells = rows.at(line);
+        while (cells.size() < expected.size()) {
+            cells.append(QString());
+        }
+        QCOMPARE(cells, expected);
     }
 }
 

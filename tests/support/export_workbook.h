@@ -331,6 +331,18 @@ inline std::vector<Sheet> detailedBeams(bool shear)
         shear);
 }
 
+// B21 of L8 and of L9, alike; B22 of L8, not detailed; and B23 of L9, as
+// B21 but 14 m long, with the shear envelope.
+inline std::vector<Sheet> typedBeams()
+{
+    return beamSheets(
+        {beamB21(),
+         {u"L8"_qs, u"B22"_qs, u"822"_qs, 5.0, {u"o/s"_qs, 900.0, 900.0}, 500, 400, 0, 0},
+         beamB21(u"L9"_qs, u"B21"_qs, u"921"_qs),
+         beamB21(u"L9"_qs, u"B23"_qs, u"923"_qs, 14)},
+        true);
+}
+
 // The workbook's bytes; with inline strings (libxlsxwriter's constant-memory
 // mode) rather than shared ones.
 inline QByteArray workbook(const std::vector<Sheet>& sheets, bool inlineStrings = false)

@@ -14,12 +14,19 @@ namespace {
 
 using Column = ScheduleColumn;
 
-constexpr double centimetresPerMetre = 100;
-constexpr double tenthsPerKilogram = 10;
+constexpr int lengthDecimals = 2;
+constexpr int weightDecimals = 1;
 
 QString& cell(ScheduleLine& line, Column column)
 {
     return line.at(static_cast<std::size_t>(column));
+}
+
+// A number cell: its value, and the text of it, in only the digits it needs.
+void setNumber(ScheduleRow& row, Column column, double value, const QLocale& locale)
+{
+    row.numbers.at(static_cast<std::size_t>(column)) = value;
+    cell(row.texts, column) = formatArea(value, locale);
 }
 
 void writeFace(ScheduleLine& line, const core::FaceDetail& face, Column continuous)
@@ -32,8 +39,10 @@ void writeFace(ScheduleLine& line, const core::FaceDetail& face, Column continuo
     }
 }
 
-void writeStirrups(ScheduleLine& line, const core::BeamDetail& detail, double length)
+void writeStirrups(ScheduleRow& row, const core::BeamDetail& detail, double length,
+                   const QLocale& locale)
 {
+    ScheduleLine& line = row.texts;
     const std::array<Column, core::stationCount> columns{Column::StirrupStart,
                                                          Column::StirrupMiddle, Column::StirrupEnd};
     if (!detail.stirrups) {
@@ -57,7 +66,7 @@ void writeStirrups(ScheduleLine& line, const core::BeamDetail& detail, double le
     if (!zones.empty()) {
         const double hinge =
             zones.front().kind == core::StirrupZoneKind::Whole ? length : zones.front().length;
-        cell(line, Column::Hinge) = QString::number(std::lround(hinge));
+        setNumber(row, Column::Hinge, std::round(hinge), locale);
     }
 }
 
@@ -77,21 +86,21 @@ const ScheduleLine& scheduleHeaders()
     return headers;
 }
 
-ScheduleLine scheduleLine(const DetailedBeams& beams, std::size_t index, const QLocale& locale)
+ScheduleRow scheduleRow(const DetailedBeams& beams, std::size_t index, const QLocale& locale)
 {
     const ExportedBeam& beam = beams.beam(index);
-    ScheduleLine line;
+    ScheduleRow row;
+    ScheduleLine& line = row.texts;
     cell(line, Column::Story) = beam.story;
     cell(line, Column::Label) = beam.label;
     cell(line, Column::Type) = beams.typeName(index);
     cell(line, Column::Section) = beam.section;
     if (beam.size) {
-        cell(line, Column::Width) = QString::number(beam.size->width);
-        cell(line, Column::Height) = QString::number(beam.size->height);
+        setNumber(row, Column::Width, beam.size->width, locale);
+        setNumber(row, Column::Height, beam.size->height, locale);
     }
     if (beam.length) {
-        cell(line, Column::Length) = formatArea(
-            std::round(*beam.length * centimetresPerMetre) / centimetresPerMetre, locale);
+        setNumber(row, Column::Length, roundedTo(*beam.length, lengthDecimals), locale);
     }
     const std::optional<core::BeamDemand>& demand = beams.demand(index);
     const std::optional<core::BeamDetail>& detail = beams.detail(index);
@@ -99,24 +108,28 @@ ScheduleLine scheduleLine(const DetailedBeams& beams, std::size_t index, const Q
         writeFace(line, detail->top, Column::TopContinuous);
         writeFace(line, detail->bottom, Column::BottomContinuous);
         cell(line, Column::SideBars) = sideBarsText(detail->side);
-        writeStirrups(line, *detail, demand->length);
+        writeStirrups(row, *detail, demand->length, locale);
         if (const std::optional<double> weight = beams.weight(index)) {
-            cell(line, Column::Weight) =
-                formatArea(std::round(*weight * tenthsPerKilogram) / tenthsPerKilogram, locale);
+            setNumber(row, Column::Weight, roundedTo(*weight, weightDecimals), locale);
         }
     }
     cell(line, Column::Check) = beamCheck(beam, detail).text;
-    return line;
+    return row;
+}
+
+std::vector<ScheduleRow> scheduleRows(const DetailedBeams& beams, const QLocale& locale)
+{
+    std::vector<ScheduleRow> rows;
+    rows.reserve(beams.count());
+    for (std::size_t beam = 0; beam < beams.count(); ++beam) {
+        rows.push_back(scheduleRow(beams, beam, locale));
+    }
+    return rows;
 }
 
 std::vector<ScheduleLine> scheduleLines(const DetailedBeams& beams, const QLocale& locale)
 {
-    std::vector<ScheduleLine> lines;
-    lines.reserve(beams.count());
-    for (std::size_t beam = 0; beam < beams.count(); ++beam) {
-        lines.push_back(scheduleLine(beams, beam, locale));
-    }
-    return lines;
+    return textsOf(scheduleRows(beams, locale));
 }
 
 QString scheduleText(const std::vector<ScheduleLine>& lines)

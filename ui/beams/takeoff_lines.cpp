@@ -15,25 +15,40 @@ namespace {
 
 using Column = TakeoffColumn;
 
-constexpr double millimetresPerMetre = 1000;
 constexpr int lengthDecimals = 2;
 constexpr int weightDecimals = 2;
 constexpr int perConcreteDecimals = 1;
+// Lengths are shown to the centimetre: whole millimetres are rounded to it
+// exactly, halfway up, before they become metres.
+constexpr std::int64_t millimetresPerCentimetre = 10;
+constexpr double centimetresPerMetre = 100;
 
 QString& cell(TakeoffLine& line, Column column)
 {
     return line.at(static_cast<std::size_t>(column));
 }
 
-// Latin digits, the locale's decimal mark, no grouping.
-QString fixed(double value, int decimals, const QLocale& locale)
+// A number cell: its value to the decimals, and the text of it with them
+// all, in Latin digits, the locale's decimal mark, no grouping.
+void setNumber(TakeoffRow& row, Column column, double value, int decimals, const QLocale& locale)
 {
-    return QString::number(value, 'f', decimals).replace(u'.', locale.decimalPoint());
+    const double shown = roundedTo(value, decimals);
+    row.numbers.at(static_cast<std::size_t>(column)) = shown;
+    cell(row.texts, column) =
+        QString::number(shown, 'f', decimals).replace(u'.', locale.decimalPoint());
 }
 
-QString metres(std::int64_t millimetres, const QLocale& locale)
+void setCount(TakeoffRow& row, Column column, int count, const QLocale& locale)
 {
-    return fixed(static_cast<double>(millimetres) / millimetresPerMetre, lengthDecimals, locale);
+    setNumber(row, column, count, 0, locale);
+}
+
+void setMetres(TakeoffRow& row, Column column, std::int64_t millimetres, const QLocale& locale)
+{
+    const std::int64_t centimetres =
+        (millimetres + millimetresPerCentimetre / 2) / millimetresPerCentimetre;
+    setNumber(row, column, static_cast<double>(centimetres) / centimetresPerMetre, lengthDecimals,
+              locale);
 }
 
 const QString& faceText(core::BarFace face)
@@ -85,52 +100,53 @@ const QString& kindText(const core::BarLine& line)
     return zoneText(line.zone, false);
 }
 
-TakeoffLine barLine(const core::BarLine& bar, const QLocale& locale)
+TakeoffRow barLine(const core::BarLine& bar, const QLocale& locale)
 {
-    TakeoffLine line;
+    TakeoffRow row;
+    TakeoffLine& line = row.texts;
     cell(line, Column::Part) = texts::barLinePart;
     cell(line, Column::Type) = typeName(bar.type);
     cell(line, Column::Face) = faceText(bar.face);
     cell(line, Column::Kind) = kindText(bar);
-    cell(line, Column::PerBeam) = QString::number(bar.count);
-    cell(line, Column::Diameter) = QString::number(bar.diameter);
-    cell(line, Column::CutLength) = metres(bar.cutLength, locale);
-    cell(line, Column::Beams) = QString::number(bar.beams);
-    cell(line, Column::TotalLength) = metres(bar.totalLength(), locale);
-    cell(line, Column::Weight) = fixed(bar.weight(), weightDecimals, locale);
-    return line;
+    setCount(row, Column::PerBeam, bar.count, locale);
+    setCount(row, Column::Diameter, bar.diameter, locale);
+    setMetres(row, Column::CutLength, bar.cutLength, locale);
+    setCount(row, Column::Beams, bar.beams, locale);
+    setMetres(row, Column::TotalLength, bar.totalLength(), locale);
+    setNumber(row, Column::Weight, bar.weight(), weightDecimals, locale);
+    return row;
 }
 
-TakeoffLine totalLine(const QString& story, const QString& face)
+TakeoffRow totalLine(const QString& story, const QString& face)
 {
-    TakeoffLine line;
-    cell(line, Column::Part) = texts::totalPart;
-    cell(line, Column::Face) = face;
-    cell(line, Column::Story) = story;
-    return line;
+    TakeoffRow row;
+    cell(row.texts, Column::Part) = texts::totalPart;
+    cell(row.texts, Column::Face) = face;
+    cell(row.texts, Column::Story) = story;
+    return row;
 }
 
-void addTotals(std::vector<TakeoffLine>& lines, const core::StoryTakeoff& steel,
-               const QString& story, const QLocale& locale)
+void addTotals(std::vector<TakeoffRow>& rows, const core::StoryTakeoff& steel, const QString& story,
+               const QLocale& locale)
 {
     std::int64_t length = 0;
     for (const auto& [diameters, face] : {std::pair{&steel.longitudinal, QString()},
                                           std::pair{&steel.stirrups, texts::stirrupFace}}) {
         for (const core::DiameterSteel& diameter : *diameters) {
-            TakeoffLine line = totalLine(story, face);
-            cell(line, Column::Diameter) = QString::number(diameter.diameter);
-            cell(line, Column::TotalLength) = metres(diameter.length, locale);
-            cell(line, Column::Weight) = fixed(diameter.weight, weightDecimals, locale);
-            lines.push_back(line);
+            TakeoffRow row = totalLine(story, face);
+            setCount(row, Column::Diameter, diameter.diameter, locale);
+            setMetres(row, Column::TotalLength, diameter.length, locale);
+            setNumber(row, Column::Weight, diameter.weight, weightDecimals, locale);
+            rows.push_back(row);
             length += diameter.length;
         }
     }
-    TakeoffLine all = totalLine(story, QString());
-    cell(all, Column::TotalLength) = metres(length, locale);
-    cell(all, Column::Weight) = fixed(steel.weight(), weightDecimals, locale);
-    cell(all, Column::PerConcrete) =
-        fixed(steel.kilogramsPerCubicMetre(), perConcreteDecimals, locale);
-    lines.push_back(all);
+    TakeoffRow all = totalLine(story, QString());
+    setMetres(all, Column::TotalLength, length, locale);
+    setNumber(all, Column::Weight, steel.weight(), weightDecimals, locale);
+    setNumber(all, Column::PerConcrete, steel.kilogramsPerCubicMetre(), perConcreteDecimals,
+              locale);
+    rows.push_back(all);
 }
 
 } // namespace
@@ -145,20 +161,25 @@ const TakeoffLine& takeoffHeaders()
     return headers;
 }
 
-std::vector<TakeoffLine> takeoffLines(const DetailedBeams& beams, const QLocale& locale)
+std::vector<TakeoffRow> takeoffRows(const DetailedBeams& beams, const QLocale& locale)
 {
     const std::vector<core::BarLine>& bars = beams.barLines();
     const core::SteelTakeoff steel = core::steelTakeoff(beams.scheduled(), beams.types(), bars);
-    std::vector<TakeoffLine> lines;
-    lines.reserve(bars.size());
+    std::vector<TakeoffRow> rows;
+    rows.reserve(bars.size());
     for (const core::BarLine& bar : bars) {
-        lines.push_back(barLine(bar, locale));
+        rows.push_back(barLine(bar, locale));
     }
     for (const core::StoryTakeoff& story : steel.stories) {
-        addTotals(lines, story, beams.stories().at(static_cast<qsizetype>(story.story)), locale);
+        addTotals(rows, story, beams.stories().at(static_cast<qsizetype>(story.story)), locale);
     }
-    addTotals(lines, steel.building, texts::wholeBuilding, locale);
-    return lines;
+    addTotals(rows, steel.building, texts::wholeBuilding, locale);
+    return rows;
+}
+
+std::vector<TakeoffLine> takeoffLines(const DetailedBeams& beams, const QLocale& locale)
+{
+    return textsOf(takeoffRows(beams, locale));
 }
 
 QString takeoffText(const std::vector<TakeoffLine>& lines)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "beams/detailed_beams.h"
+#include "beams/table_row.h"
 
 #include <QLocale>
 #include <QString>
@@ -32,6 +33,9 @@ enum class TakeoffColumn {
 };
 inline constexpr auto takeoffColumnCount = static_cast<std::size_t>(TakeoffColumn::Count);
 using TakeoffLine = std::array<QString, takeoffColumnCount>;
+// A line with the numbers among its cells: counts, diameters, lengths,
+// weights and the steel per m³.
+using TakeoffRow = TableRow<takeoffColumnCount>;
 
 [[nodiscard]] const TakeoffLine& takeoffHeaders();
 
@@ -46,8 +50,11 @@ using TakeoffLine = std::array<QString, takeoffColumnCount>;
 //   total length and weight (core::steelTakeoff); then the story's steel
 //   all told, the diameter empty, with its kg per m³ of the beams'
 //   concrete (b·h·L), a cell no other line fills.
-// Lengths in m to the centimetre, weights in kg to two decimals, by the
-// locale's decimal mark.
+// Lengths in m to the centimetre (a length halfway up), weights in kg to
+// two decimals, by the locale's decimal mark.
+[[nodiscard]] std::vector<TakeoffRow> takeoffRows(const DetailedBeams& beams,
+                                                  const QLocale& locale);
+// Their texts alone.
 [[nodiscard]] std::vector<TakeoffLine> takeoffLines(const DetailedBeams& beams,
                                                     const QLocale& locale);
 

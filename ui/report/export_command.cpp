@@ -8,6 +8,7 @@
 #include "import/beam_design_export.h"
 #include "report/command_texts.h"
 #include "report/export_file.h"
+#include "report/schedule_workbook.h"
 #include "sections/file_kind.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
@@ -15,6 +16,7 @@
 #include "sections/section_texts.h"
 #include "sections/suggestion_settings.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -88,10 +90,20 @@ QString writeBeamTable(const QString& out, const QByteArray& bytes, const QStrin
         return chosen.error;
     }
     const DetailedBeams beams(chosen.read, chosen.stories, rules);
-    const QString text = written == ExportKind::Takeoff
-                             ? takeoffText(takeoffLines(beams, locale))
-                             : scheduleText(scheduleLines(beams, locale));
-    if (QString why = saveWhole(out, text.toUtf8()); !why.isEmpty()) {
+    QByteArray table;
+    if (exportFormatOf(out) == ExportFormat::Xlsx) {
+        QBuffer made(&table);
+        made.open(QIODevice::WriteOnly);
+        if (const ExportResult result = writeScheduleWorkbook(made, beams, locale);
+            !result.written()) {
+            return texts::outputNotWritten.arg(QDir::toNativeSeparators(out), result.error);
+        }
+    } else {
+        table = (written == ExportKind::Takeoff ? takeoffText(takeoffLines(beams, locale))
+                                                : scheduleText(scheduleLines(beams, locale)))
+                    .toUtf8();
+    }
+    if (QString why = saveWhole(out, table); !why.isEmpty()) {
         return texts::outputNotWritten.arg(QDir::toNativeSeparators(out), why);
     }
     return {};
@@ -117,8 +129,12 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
     const bool beamTable = written != ExportKind::Rows;
     const QString& beamTableName =
         written == ExportKind::Takeoff ? texts::takeoffTable : texts::scheduleTable;
-    if (beamTable && format != ExportFormat::Tsv) {
-        return texts::beamTableNeedsTsv.arg(shownOut, beamTableName);
+    // The schedule is written as a workbook too; the take-off only as text.
+    const bool scheduleWorkbook = written == ExportKind::Schedule && format == ExportFormat::Xlsx;
+    if (beamTable && format != ExportFormat::Tsv && !scheduleWorkbook) {
+        return (written == ExportKind::Schedule ? texts::scheduleNeedsTsvOrXlsx
+                                                : texts::beamTableNeedsTsv)
+            .arg(shownOut, beamTableName);
     }
     if (!format) {
         return texts::unknownOutput.arg(shownOut);

@@ -36,6 +36,10 @@ inline const QString reportPage = QStringLiteral("صفحه %1 از %2");
 inline const QString rowNumberHeader = QStringLiteral("ردیف");
 inline const QString countsTitle = QStringLiteral("شمار ردیف‌ها");
 inline const QString sheetName = QStringLiteral("مقاطع");
+// The sheets of the beams' workbook.
+inline const QString scheduleSheetName = QStringLiteral("جدول تیرها");
+inline const QString barListSheetName = QStringLiteral("فهرست میلگردها");
+inline const QString takeoffSheetName = QStringLiteral("متره میلگرد");
 
 // The window's export commands and their messages.
 inline const QString exportPdf = QStringLiteral("خروجی PDF…");
