@@ -264,10 +264,11 @@ void ScheduleWorkbookTest::readsBackTheTables()
         names.append(sheet.name);
     }
     QCOMPARE(workbook.sheetNames(), names);
+    const QString point = locale.decimalPoint();
     for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
         QVERIFY(!sheets.at(sheet).lines.empty());
         const QString why =
-            mismatch(workbook, static_cast<int>(sheet), sheets.at(sheet), locale.decimalPoint()[0]);
+            mismatch(workbook, static_cast<int>(sheet), sheets.at(sheet), point.at(0));
         QVERIFY2(why.isEmpty(), qPrintable(sheets.at(sheet).name + u": "_qs + why));
     }
 }
