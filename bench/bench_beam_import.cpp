@@ -43,6 +43,20 @@ void importExport(benchmark::State& state)
 }
 BENCHMARK(importExport)->Unit(benchmark::kMillisecond);
 
+// The same, and the table's beams gathered, typed and their bars listed, as
+// the beams view and the schedule first ask for them.
+void importAsBeams(benchmark::State& state)
+{
+    const QByteArray bytes = exported::realSizedExport();
+    for (auto _ : state) {
+        ui::SectionDocument document(QLocale::c(), {});
+        const ui::BeamDesignExport read = ui::readBeamDesignExport(bytes);
+        document.importRows(read, allStories(read));
+        state.counters["types"] = static_cast<double>(document.beams().types().types.size());
+    }
+}
+BENCHMARK(importAsBeams)->Unit(benchmark::kMillisecond);
+
 void readOnly(benchmark::State& state)
 {
     const QByteArray bytes = exported::realSizedExport();
