@@ -6,6 +6,8 @@
 #include "import/beam_design_export.h"
 #include "sections/beam_rows.h"
 #include "sections/section_document.h"
+#include "sections/section_file.h"
+#include "sections/section_recovery.h"
 #include "support/export_workbook.h"
 
 #include <QTemporaryDir>
@@ -49,6 +51,7 @@ class BeamRowsTest : public QObject {
 private slots:
     void setsStationExtrasByHand_data();
     void setsStationExtrasByHand();
+    void recoveryKeepsBeamsAndTheirExport();
 };
 
 void BeamRowsTest::setsStationExtrasByHand_data()
@@ -124,6 +127,41 @@ void BeamRowsTest::setsStationExtrasByHand()
     document.history().undo();
     QCOMPARE(table.section(row).extra, std::nullopt);
     QCOMPARE(table.section(row).arrangement, before.at(static_cast<std::size_t>(row)).arrangement);
+}
+
+// A never-saved table of beams left behind comes back with its beams, its
+// choices, and the export's name its report is headed with.
+void BeamRowsTest::recoveryKeepsBeamsAndTheirExport()
+{
+    const QTemporaryDir folder;
+    const ui::BeamDesignExport read =
+        ui::readBeamDesignExport(exported::workbook(exported::detailedBeams(true)));
+    std::vector<Section> left;
+    {
+        ui::SectionDocument document(QLocale::c(), {}, nullptr, folder.path());
+        QVERIFY(document.importRows(read, {u"L8"_qs}, folder.filePath(u"floor.xlsx"_qs)) > 0);
+        document.setContinuous(
+            ui::beamKey(document.beams().beam(0)), core::FaceSide::Top,
+            core::BarSet{document.beams().detail(0)->top.continuous.diameter, 4});
+        left = document.table().sections();
+        document.leaveRecoveryCopy();
+    }
+    const std::vector<ui::LeftCopy> copies = ui::SectionRecovery::leftBehind(folder.path());
+    QCOMPARE(copies.size(), std::size_t{1});
+    const ui::SectionFile copy = ui::loadSectionFile(copies.front().path, QLocale::c());
+    QCOMPARE(copy.error, QString());
+    ui::SectionDocument recovered(QLocale(QLocale::German), {}, nullptr, folder.path());
+    recovered.recover(copy);
+    QCOMPARE(recovered.headingName(), u"floor.xlsx"_qs);
+    const std::vector<Section>& rows = recovered.table().sections();
+    QCOMPARE(rows.size(), left.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        QCOMPARE(rows.at(row).place, left.at(row).place);
+        QCOMPARE(rows.at(row).continuous, left.at(row).continuous);
+        QCOMPARE(rows.at(row).arrangement, left.at(row).arrangement);
+    }
+    QVERIFY(recovered.beams().detailed(0).setByHand());
+    QCOMPARE(recovered.beams().detail(0)->top.continuous.count, 4);
 }
 
 QTEST_GUILESS_MAIN(BeamRowsTest)

@@ -538,7 +538,9 @@ void ReportTest::writesNoInfinity()
         infinite.name = u"B1"_qs;
         infinite.area = u"7.5"_qs;
         infinite.required = std::numeric_limits<double>::infinity();
-        document.take({{infinite}, {}, {}, {}}, {});
+        ui::SectionFile file;
+        file.sections = {infinite};
+        document.take(file, {});
     }
     const QString path = m_folder.filePath(u"infinite."_qs + QString::number(format));
     QVERIFY(exportAll(path, written, document, {u"floor.morvalen"_qs, reportDay}).written());

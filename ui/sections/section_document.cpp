@@ -406,6 +406,7 @@ QString SectionDocument::saveTo(const QString& path)
 void SectionDocument::recover(const SectionFile& left)
 {
     take(left, left.origin);
+    m_importedFrom = left.importedFrom;
     // The rows are still unsaved: a history with no clean state marks them so.
     m_history.resetClean();
     keepRecoveryCopy();
@@ -419,7 +420,7 @@ QString SectionDocument::keepRecoveryCopy()
         return {};
     }
     return m_recovery.write(
-        sectionFileBytes(m_table->sections(), m_table->suggestionRules(), m_path));
+        sectionFileBytes(m_table->sections(), m_table->suggestionRules(), m_path, m_importedFrom));
 }
 
 void SectionDocument::leaveRecoveryCopy()

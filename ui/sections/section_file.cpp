@@ -33,6 +33,7 @@ constexpr QLatin1StringView formatKey("format");
 constexpr QLatin1StringView versionKey("version");
 constexpr QLatin1StringView sectionsKey("sections");
 constexpr QLatin1StringView originKey("origin");
+constexpr QLatin1StringView importedFromKey("importedFrom");
 constexpr QLatin1StringView nameKey("name");
 constexpr QLatin1StringView areaKey("area");
 constexpr QLatin1StringView areaValueKey("areaValue");
@@ -529,7 +530,8 @@ SectionFile refused(const QString& error)
 } // namespace
 
 QByteArray sectionFileBytes(const std::vector<Section>& sections,
-                            const core::SuggestionRules& rules, const QString& origin)
+                            const core::SuggestionRules& rules, const QString& origin,
+                            const QString& importedFrom)
 {
     constexpr qsizetype bytesPerRow = 128;
     QString out;
@@ -547,10 +549,13 @@ QByteArray sectionFileBytes(const std::vector<Section>& sections,
     out += u',';
     appendKey(out, rulesKey);
     out += QString::fromUtf8(QJsonDocument(rulesJson(rules)).toJson(QJsonDocument::Compact));
-    if (!origin.isEmpty()) {
-        out += u',';
-        appendKey(out, originKey);
-        appendString(out, origin);
+    for (const auto& [key, name] :
+         {std::pair{originKey, &origin}, std::pair{importedFromKey, &importedFrom}}) {
+        if (!name->isEmpty()) {
+            out += u',';
+            appendKey(out, key);
+            appendString(out, *name);
+        }
     }
     out += u',';
     appendKey(out, sectionsKey);
@@ -596,6 +601,7 @@ SectionFile readSectionFile(const QByteArray& bytes, const QLocale& locale)
     }
     const QJsonArray rows = file.value(sectionsKey).toArray();
     read.origin = file.value(originKey).toString();
+    read.importedFrom = file.value(importedFromKey).toString();
     read.sections.reserve(static_cast<std::size_t>(rows.size()));
     for (qsizetype row = 0; row < rows.size(); ++row) {
         QString error;

@@ -37,7 +37,9 @@
 // "suggestion" is the suggestion's place from 1; a diameter or count of 0 is
 // the list's full-stop item, and a key left out is a list with nothing
 // selected. Results are never stored: they are judged again on opening.
-// A recovery copy may also name the file it belongs to ("origin").
+// A recovery copy may also name the file it belongs to ("origin"), and the
+// export its rows were imported from before they were ever saved
+// ("importedFrom").
 namespace ui {
 
 // The version a table of beams is written as, and the newest read: it
@@ -52,7 +54,8 @@ inline constexpr qint64 largestSectionFile = qint64{32} * 1024 * 1024;
 
 // The file's bytes for these rows and the rules they are suggested and checked by.
 QByteArray sectionFileBytes(const std::vector<Section>& sections,
-                            const core::SuggestionRules& rules, const QString& origin = {});
+                            const core::SuggestionRules& rules, const QString& origin = {},
+                            const QString& importedFrom = {});
 
 // What a file holds: its rows, as stored and not yet judged (SectionTable::judged),
 // or, when it cannot be opened whole, why not.
@@ -62,6 +65,7 @@ struct SectionFile {
     // before rules were kept, which opens with the table's.
     std::optional<core::SuggestionRules> rules;
     QString origin;
+    QString importedFrom;
     QString error; // empty when the file was read whole
 };
 
