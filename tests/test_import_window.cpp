@@ -273,7 +273,7 @@ void ImportWindowTest::asksOnSecondImport()
     QCOMPARE(describedRows(sections->table().sections()), steps == 2 ? first : QStringList());
 }
 
-// A re-run analysis: a row set by hand keeps its arrangement while its area
+// A re-run analysis: a row set by hand keeps what was set while its area
 // is the same; one whose area changed is suggested anew; the status bar
 // says how many changed and how many kept their bars.
 void ImportWindowTest::keepsRowsSetByHand()
@@ -296,9 +296,11 @@ void ImportWindowTest::keepsRowsSetByHand()
     QVERIFY(!table.section(0).byHand);
     QCOMPARE(table.section(0).rank, std::size_t{0});
     QCOMPARE(table.section(0).summary, u"7 T 14"_qs);
+    // A beam's station keeps the extras set by hand over its face's
+    // continuous bars, which the new areas choose again.
     QVERIFY(table.section(1).byHand);
-    QCOMPARE(table.section(1).arrangement, keptRow.arrangement);
-    QCOMPARE(describedRow(table.section(1)), describedRow(keptRow));
+    QVERIFY(keptRow.extra.has_value());
+    QCOMPARE(table.section(1).extra, keptRow.extra);
     QCOMPARE(sections->statusBar()->currentMessage(),
              ui::texts::replacedRows.arg(u"10"_qs, fileName, u"1"_qs) +
                  ui::texts::keptByHand.arg(1));

@@ -83,6 +83,8 @@ ImportReplacement replacementOf(const SectionTable& table, std::vector<Section> 
             fresh.byHand = true;
             fresh.rank = before.rank;
             fresh.arrangement = before.arrangement;
+            fresh.continuous = before.continuous;
+            fresh.extra = before.extra;
             fresh = table.judged(fresh);
             ++replacement.kept;
         }

@@ -7,6 +7,7 @@
 #include "core/beam_detail.h"
 #include "core/design_check.h"
 #include "core/face_design.h"
+#include "core/longitudinal_detailer.h"
 #include "core/suggester.h"
 #include "import/beam_design_export.h"
 #include "sections/beam_place.h"
@@ -294,7 +295,8 @@ private:
     // arrangement as it stands; and its texts.
     void design(Section& section, bool given) const;
     // The row as its beam details it at the station of the face.
-    void designAsBeam(Section& row, const core::FaceDetail& detail, std::size_t station) const;
+    void designAsBeam(Section& row, const core::FaceDetail& detail, const core::FaceChoice& choice,
+                      std::size_t station) const;
     [[nodiscard]] QString cell(const Section& section, int column) const;
     [[nodiscard]] QVariant accessibleText(const Section& section, int column) const;
     [[nodiscard]] static QColor cellColour(const Section& section, int column);

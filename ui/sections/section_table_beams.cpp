@@ -100,9 +100,12 @@ std::vector<Section> changedRows(std::vector<Section> rows, const SectionTable::
 } // namespace
 
 void SectionTable::designAsBeam(Section& row, const core::FaceDetail& detail,
-                                std::size_t station) const
+                                const core::FaceChoice& choice, std::size_t station) const
 {
     const core::StationBars& bars = detail.stations.at(station);
+    // The face's rows hold its choice alike.
+    row.rank = choice.rank;
+    row.continuous = choice.continuous;
     row.byHand = row.continuous.has_value() || row.extra.has_value();
     row.arrangement = bars.arrangement;
     design(row, true);
@@ -144,7 +147,10 @@ SectionTable::RowChanges SectionTable::beamsDetailed(const std::vector<Section>&
                 }
                 Section changed = rows.at(static_cast<std::size_t>(*row));
                 changed.beam = detailed;
-                designAsBeam(changed, detail, station);
+                designAsBeam(changed, detail,
+                             face == core::FaceSide::Top ? detailed->choice.top
+                                                         : detailed->choice.bottom,
+                             station);
                 changes.emplace_back(*row, std::move(changed));
                 placed.insert(*row);
             }
