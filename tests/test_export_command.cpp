@@ -10,6 +10,7 @@
 #include "import/import_texts.h"
 #include "import/table_bounds.h"
 #include "report/command_texts.h"
+#include "report/schedule_texts.h"
 #include "sections/file_kind.h"
 #include "sections/file_texts.h"
 #include "sections/section_document.h"
@@ -19,6 +20,7 @@
 #include "support/damaged_section_files.h"
 #include "support/export_workbook.h"
 #include "support/file_size_limit.h"
+#include "support/pdf_text.h"
 #include "support/section_rows.h"
 
 #include <QDir>
@@ -155,6 +157,7 @@ private slots:
     void takesMaterials();
     void writesSchedule_data();
     void writesSchedule();
+    void writesScheduleReport();
     void refusesSchedule_data();
     void refusesSchedule();
     void numbersTypes();
@@ -745,6 +748,23 @@ void ExportCommandTest::writesSchedule()
     QCOMPARE(lines.at(3), QString());
 }
 
+// The schedule's report, headed by the export's name, its bar list
+// beginning under its heading.
+void ExportCommandTest::writesScheduleReport()
+{
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("floor.xlsx"));
+    const QString out = folder.filePath(QStringLiteral("beams.pdf"));
+    QVERIFY(write(in, exported::workbook(typedBeams())));
+    const Run run = morvalen({QStringLiteral("--export"), out, in, QStringLiteral("--schedule")});
+    QVERIFY2(run.status == 0, qPrintable(run.errors));
+    const QString text = pdf::pagesText(out).join(QString());
+    for (const QString& written : {ui::texts::scheduleReportTitle, u"floor.xlsx"_qs,
+                                   ui::texts::barListHeading, ui::texts::takeoffHeading}) {
+        QVERIFY2(text.contains(pdf::comparable(written)), qPrintable(written));
+    }
+}
+
 void ExportCommandTest::refusesSchedule_data()
 {
     QTest::addColumn<QString>("option");
@@ -757,13 +777,19 @@ void ExportCommandTest::refusesSchedule_data()
         // Named, not bound: clang 14 cannot capture a structured binding.
         const QString& option = kind.first;
         const QString& table = kind.second;
-        const QString needsTsv = ui::texts::beamTableNeedsTsv.arg(u"%OUT"_qs, table);
+        const bool schedule = option == u"--schedule"_qs;
+        // The schedule is also a report.
+        const QString needsTsv =
+            (schedule ? ui::texts::scheduleNeedsTsvOrPdf : ui::texts::beamTableNeedsTsv)
+                .arg(u"%OUT"_qs, table);
         const QString needsExport = ui::texts::beamTableNeedsExport.arg(u"%IN"_qs, table);
         const auto row = [&option](const char* name) -> QTestData& {
             return QTest::newRow(qPrintable(option + u' ' + QString::fromUtf8(name))) << option;
         };
         row("a workbook") << u"floor.xlsx"_qs << u"beams.xlsx"_qs << needsTsv;
-        row("a report") << u"floor.xlsx"_qs << u"beams.pdf"_qs << needsTsv;
+        if (!schedule) {
+            row("a report") << u"floor.xlsx"_qs << u"beams.pdf"_qs << needsTsv;
+        }
         row("no kind of output") << u"floor.xlsx"_qs << u"beams"_qs << needsTsv;
         row("from a sections file") << u"floor.morvalen"_qs << u"beams.tsv"_qs << needsExport;
         row("from pasted text") << u"floor.txt"_qs << u"beams.tsv"_qs << needsExport;
@@ -771,7 +797,7 @@ void ExportCommandTest::refusesSchedule_data()
 }
 
 // The schedule and the take-off are of an export's beams, and only as
-// tab-separated text.
+// tab-separated text, or the schedule as its report.
 void ExportCommandTest::refusesSchedule()
 {
     QFETCH(QString, option);

@@ -9,7 +9,7 @@ namespace ui {
 
 DetailedBeams::DetailedBeams(const BeamDesignExport& read, QStringList stories,
                              const core::SuggestionRules& rules)
-    : m_settings(rules.face), m_stories(std::move(stories))
+    : m_read(&read), m_settings(rules.face), m_stories(std::move(stories))
 {
     if (m_stories.isEmpty()) {
         for (const ExportedStory& story : read.stories()) {
@@ -37,6 +37,7 @@ DetailedBeams::DetailedBeams(const BeamDesignExport& read, QStringList stories,
             continue;
         }
         m_scheduledIndex.emplace_back(m_scheduled.size());
+        m_beamOfScheduled.push_back(beam);
         m_scheduled.push_back({*demand, *detail, false,
                                static_cast<std::size_t>(m_stories.indexOf(m_beams[beam]->story))});
     }

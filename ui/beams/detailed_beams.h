@@ -34,6 +34,8 @@ public:
     DetailedBeams& operator=(DetailedBeams&&) = delete;
     ~DetailedBeams() = default;
 
+    // The export the beams are of.
+    [[nodiscard]] const BeamDesignExport& exported() const { return *m_read; }
     [[nodiscard]] const core::BeamFace& settings() const { return m_settings; }
     // The stories taken, a beam's story being its index here.
     [[nodiscard]] const QStringList& stories() const { return m_stories; }
@@ -53,6 +55,11 @@ public:
 
     // The beams detailed, in order, and their types.
     [[nodiscard]] const std::vector<core::ScheduledBeam>& scheduled() const { return m_scheduled; }
+    // The beam a scheduled beam is, an index of beam().
+    [[nodiscard]] std::size_t beamIndex(std::size_t scheduled) const
+    {
+        return m_beamOfScheduled.at(scheduled);
+    }
     [[nodiscard]] const core::BeamTypes& types() const { return m_types; }
     // The types' bar list, which the take-off sums and a beam's weight is read from.
     [[nodiscard]] const std::vector<core::BarLine>& barLines() const { return m_barLines; }
@@ -61,6 +68,7 @@ public:
     [[nodiscard]] std::optional<double> weight(std::size_t beam) const;
 
 private:
+    const BeamDesignExport* m_read;
     core::BeamFace m_settings;
     QStringList m_stories;
     std::vector<const ExportedBeam*> m_beams;
@@ -68,6 +76,7 @@ private:
     std::vector<std::optional<core::BeamDetail>> m_details;
     std::vector<std::optional<std::size_t>> m_scheduledIndex; // each beam's in m_scheduled
     std::vector<core::ScheduledBeam> m_scheduled;
+    std::vector<std::size_t> m_beamOfScheduled;
     core::BeamTypes m_types;
     std::vector<core::BarLine> m_barLines;
 };

@@ -8,6 +8,7 @@
 #include "import/beam_design_export.h"
 #include "report/command_texts.h"
 #include "report/export_file.h"
+#include "report/schedule_report.h"
 #include "sections/file_kind.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
@@ -15,6 +16,7 @@
 #include "sections/section_texts.h"
 #include "sections/suggestion_settings.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -77,21 +79,32 @@ QString importRows(SectionDocument& document, const QByteArray& bytes, const QSt
     return chosen.error;
 }
 
-// Writes the schedule or the take-off of the export's beams on the stories
-// named; returns why not.
-QString writeBeamTable(const QString& out, const QByteArray& bytes, const QString& in,
-                       const QStringList& named, const core::SuggestionRules& rules,
-                       const QLocale& locale, ExportKind written)
+// Writes the schedule (as text or its report, headed by IN's name and the
+// day) or the take-off of the export's beams on the stories named; returns
+// why not.
+QString writeBeamTable(const QString& out, ExportFormat format, const QByteArray& bytes,
+                       const QString& in, const QStringList& named,
+                       const core::SuggestionRules& rules, const QLocale& locale,
+                       ExportKind written, const ReportHeading& heading)
 {
     const ChosenStories chosen = chooseStories(bytes, in, named);
     if (!chosen.error.isEmpty()) {
         return chosen.error;
     }
     const DetailedBeams beams(chosen.read, chosen.stories, rules);
-    const QString text = written == ExportKind::Takeoff
-                             ? takeoffText(takeoffLines(beams, locale))
-                             : scheduleText(scheduleLines(beams, locale));
-    if (QString why = saveWhole(out, text.toUtf8()); !why.isEmpty()) {
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
+    if (format == ExportFormat::Pdf) {
+        if (const ExportResult result = writeScheduleReport(made, beams, heading, rules);
+            !result.written()) {
+            return texts::outputNotWritten.arg(QDir::toNativeSeparators(out), result.error);
+        }
+    } else {
+        made.write((written == ExportKind::Takeoff ? takeoffText(takeoffLines(beams, locale))
+                                                   : scheduleText(scheduleLines(beams, locale)))
+                       .toUtf8());
+    }
+    if (QString why = saveWhole(out, made.data()); !why.isEmpty()) {
         return texts::outputNotWritten.arg(QDir::toNativeSeparators(out), why);
     }
     return {};
@@ -117,7 +130,11 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
     const bool beamTable = written != ExportKind::Rows;
     const QString& beamTableName =
         written == ExportKind::Takeoff ? texts::takeoffTable : texts::scheduleTable;
-    if (beamTable && format != ExportFormat::Tsv) {
+    if (written == ExportKind::Schedule && format != ExportFormat::Tsv &&
+        format != ExportFormat::Pdf) {
+        return texts::scheduleNeedsTsvOrPdf.arg(shownOut, beamTableName);
+    }
+    if (written == ExportKind::Takeoff && format != ExportFormat::Tsv) {
         return texts::beamTableNeedsTsv.arg(shownOut, beamTableName);
     }
     if (!format) {
@@ -134,8 +151,9 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
         if (kind != FileKind::BeamDesignExport) {
             return texts::beamTableNeedsExport.arg(shownIn, beamTableName);
         }
-        return writeBeamTable(out, bytes, shownIn, stories, givenOver(loadSuggestionRules(), given),
-                              locale, written);
+        return writeBeamTable(out, *format, bytes, shownIn, stories,
+                              givenOver(loadSuggestionRules(), given), locale, written,
+                              {QFileInfo(in).fileName(), today});
     }
 
     // Run without an event loop, the document never pauses to write a recovery copy.
