@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A floor's schedule leaving the program, with 10,000 rows: the PDF report
 // and the Excel workbook, each written to memory, with the growth of the
-// process's peak memory while writing. And the beams' workbook of a
-// real-sized export (1,053 beams), from its beams detailed.
+// process's peak memory while writing. And the beams' workbook and schedule
+// report of a real-sized export (1,053 beams), from its beams detailed.
 #include "beams/detailed_beams.h"
 #include "import/beam_design_export.h"
 #include "report/pdf_report.h"
+#include "report/schedule_report.h"
 #include "report/schedule_workbook.h"
 #include "report/xlsx_workbook.h"
 #include "sections/section_table.h"
@@ -81,6 +82,25 @@ void scheduleWorkbook(benchmark::State& state)
     }
 }
 BENCHMARK(scheduleWorkbook)->Unit(benchmark::kMillisecond);
+
+void scheduleReport(benchmark::State& state)
+{
+    const ui::BeamDesignExport read = ui::readBeamDesignExport(exported::realSizedExport());
+    const core::SuggestionRules rules;
+    const ui::DetailedBeams beams(read, {}, rules);
+    const double before = peakMebibytes();
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        benchmark::DoNotOptimize(
+            ui::writeScheduleReport(buffer, beams, {QStringLiteral("floor.xlsx"), {2026, 1, 1}},
+                                    rules)
+                .written());
+        state.counters["PDF_KB"] = static_cast<double>(buffer.size()) / 1024.0;
+    }
+    state.counters["extra_peak_MiB"] = peakMebibytes() - before;
+}
+BENCHMARK(scheduleReport)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

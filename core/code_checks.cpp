@@ -10,7 +10,6 @@ namespace core {
 
 namespace {
 
-constexpr double layerGap = 25;          // clear distance between layers
 constexpr double crushingStrain = 0.003; // of the concrete
 constexpr double steelModulus = 200'000; // Es
 constexpr double skinDepth = 900;        // deeper faces need skin bars

@@ -13,6 +13,9 @@
 // stresses in MPa, areas in cm² as everywhere in the program.
 namespace core {
 
+// The clear distance between two layers of a face's bars.
+inline constexpr double layerGap = 25;
+
 // What the checks found.
 struct CodeCheck {
     double effectiveDepth = 0; // d: h less the bars' area-weighted centroid

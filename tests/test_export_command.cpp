@@ -12,6 +12,7 @@
 #include "import/xlsx_reader.h"
 #include "report/command_texts.h"
 #include "report/document_text.h"
+#include "report/schedule_texts.h"
 #include "sections/file_kind.h"
 #include "sections/file_texts.h"
 #include "sections/section_document.h"
@@ -21,6 +22,7 @@
 #include "support/damaged_section_files.h"
 #include "support/export_workbook.h"
 #include "support/file_size_limit.h"
+#include "support/pdf_text.h"
 #include "support/real_sized_export.h"
 #include "support/section_rows.h"
 
@@ -146,6 +148,7 @@ private slots:
     void takesMaterials();
     void writesSchedule_data();
     void writesSchedule();
+    void writesScheduleReport();
     void refusesSchedule_data();
     void refusesSchedule();
     void numbersTypes();
@@ -744,6 +747,23 @@ void ExportCommandTest::writesSchedule()
     QCOMPARE(lines.at(3), QString());
 }
 
+// The schedule's report, headed by the export's name, its bar list
+// beginning under its heading.
+void ExportCommandTest::writesScheduleReport()
+{
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("floor.xlsx"));
+    const QString out = folder.filePath(QStringLiteral("beams.pdf"));
+    QVERIFY(write(in, exported::workbook(exported::typedBeams())));
+    const Run run = morvalen({QStringLiteral("--export"), out, in, QStringLiteral("--schedule")});
+    QVERIFY2(run.status == 0, qPrintable(run.errors));
+    const QString text = pdf::pagesText(out).join(QString());
+    for (const QString& written : {ui::texts::scheduleReportTitle, u"floor.xlsx"_qs,
+                                   ui::texts::barListHeading, ui::texts::takeoffHeading}) {
+        QVERIFY2(text.contains(pdf::comparable(written)), qPrintable(written));
+    }
+}
+
 void ExportCommandTest::refusesSchedule_data()
 {
     QTest::addColumn<QString>("option");
@@ -756,10 +776,10 @@ void ExportCommandTest::refusesSchedule_data()
         // Named, not bound: clang 14 cannot capture a structured binding.
         const QString& option = kind.first;
         const QString& table = kind.second;
-        // The schedule is a workbook too, the take-off only text.
+        // The schedule is a workbook and a report too, the take-off only text.
         const bool schedule = option == u"--schedule"_qs;
         const QString needsTsv =
-            (schedule ? ui::texts::scheduleNeedsTsvOrXlsx : ui::texts::beamTableNeedsTsv)
+            (schedule ? ui::texts::scheduleNeedsKnownFormat : ui::texts::beamTableNeedsTsv)
                 .arg(u"%OUT"_qs, table);
         const QString needsExport = ui::texts::beamTableNeedsExport.arg(u"%IN"_qs, table);
         const auto row = [&option](const char* name) -> QTestData& {
@@ -767,8 +787,8 @@ void ExportCommandTest::refusesSchedule_data()
         };
         if (!schedule) {
             row("a workbook") << u"floor.xlsx"_qs << u"beams.xlsx"_qs << needsTsv;
+            row("a report") << u"floor.xlsx"_qs << u"beams.pdf"_qs << needsTsv;
         }
-        row("a report") << u"floor.xlsx"_qs << u"beams.pdf"_qs << needsTsv;
         row("no kind of output") << u"floor.xlsx"_qs << u"beams"_qs << needsTsv;
         row("from a sections file") << u"floor.morvalen"_qs << u"beams.tsv"_qs << needsExport;
         row("from pasted text") << u"floor.txt"_qs << u"beams.tsv"_qs << needsExport;
@@ -776,7 +796,7 @@ void ExportCommandTest::refusesSchedule_data()
 }
 
 // The schedule and the take-off are of an export's beams, and only as
-// tab-separated text, or the schedule as a workbook.
+// tab-separated text, or the schedule as a workbook or its report.
 void ExportCommandTest::refusesSchedule()
 {
     QFETCH(QString, option);

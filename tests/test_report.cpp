@@ -19,6 +19,7 @@
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
 #include "support/every_arrangement.h"
+#include "support/pdf_text.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -26,7 +27,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,42 +61,10 @@ ui::ExportResult exportAll(const QString& path, ui::ExportFormat format,
     return ui::exportTable(path, format, table, table.allRows(), heading, progress);
 }
 
-// pdftotext gives Arabic letters in their presentation forms, marks the
-// direction of each run, breaks lines where cells wrap and moves colons and
-// brackets around the runs, and drops the zero-width non-joiner: compare
-// letters and digits only, after NFKC.
-QString comparable(const QString& text)
-{
-    static const QRegularExpression dropped(QStringLiteral(
-        "[\\s\\x{200c}\\x{200e}\\x{200f}\\x{202a}-\\x{202e}\\x{2066}-\\x{2069}:()]"));
-    return text.normalized(QString::NormalizationForm_KC).remove(dropped);
-}
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        qWarning().noquote() << program << arguments << process.readAllStandardError();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pageCount(const QString& pdf)
-{
-    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                                          QRegularExpression::MultilineOption);
-    return pages.match(run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
-}
-
-QString pageText(const QString& pdf, int page)
-{
-    const QString number = QString::number(page);
-    return comparable(
-        run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"),
-                                          number, pdf, QStringLiteral("-")}));
-}
+using pdf::comparable;
+using pdf::pageCount;
+using pdf::pageText;
+using pdf::run;
 
 // The letters the documents write Persian with in place of the Arabic yeh,
 // alef maksura and kaf: none of those is left.

@@ -36,6 +36,9 @@ private slots:
     void breaksOnlyBetweenWords_data();
     void breaksOnlyBetweenWords();
     void widestUnbrokenPiece();
+    void wrapsLongPieces();
+    void directionRuns_data();
+    void directionRuns();
     void columnWidths_data();
     void columnWidths();
     void cellColour_data();
@@ -88,6 +91,62 @@ void ReportLayoutTest::widestUnbrokenPiece()
     QCOMPARE(ui::widestUnbroken(u"کمتر از حداقل آرماتور (As,min = 11.59 cm2)"_qs, metrics),
              metrics.horizontalAdvance(u"(As,min = 11.59 cm2)"_qs));
     QCOMPARE(ui::widestUnbroken(u" "_qs, metrics), 0.0);
+}
+
+// A list of Latin names is one piece: too wide for the line, it breaks at
+// its blanks.
+void ReportLayoutTest::wrapsLongPieces()
+{
+    const QFontMetricsF metrics = cellMetrics();
+    const QString names = u"B250X400-C30/37، B300X400-C30/37، B350X400-C30/37"_qs;
+    const double width = metrics.horizontalAdvance(u"B250X400-C30/37، B300X400-C3"_qs);
+    QCOMPARE(ui::reportLines(names, metrics, width), QStringList{names});
+    QCOMPARE(ui::wrappedLines(names, metrics, width),
+             (QStringList{u"B250X400-C30/37،"_qs, u"B300X400-C30/37،"_qs, u"B350X400-C30/37"_qs}));
+    QCOMPARE(ui::wrappedLines(u"مقطع‌ها: "_qs + names, metrics, width * 1.5),
+             (QStringList{u"مقطع‌ها:"_qs, u"B250X400-C30/37، B300X400-C30/37،"_qs,
+                          u"B350X400-C30/37"_qs}));
+    QCOMPARE(ui::widestWord(names, metrics), metrics.horizontalAdvance(u"B250X400-C30/37،"_qs));
+}
+
+void ReportLayoutTest::directionRuns_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>(
+        "runs"); // each "<" when right to left, ">" else, then "_" when spaced
+
+    QTest::newRow("Persian alone") << u"مطابق آیین‌نامه"_qs
+                                   << QStringList{u"<مطابق آیین‌نامه"_qs};
+    QTest::newRow("Latin alone") << u"Story1: B1، B2"_qs << QStringList{u">Story1: B1، B2"_qs};
+    QTest::newRow("a stirrup: its group first")
+        << u"T10 @ 75، 2 شاخه"_qs << QStringList{u">T10 @ 75، 2"_qs, u"<_شاخه"_qs};
+    QTest::newRow("a sign goes with the run before it")
+        << u"خاموت جا نمی‌شود — مقطع را بزرگ‌تر کنید"_qs
+        << QStringList{
+               u"<خاموت جا نمی‌شود — مقطع را بزرگ‌تر کنید"_qs};
+    QTest::newRow("a clause's punctuation and a quote's end with the Persian")
+        << u"As بالا در ابتدا خوانده نشد: «o/s»."_qs
+        << QStringList{u">As"_qs, u"<_بالا در ابتدا خوانده نشد:"_qs, u">_«o/s»"_qs, u"<."_qs};
+    QTest::newRow("brackets the run does not close")
+        << u"از نخستین (ℓd با ψt برای میلگرد بالا)"_qs
+        << QStringList{u"<از نخستین"_qs, u"<_("_qs,  u">ℓd"_qs,
+                       u"<_با"_qs,       u">_ψt"_qs, u"<_برای میلگرد بالا)"_qs};
+    QTest::newRow("brackets it closes stay")
+        << u"به طول max(1.3·ℓd، 300 mm) برای"_qs
+        << QStringList{u"<به طول"_qs, u">_max(1.3·ℓd، 300 mm)"_qs, u"<_برای"_qs};
+}
+
+// Runs drawn from the right, each in its own direction.
+void ReportLayoutTest::directionRuns()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, runs);
+    QStringList found;
+    for (const ui::DirectionRun& run : ui::directionRuns(line)) {
+        found.append(QString(run.rightToLeft ? u'<' : u'>') + (run.spaced ? u"_"_qs : QString()) +
+                     run.text);
+    }
+    QCOMPARE(found, runs);
 }
 
 void ReportLayoutTest::columnWidths_data()

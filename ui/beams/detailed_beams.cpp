@@ -3,6 +3,8 @@
 
 #include "beams/beam_texts.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <utility>
 
@@ -32,18 +34,32 @@ DetailedBeams::DetailedBeams(const BeamDesignExport& read, QStringList stories,
         }
     }
     const core::BeamDetailer detailer(rules.face);
+    QSet<QString> sections;
     for (const ExportedBeam& beam : read.beams) {
+        sections.insert(beam.section);
         if (m_stories.contains(beam.story)) {
             m_beams.push_back(detailedBeam(beam, {}, detailer, rules));
         }
+    }
+    m_held = {read.code, read.concreteTable, read.rebarTable,
+              {},        read.beams.size(),  static_cast<std::size_t>(sections.size())};
+    for (const ExportedStory& story : read.stories()) {
+        m_held.stories.append(story.name);
     }
     schedule();
 }
 
 DetailedBeams::DetailedBeams(std::vector<std::shared_ptr<const DetailedBeam>> beams,
-                             QStringList stories, const core::BeamFace& settings)
+                             QStringList stories, const core::BeamFace& settings,
+                             const QString& code)
     : m_settings(settings), m_stories(std::move(stories)), m_beams(std::move(beams))
 {
+    QSet<QString> sections;
+    for (const std::shared_ptr<const DetailedBeam>& beam : m_beams) {
+        sections.insert(beam->exported.section);
+    }
+    m_held = {code,      std::nullopt,   std::nullopt,
+              m_stories, m_beams.size(), static_cast<std::size_t>(sections.size())};
     schedule();
 }
 
@@ -56,6 +72,7 @@ void DetailedBeams::schedule()
             continue;
         }
         m_scheduledIndex.emplace_back(m_scheduled.size());
+        m_beamOfScheduled.push_back(m_scheduledIndex.size() - 1);
         m_scheduled.push_back({*beam->demand, *beam->detail, beam->setByHand(),
                                static_cast<std::size_t>(std::max(
                                    qsizetype{0}, m_stories.indexOf(beam->exported.story)))});

@@ -22,6 +22,18 @@
 // written from, so that they number types alike.
 namespace ui {
 
+// What the export the beams come from held, as a schedule's assumptions
+// state it. Of a table's beams, whose export is gone, what their rows
+// tell: whether its materials came from the export's tables is not known.
+struct ExportHeld {
+    QString code;
+    std::optional<bool> concreteTable;
+    std::optional<bool> rebarTable;
+    QStringList stories; // every story it held
+    std::size_t beams = 0;
+    std::size_t sections = 0; // distinct section names
+};
+
 class DetailedBeams {
 public:
     // The beams on the stories given (all the export's when none are), in
@@ -30,9 +42,10 @@ public:
     DetailedBeams(const BeamDesignExport& read, QStringList stories,
                   const core::SuggestionRules& rules);
     // Beams detailed already, in their order, on the stories given (a
-    // beam's story is one of them), under the face's settings.
+    // beam's story is one of them), under the face's settings, of an export
+    // of the design code named.
     DetailedBeams(std::vector<std::shared_ptr<const DetailedBeam>> beams, QStringList stories,
-                  const core::BeamFace& settings);
+                  const core::BeamFace& settings, const QString& code = {});
     // The scheduled beams refer to the demands and details held here.
     DetailedBeams(const DetailedBeams&) = delete;
     DetailedBeams(DetailedBeams&&) = delete;
@@ -40,6 +53,7 @@ public:
     DetailedBeams& operator=(DetailedBeams&&) = delete;
     ~DetailedBeams() = default;
 
+    [[nodiscard]] const ExportHeld& held() const { return m_held; }
     [[nodiscard]] const core::BeamFace& settings() const { return m_settings; }
     // The stories taken, a beam's story being its index here.
     [[nodiscard]] const QStringList& stories() const { return m_stories; }
@@ -63,6 +77,11 @@ public:
 
     // The beams detailed, in order, and their types.
     [[nodiscard]] const std::vector<core::ScheduledBeam>& scheduled() const { return m_scheduled; }
+    // The beam a scheduled beam is, an index of beam().
+    [[nodiscard]] std::size_t beamIndex(std::size_t scheduled) const
+    {
+        return m_beamOfScheduled.at(scheduled);
+    }
     [[nodiscard]] const core::BeamTypes& types() const { return m_types; }
     // The types' bar list, which the take-off sums and a beam's weight is read from.
     [[nodiscard]] const std::vector<core::BarLine>& barLines() const { return m_barLines; }
@@ -73,11 +92,13 @@ public:
 private:
     void schedule();
 
+    ExportHeld m_held;
     core::BeamFace m_settings;
     QStringList m_stories;
     std::vector<std::shared_ptr<const DetailedBeam>> m_beams;
     std::vector<std::optional<std::size_t>> m_scheduledIndex; // each beam's in m_scheduled
     std::vector<core::ScheduledBeam> m_scheduled;
+    std::vector<std::size_t> m_beamOfScheduled;
     core::BeamTypes m_types;
     std::vector<core::BarLine> m_barLines;
 };

@@ -18,8 +18,8 @@ inline const QString outputNotWritten = QStringLiteral("پرونده «%1» نو
 // The tables of an export's beams: %1 the file named, %2 the table.
 inline const QString beamTableNeedsTsv =
     QStringLiteral("«%1»: %2 تنها متن جداشده با تب است؛ نام آن را با .tsv تمام کنید");
-inline const QString scheduleNeedsTsvOrXlsx = QStringLiteral(
-    "«%1»: %2 متن جداشده با تب یا کارپوشه است؛ نام آن را با .tsv یا .xlsx تمام کنید");
+inline const QString scheduleNeedsKnownFormat = QStringLiteral(
+    "«%1»: %2 متن جداشده با تب، کارپوشه یا گزارش PDF است؛ نام آن را با .tsv، .xlsx یا .pdf تمام کنید");
 inline const QString beamTableNeedsExport = QStringLiteral(
     "«%1»: %2 از خروجی برنامه تحلیل ساخته می‌شود، نه از جدول مقاطع یا متن");
 inline const QString scheduleTable = QStringLiteral("جدول تیرها (--schedule)");

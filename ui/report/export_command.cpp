@@ -8,6 +8,7 @@
 #include "import/beam_design_export.h"
 #include "report/command_texts.h"
 #include "report/export_file.h"
+#include "report/schedule_report.h"
 #include "report/schedule_workbook.h"
 #include "sections/file_kind.h"
 #include "sections/section_document.h"
@@ -79,31 +80,35 @@ QString importRows(SectionDocument& document, const QByteArray& bytes, const QSt
     return chosen.error;
 }
 
-// Writes the schedule or the take-off of the export's beams on the stories
-// named; returns why not.
-QString writeBeamTable(const QString& out, const QByteArray& bytes, const QString& in,
-                       const QStringList& named, const core::SuggestionRules& rules,
-                       const QLocale& locale, ExportKind written)
+// Writes the schedule (as text or its report, headed by IN's name and the
+// day) or the take-off of the export's beams on the stories named; returns
+// why not.
+QString writeBeamTable(const QString& out, ExportFormat format, const QByteArray& bytes,
+                       const QString& in, const QStringList& named,
+                       const core::SuggestionRules& rules, const QLocale& locale,
+                       ExportKind written, const ReportHeading& heading)
 {
     const ChosenStories chosen = chooseStories(bytes, in, named);
     if (!chosen.error.isEmpty()) {
         return chosen.error;
     }
     const DetailedBeams beams(chosen.read, chosen.stories, rules);
-    QByteArray table;
-    if (exportFormatOf(out) == ExportFormat::Xlsx) {
-        QBuffer made(&table);
-        made.open(QIODevice::WriteOnly);
-        if (const ExportResult result = writeScheduleWorkbook(made, beams, locale);
-            !result.written()) {
-            return texts::outputNotWritten.arg(QDir::toNativeSeparators(out), result.error);
-        }
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
+    ExportResult result;
+    if (format == ExportFormat::Pdf) {
+        result = writeScheduleReport(made, beams, heading, rules);
+    } else if (format == ExportFormat::Xlsx) {
+        result = writeScheduleWorkbook(made, beams, locale);
     } else {
-        table = (written == ExportKind::Takeoff ? takeoffText(takeoffLines(beams, locale))
-                                                : scheduleText(scheduleLines(beams, locale)))
-                    .toUtf8();
+        made.write((written == ExportKind::Takeoff ? takeoffText(takeoffLines(beams, locale))
+                                                   : scheduleText(scheduleLines(beams, locale)))
+                       .toUtf8());
     }
-    if (QString why = saveWhole(out, table); !why.isEmpty()) {
+    if (!result.written()) {
+        return texts::outputNotWritten.arg(QDir::toNativeSeparators(out), result.error);
+    }
+    if (QString why = saveWhole(out, made.data()); !why.isEmpty()) {
         return texts::outputNotWritten.arg(QDir::toNativeSeparators(out), why);
     }
     return {};
@@ -129,12 +134,13 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
     const bool beamTable = written != ExportKind::Rows;
     const QString& beamTableName =
         written == ExportKind::Takeoff ? texts::takeoffTable : texts::scheduleTable;
-    // The schedule is written as a workbook too; the take-off only as text.
-    const bool scheduleWorkbook = written == ExportKind::Schedule && format == ExportFormat::Xlsx;
-    if (beamTable && format != ExportFormat::Tsv && !scheduleWorkbook) {
-        return (written == ExportKind::Schedule ? texts::scheduleNeedsTsvOrXlsx
-                                                : texts::beamTableNeedsTsv)
-            .arg(shownOut, beamTableName);
+    // The schedule is written as a workbook or a report too; the take-off only as text.
+    if (written == ExportKind::Schedule && format != ExportFormat::Tsv &&
+        format != ExportFormat::Pdf && format != ExportFormat::Xlsx) {
+        return texts::scheduleNeedsKnownFormat.arg(shownOut, beamTableName);
+    }
+    if (written == ExportKind::Takeoff && format != ExportFormat::Tsv) {
+        return texts::beamTableNeedsTsv.arg(shownOut, beamTableName);
     }
     if (!format) {
         return texts::unknownOutput.arg(shownOut);
@@ -150,8 +156,9 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
         if (kind != FileKind::BeamDesignExport) {
             return texts::beamTableNeedsExport.arg(shownIn, beamTableName);
         }
-        return writeBeamTable(out, bytes, shownIn, stories, givenOver(loadSuggestionRules(), given),
-                              locale, written);
+        return writeBeamTable(out, *format, bytes, shownIn, stories,
+                              givenOver(loadSuggestionRules(), given), locale, written,
+                              {QFileInfo(in).fileName(), today});
     }
 
     // Run without an event loop, the document never pauses to write a recovery copy.

@@ -36,10 +36,11 @@ enum class ExportKind { Rows, Schedule, Takeoff };
 // the settings', with the given ones over them: in a face of the row's own
 // width or else of the given width, with the row's own materials or else
 // the given ones. The schedule and the take-off are written from an export
-// only, as tab-separated text (.tsv), the schedule as a workbook (.xlsx)
-// too: of its beams on the stories named, each detailed under those rules
-// (schedule_lines.h, takeoff_lines.h, schedule_workbook.h). Returns why it
-// could not, or nothing; on failure no OUT is left behind.
+// only, as tab-separated text (.tsv), the schedule also as a workbook
+// (.xlsx, schedule_workbook.h) or its report (.pdf, schedule_report.h): of
+// its beams on the stories named, each detailed under those rules
+// (schedule_lines.h, takeoff_lines.h). Returns why it could not, or
+// nothing; on failure no OUT is left behind.
 QString runExportCommand(const QString& out, const QString& in, const QLocale& locale, QDate today,
                          const GivenRules& given = {}, const QStringList& stories = {},
                          ExportKind written = ExportKind::Rows);

@@ -2,16 +2,14 @@
 #include "report/pdf_report.h"
 
 #include "core/beam_face.h"
-#include "platform/bundled_fonts.h"
 #include "report/document_text.h"
 #include "report/report_layout.h"
+#include "report/report_page.h"
 #include "report/report_texts.h"
 #include "sections/check_texts.h"
-#include "sections/file_texts.h"
 #include "sections/section_columns.h"
 #include "sections/section_texts.h"
 
-#include <QCalendar>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -33,12 +31,8 @@ namespace ui {
 
 namespace {
 
-constexpr int resolution = 300; // dots per inch
 constexpr double marginMm = 15.0;
 constexpr double paddingMm = 1.2;
-constexpr double cellPoints = 9.0;
-constexpr double titlePoints = 14.0;
-constexpr double headingPoints = 10.0;
 
 // The report's columns: the row's number, then the table's that the rows
 // carry (sectionColumns, columnsFor), their shares of the page's width
@@ -85,20 +79,6 @@ private:
     double m_tableShares = 0.0;
 };
 
-double dots(double millimetres)
-{
-    return millimetres * resolution / 25.4;
-}
-
-QFont face(double points, bool bold = false)
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
 // The values a material takes over the rows, each once, from the lowest:
 // a row's own (from its export or its section's grade), else the rules'.
 QString valuesOver(const std::vector<Section>& sections, std::optional<int> SectionInput::*own,
@@ -124,19 +104,10 @@ QStringList assumptions(const core::SuggestionRules& rules, const std::vector<Se
                         bool imported)
 {
     const core::BeamFace& face = rules.face;
-    QStringList onHand;
-    for (const int diameter : core::offeredMillimetres(face)) {
-        onHand.append(texts::reportDiameter.arg(diameter));
-    }
-    QString faceLine =
-        texts::reportFace.arg(face.cover).arg(face.stirrup).arg(face.aggregate).arg(face.layers);
-    if (!rules.buildableOnly) {
-        faceLine += texts::reportAnyArrangement;
-    }
     QStringList lines{texts::reportChecks.arg(
-                          valuesOver(sections, &SectionInput::concrete, face.materials.concrete),
-                          valuesOver(sections, &SectionInput::steel, face.materials.steel)),
-                      faceLine, texts::reportDiameters.arg(onHand.join(texts::listSeparator))};
+        valuesOver(sections, &SectionInput::concrete, face.materials.concrete),
+        valuesOver(sections, &SectionInput::steel, face.materials.steel))};
+    lines += reportRuleLines(rules);
     if (imported) {
         lines.append(texts::importedMinimum);
     }
@@ -175,14 +146,6 @@ Cells rowCells(const ReportColumns& columns, const Section& section, int row)
     return cells;
 }
 
-// A Persian line from the right edge.
-QTextOption fromRight()
-{
-    QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
-    option.setTextDirection(Qt::RightToLeft);
-    return option;
-}
-
 // A text laid out within its column, in the lines reportLines breaks it
 // into: its height, and its glyphs placed from the column's top-left corner.
 struct LaidOut {
@@ -210,11 +173,10 @@ public:
         : m_writer(writer), m_heading(heading), m_codes(std::move(codes)),
           m_assumptions(std::move(assumptions)), m_report(columns),
           m_columns(static_cast<std::size_t>(columns.count())),
-          m_least(static_cast<std::size_t>(columns.count()), 0.0), m_padding(dots(paddingMm))
+          m_least(static_cast<std::size_t>(columns.count()), 0.0), m_padding(reportDots(paddingMm))
     {
         m_painter.begin(&m_writer);
         m_painter.setLayoutDirection(Qt::RightToLeft);
-        m_page = QRectF(QPointF(0, 0), QSizeF(m_writer.width(), m_writer.height()));
         m_lineHeight = m_cellMetrics.height();
         m_headerCells = headerCells(m_report);
     }
@@ -266,7 +228,7 @@ public:
             if (page + 1 == pages) {
                 drawCounts(verdictCounts(sections), top + m_lineHeight);
             }
-            drawFooter(page + 1, pages);
+            m_frame.drawFooter(page + 1, pages);
         }
         m_painter.end();
         return {};
@@ -414,15 +376,22 @@ private:
         layout.height = std::min(height + 2 * m_padding, tallest);
     }
 
-    [[nodiscard]] double bodyHeight() const { return m_page.height() - 2 * m_lineHeight; }
+    [[nodiscard]] double bodyHeight() const { return m_frame.bodyHeight(); }
     [[nodiscard]] double headerHeight() const { return m_headerLayout.height; }
 
     [[nodiscard]] double titleHeight() const
     {
-        const double title = QFontMetricsF(m_titleFont, &m_writer).height();
-        const double line = QFontMetricsF(m_headingFont, &m_writer).height();
-        const auto lines = static_cast<int>(m_assumptions.size()) + (m_codes.isEmpty() ? 2 : 3);
-        return title + lines * line + m_lineHeight;
+        return m_frame.headingHeight(headingLines().size()) + m_lineHeight;
+    }
+
+    // The design codes, if any, then the assumptions.
+    [[nodiscard]] QStringList headingLines() const
+    {
+        QStringList lines;
+        if (!m_codes.isEmpty()) {
+            lines.append(texts::reportCodes.arg(m_codes));
+        }
+        return lines + m_assumptions;
     }
 
     [[nodiscard]] double countsHeight() const
@@ -451,35 +420,7 @@ private:
 
     double drawTitle()
     {
-        const QTextOption right = fromRight();
-        double top = 0;
-        const auto line = [&](const QString& text, const QFont& font) {
-            m_painter.setFont(font);
-            const double height = QFontMetricsF(font, &m_writer).height();
-            m_painter.drawText(QRectF(0, top, m_page.width(), height), documentText(text), right);
-            top += height;
-        };
-        line(texts::reportTitle, m_titleFont);
-        const QString name = m_heading.fileName.isEmpty() ? texts::untitled : m_heading.fileName;
-        line(texts::reportFile.arg(name), m_headingFont);
-        if (!m_codes.isEmpty()) {
-            line(texts::reportCodes.arg(m_codes), m_headingFont);
-        }
-        for (const QString& assumption : m_assumptions) {
-            line(assumption, m_headingFont);
-        }
-        // The dates are a left-to-right run beside their label.
-        const QString solar =
-            m_heading.date.toString(u"yyyy/MM/dd", QCalendar(QCalendar::System::Jalali));
-        const QString gregorian = m_heading.date.toString(u"yyyy-MM-dd");
-        QTextOption dates(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
-        dates.setTextDirection(Qt::LeftToRight);
-        const QFontMetricsF metrics(m_headingFont, &m_writer);
-        const double labelWidth = metrics.horizontalAdvance(texts::reportDateLabel);
-        m_painter.drawText(QRectF(0, top, m_page.width() - labelWidth, metrics.height()),
-                           texts::reportDates.arg(solar, gregorian), dates);
-        line(texts::reportDateLabel, m_headingFont);
-        return top + m_lineHeight;
+        return m_frame.drawHeading(texts::reportTitle, m_heading, headingLines()) + m_lineHeight;
     }
 
     // A cell's text on one line, `width` wide, placed by hand in the
@@ -500,7 +441,7 @@ private:
     {
         const double height = layout.height;
         if (section == nullptr) {
-            m_painter.fillRect(QRectF(0, top, m_page.width(), height), QColor(0xe8, 0xe8, 0xe8));
+            m_painter.fillRect(QRectF(0, top, m_page.width(), height), reportHeaderColour());
         }
         if (layout.cut) {
             m_painter.save();
@@ -569,28 +510,19 @@ private:
         }
     }
 
-    void drawFooter(int page, int pages)
-    {
-        m_painter.setFont(m_cellFont);
-        m_painter.drawText(QRectF(0, bodyHeight() + m_lineHeight, m_page.width(), m_lineHeight),
-                           documentText(texts::reportPage.arg(page).arg(pages)),
-                           QTextOption(Qt::AlignCenter));
-    }
-
     QPdfWriter& m_writer;
     const ReportHeading& m_heading;
     QString m_codes;
     QStringList m_assumptions;
     const ReportColumns& m_report;
     QPainter m_painter;
-    QRectF m_page;
+    ReportFrame m_frame{m_writer, m_painter};
+    QRectF m_page = m_frame.page();
     std::vector<std::pair<double, double>> m_columns;
     std::vector<double> m_least; // the width each column needs, at least
-    QFont m_cellFont = face(cellPoints);
-    QFont m_headerFont = face(cellPoints, true);
-    QFont m_titleFont = face(titlePoints, true);
-    QFont m_headingFont = face(headingPoints);
-    QPen m_gridPen{QColor(0x80, 0x80, 0x80), 0.0};
+    QFont m_cellFont = reportFace(reportCellPoints);
+    QFont m_headerFont = reportFace(reportCellPoints, true);
+    QPen m_gridPen = reportGridPen();
     double m_padding = 0;
     double m_lineHeight = 0;
     Cells m_headerCells;
@@ -607,17 +539,11 @@ ExportResult writePdfReport(QIODevice& device, const std::vector<Section>& secti
                             const ReportHeading& heading, const core::SuggestionRules& rules,
                             const ExportProgress& progress)
 {
-    platform::loadBundledFonts();
     QPdfWriter writer(&device);
-    writer.setResolution(resolution);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm),
-                          QPageLayout::Millimeter);
     const ReportColumns columns(sections);
     // The columns of imported rows need the page's width.
-    writer.setPageOrientation(columns.placed() ? QPageLayout::Landscape : QPageLayout::Portrait);
-    writer.setTitle(documentText(texts::reportTitle));
-    writer.setCreator(QStringLiteral("Morvalen"));
+    prepareReportWriter(writer, columns.placed() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                        marginMm, texts::reportTitle);
     ReportPainter painter(writer, heading, designCodes(sections),
                           assumptions(rules, sections, columns.placed()), columns);
     return painter.draw(sections, progress);

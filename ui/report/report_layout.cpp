@@ -86,6 +86,116 @@ double widestUnbroken(const QString& text, const QFontMetricsF& metrics)
     return widest;
 }
 
+QStringList wrappedLines(const QString& text, const QFontMetricsF& metrics, double width)
+{
+    QStringList lines;
+    const double blank = metrics.horizontalAdvance(u' ');
+    for (const QString& line : reportLines(text, metrics, width)) {
+        if (metrics.horizontalAdvance(line) <= width) {
+            lines.append(line);
+            continue;
+        }
+        bool fresh = true;
+        double filled = 0;
+        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
+            const double advance = metrics.horizontalAdvance(word);
+            if (!fresh && filled + blank + advance <= width) {
+                lines.last() += u' ' + word;
+                filled += blank + advance;
+            } else {
+                lines.append(word);
+                filled = advance;
+                fresh = false;
+            }
+        }
+    }
+    return lines;
+}
+
+double widestWord(const QString& text, const QFontMetricsF& metrics)
+{
+    double widest = 0;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    }
+    return widest;
+}
+
+namespace {
+
+bool holdsLetterOrDigit(QStringView word)
+{
+    return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// How many more of `close` than of `open` the text holds, less when it opens more.
+qsizetype unclosed(QStringView text, QChar open, QChar close)
+{
+    return text.count(close) - text.count(open);
+}
+
+// Whether the run's first character is a bracket or quote it does not close.
+bool opensOutside(const QString& run)
+{
+    static const QString opening = QStringLiteral("([«");
+    static const QString closing = QStringLiteral(")]»");
+    const qsizetype at = opening.indexOf(run.front());
+    return at >= 0 && unclosed(run, opening.at(at), closing.at(at)) < 0;
+}
+
+// Whether the run's last character closes a clause, or a bracket or quote
+// it does not open.
+bool closesOutside(const QString& run)
+{
+    static const QString punctuation = QStringLiteral(".,:;!?،؛");
+    static const QString opening = QStringLiteral("([«");
+    static const QString closing = QStringLiteral(")]»");
+    if (punctuation.contains(run.back())) {
+        return true;
+    }
+    const qsizetype at = closing.indexOf(run.back());
+    return at >= 0 && unclosed(run, opening.at(at), closing.at(at)) > 0;
+}
+
+} // namespace
+
+QList<DirectionRun> directionRuns(const QString& line)
+{
+    QList<DirectionRun> runs;
+    for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
+        const bool rightToLeft = holdsPersianLetter(word)   ? true
+                                 : holdsLetterOrDigit(word) ? false
+                                 : runs.isEmpty()           ? true
+                                                            : runs.last().rightToLeft;
+        if (!runs.isEmpty() && runs.last().rightToLeft == rightToLeft) {
+            runs.last().text += u' ' + word;
+        } else {
+            runs.append({word, rightToLeft, !runs.isEmpty()});
+        }
+    }
+    // The left-to-right runs' edges that belong with the Persian around them.
+    QList<DirectionRun> drawn;
+    for (DirectionRun& run : runs) {
+        if (run.rightToLeft) {
+            drawn.append(run);
+            continue;
+        }
+        QList<DirectionRun> after;
+        while (run.text.size() > 1 && closesOutside(run.text)) {
+            after.prepend({run.text.back(), true, false});
+            run.text.chop(1);
+        }
+        while (run.text.size() > 1 && opensOutside(run.text)) {
+            drawn.append({run.text.front(), true, run.spaced});
+            run.text.remove(0, 1);
+            run.spaced = false;
+        }
+        drawn.append(run);
+        drawn.append(after);
+    }
+    return drawn;
+}
+
 std::vector<double> columnWidths(const std::vector<double>& shares,
                                  const std::vector<double>& least, double total)
 {

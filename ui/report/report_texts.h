@@ -33,6 +33,8 @@ inline const QString reportDiameter = QStringLiteral("T%1");
 inline const QString reportAnyArrangement =
     QStringLiteral("، پیشنهاد از همه چیدمان‌ها");
 inline const QString reportPage = QStringLiteral("صفحه %1 از %2");
+// After the last line kept of a cell cut short.
+inline const QString cutShort = QStringLiteral(" …");
 inline const QString rowNumberHeader = QStringLiteral("ردیف");
 inline const QString countsTitle = QStringLiteral("شمار ردیف‌ها");
 inline const QString sheetName = QStringLiteral("مقاطع");

@@ -210,7 +210,12 @@ QVariant SectionTable::data(const QModelIndex& index, int role) const
 
 QColor checkColour(const Section& section)
 {
-    return section.checkFails ? QColor(0xFF, 0xC0, 0xC0) : QColor();
+    return section.checkFails ? checkFailedColour() : QColor();
+}
+
+QColor checkFailedColour()
+{
+    return {0xFF, 0xC0, 0xC0};
 }
 
 // The verdict's colour; and the check's, which shows even where its text

@@ -132,6 +132,8 @@ VerdictMark verdictMark(const Section& section);
 // The colour of a row's check, under black text: pale red when a check is
 // not met, so that it shows beside an approved verdict; else none.
 QColor checkColour(const Section& section);
+// That pale red, which also marks whatever else needs attention in a check.
+QColor checkFailedColour();
 
 // How a row is named to the user: by its name, or by its number (from 1)
 // when it has none.
