@@ -48,6 +48,51 @@ private slots:
         QCOMPARE(ui::stirrupText({10, 2, 100}), u"T10 @ 100، 2 شاخه"_qs);
     }
 
+    void readsTypedBars_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("reading");
+        QTest::addColumn<int>("diameter");
+        QTest::addColumn<int>("count");
+
+        using Reading = ui::TypedBars::Reading;
+        const auto row = [](const char* typed, Reading reading, int diameter, int count) {
+            QTest::newRow(typed) << QString::fromUtf8(typed) << static_cast<int>(reading)
+                                 << diameter << count;
+        };
+        row("3 T 20", Reading::Read, T20, 3);
+        row("3T20", Reading::Read, T20, 3);
+        row("3 t 20", Reading::Read, T20, 3);
+        row("  30 T 16 ", Reading::Read, T16, 30);
+        row("", Reading::Empty, 0, 0);
+        row("   ", Reading::Empty, 0, 0);
+        row("3 T 21", Reading::UnknownDiameter, 0, 0);
+        row("3 T 0", Reading::UnknownDiameter, 0, 0);
+        row("1 T 20", Reading::BadCount, 0, 0);
+        row("31 T 20", Reading::BadCount, 0, 0);
+        row("3 X 20", Reading::Unreadable, 0, 0);
+        row("T 20", Reading::Unreadable, 0, 0);
+        row("3 T 20 + 1 T 16", Reading::Unreadable, 0, 0);
+        row("3.5 T 20", Reading::Unreadable, 0, 0);
+        // Latin digits only, as the table writes them.
+        row("۳ T ۲۰", Reading::Unreadable, 0, 0);
+    }
+
+    void readsTypedBars()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, reading);
+        QFETCH(int, diameter);
+        QFETCH(int, count);
+
+        const ui::TypedBars read = ui::readBarSet(typed);
+        QCOMPARE(static_cast<int>(read.reading), reading);
+        if (read.reading == ui::TypedBars::Reading::Read) {
+            QCOMPARE(read.bars, (core::BarSet{diameter, count}));
+            QCOMPARE(ui::barSetText(read.bars), ui::barSetText({diameter, count}));
+        }
+    }
+
     void check_data()
     {
         QTest::addColumn<core::BeamDemand>("beam");

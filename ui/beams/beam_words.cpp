@@ -5,6 +5,7 @@
 #include "core/bar_sizes.h"
 #include "import/import_texts.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -97,6 +98,32 @@ QString barSetText(core::BarSet bars)
         return {};
     }
     return texts::barSet.arg(bars.count).arg(core::bars::millimetres(bars.diameter));
+}
+
+TypedBars readBarSet(const QString& text)
+{
+    if (text.trimmed().isEmpty()) {
+        return {};
+    }
+    static const QRegularExpression barSet(
+        QStringLiteral("^\\s*([0-9]{1,3})\\s*[Tt]\\s*([0-9]{1,3})\\s*$"));
+    const QRegularExpressionMatch read = barSet.match(text);
+    if (!read.hasMatch()) {
+        return {TypedBars::Reading::Unreadable, {}, 0, 0};
+    }
+    TypedBars typed;
+    typed.count = read.captured(1).toInt();
+    typed.millimetres = read.captured(2).toInt();
+    const std::optional<int> diameter = core::diameterIndexOf(typed.millimetres);
+    if (!diameter || *diameter == 0) {
+        typed.reading = TypedBars::Reading::UnknownDiameter;
+    } else if (typed.count < fewestContinuousBars || typed.count > mostContinuousBars) {
+        typed.reading = TypedBars::Reading::BadCount;
+    } else {
+        typed.reading = TypedBars::Reading::Read;
+        typed.bars = {*diameter, typed.count};
+    }
+    return typed;
 }
 
 QString extraText(const std::optional<core::ExtraBars>& extra)

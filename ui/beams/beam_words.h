@@ -3,6 +3,7 @@
 
 #include "core/beam_detail.h"
 #include "core/beam_detailer.h"
+#include "core/rank_key.h"
 #include "core/side_bars.h"
 #include "core/stirrup_design.h"
 #include "import/exported_beams.h"
@@ -17,6 +18,29 @@ namespace ui {
 
 // "3 T 20"; empty for no bars.
 [[nodiscard]] QString barSetText(core::BarSet bars);
+
+// Continuous bars are at least the two corner bars, and at most what three
+// groups of ten hold.
+inline constexpr int fewestContinuousBars = 2;
+inline constexpr int mostContinuousBars =
+    core::ranking::groupCount * core::ranking::maxPiecesPerGroup;
+
+// Continuous bars as typed: "3 T 20", "3T20" or "3 t 20", in Latin digits.
+// An empty text asks for no bars of the user's own.
+struct TypedBars {
+    enum class Reading {
+        Empty,
+        Read,
+        Unreadable,
+        UnknownDiameter, // no diameter of the list
+        BadCount         // fewer or more than continuous bars may be
+    };
+    Reading reading = Reading::Empty;
+    core::BarSet bars; // when read
+    int millimetres = 0;
+    int count = 0;
+};
+[[nodiscard]] TypedBars readBarSet(const QString& text);
 // A station's extra bars, or empty when it has none.
 [[nodiscard]] QString extraText(const std::optional<core::ExtraBars>& extra);
 // "2 T 12 هر طرف"; empty when the beam needs none or none are on hand.

@@ -20,10 +20,12 @@ namespace ui {
 inline constexpr const char* windowName = "Norrik";
 inline constexpr const char* designButtonName = "Command1";
 
-// The sections table's window, its table, its counts by verdict and the
+// The sections table's window, its table of rows and of beams, its counts by verdict and the
 // paste's column question.
 inline constexpr const char* sectionsWindowName = "Sections";
 inline constexpr const char* sectionViewName = "SectionTable";
+inline constexpr const char* beamViewName = "BeamTable";
+inline constexpr const char* sectionTabsName = "Views";
 inline constexpr const char* sectionCountsName = "Counts";
 inline constexpr const char* pasteColumnsDialogName = "PasteColumns";
 inline constexpr const char* pasteNameColumnName = "NameColumn";

@@ -17,8 +17,6 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include <array>
-
 namespace ui {
 
 namespace {
@@ -35,7 +33,9 @@ int accessibleChild(QAbstractItemView* view, const QModelIndex& index)
 
 } // namespace
 
-SectionView::SectionView(QWidget* parent) : QTableView(parent)
+SectionView::SectionView(QWidget* parent)
+    : QTableView(parent), m_typed{SectionTable::Label, SectionTable::RequiredArea,
+                                  SectionTable::Width, SectionTable::Height}
 {
     tellHeaderPlaces();
     m_focusCell.setSingleShot(true);
@@ -57,23 +57,21 @@ void SectionView::commitEditor()
 QModelIndex SectionView::nextEditable(const QModelIndex& from, bool forward) const
 {
     const int rows = model()->rowCount();
-    if (rows == 0) {
+    if (rows == 0 || m_typed.empty()) {
         return {};
     }
-    // Name, area, width, height, then the next row's name; the last row
-    // wraps to the first.
-    constexpr std::array<int, 4> editable{SectionTable::Label, SectionTable::RequiredArea,
-                                          SectionTable::Width, SectionTable::Height};
-    constexpr auto last = static_cast<int>(editable.size()) - 1;
+    // Along the row's typed columns, then the next row's first; the last
+    // row wraps to the first.
+    const auto last = static_cast<int>(m_typed.size()) - 1;
     int row = from.isValid() ? from.row() : 0;
     const int column = from.isValid() ? from.column() : -1;
-    // The place in the editable columns: the one the cell is in or, for a
+    // The place in the typed columns: the one the cell is in or, for a
     // computed cell, the last one before it (-1 before the first).
     int place = -1;
-    for (int i = 0; i <= last && editable.at(static_cast<std::size_t>(i)) <= column; ++i) {
+    for (int i = 0; i <= last && m_typed.at(static_cast<std::size_t>(i)) <= column; ++i) {
         place = i;
     }
-    const bool onEditable = place >= 0 && editable.at(static_cast<std::size_t>(place)) == column;
+    const bool onEditable = place >= 0 && m_typed.at(static_cast<std::size_t>(place)) == column;
     if (forward) {
         ++place;
         if (place > last) {
@@ -87,7 +85,7 @@ QModelIndex SectionView::nextEditable(const QModelIndex& from, bool forward) con
             place = last;
         }
     }
-    return model()->index(row, editable.at(static_cast<std::size_t>(place)));
+    return model()->index(row, m_typed.at(static_cast<std::size_t>(place)));
 }
 
 bool SectionView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -6,11 +6,13 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace ui {
 
-// The sections table's view. Tab and Shift+Tab move between the cells that
-// can be edited (names and areas) only; the current cell is framed, and the
+// The sections table's view, of its rows or of its beams. Tab and Shift+Tab
+// move between the columns that can be typed in only (the rows' names,
+// areas, widths and heights unless told others); the current cell is framed, and the
 // rest of its row tinted, so that both can be seen at once. When the view
 // gets the focus, a screen reader is told which cell is current, not just
 // that the table has the focus.
@@ -22,6 +24,8 @@ public:
     using QTableView::edit;
 
     [[nodiscard]] bool editing() const { return state() == EditingState; }
+    // The columns Tab moves between, in order.
+    void setTypedColumns(std::vector<int> columns) { m_typed = std::move(columns); }
     // Commits and closes the current cell's editor, if one is open.
     void commitEditor();
     // Tells a screen reader that the current cell has the focus, now
@@ -46,6 +50,7 @@ private:
 
     // Fires once the focus event Qt sends for the whole table has gone.
     QTimer m_focusCell;
+    std::vector<int> m_typed;
 };
 
 // Hands a finished cell edit to the window, which makes it an undoable

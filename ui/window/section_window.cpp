@@ -8,6 +8,9 @@
 #include "sections/section_order.h"
 #include "sections/section_table.h"
 #include "sections/section_texts.h"
+#include "window/beam_order.h"
+#include "window/beam_table_model.h"
+#include "window/beam_view_texts.h"
 #include "window/control_names.h"
 #include "window/dropped_file.h"
 #include "window/look.h"
@@ -25,6 +28,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTabWidget>
 
 #include <algorithm>
 #include <utility>
@@ -43,6 +47,9 @@ SectionWindow::SectionWindow(const QLocale& locale, const core::SuggestionRules&
     : QMainWindow(parent, Qt::Window), m_document(new SectionDocument(locale, rules, this)),
       m_order(new SectionOrder(this)), m_view(new SectionView(this)),
       m_link(new SectionLink(*m_document, this)), m_status(new SectionStatus(*this, *m_document)),
+      m_beamTable(new BeamTableModel(*m_document, this)), m_beamOrder(new BeamOrder(this)),
+      m_beamView(new SectionView(this)), m_tabs(new QTabWidget(this)),
+      m_beamsCommand(new QAction(texts::beamsView, this)),
       m_attention(new QAction(texts::attentionOnly, this)),
       m_storyMenu(new QMenu(texts::storyMenu, this)), m_storyChoices(new QActionGroup(this))
 {
@@ -52,6 +59,7 @@ SectionWindow::SectionWindow(const QLocale& locale, const core::SuggestionRules&
     setAcceptDrops(true);
     m_order->setSourceModel(m_document->model());
     buildView();
+    buildBeamView();
     buildActions();
     buildMenus();
     showImportedColumns();
@@ -76,6 +84,8 @@ SectionWindow::~SectionWindow()
 {
     m_delegate->detach();
     disconnect(m_delegate, nullptr, this, nullptr);
+    m_beamDelegate->detach();
+    disconnect(m_beamDelegate, nullptr, this, nullptr);
 }
 
 const SectionTable& SectionWindow::table() const
@@ -110,35 +120,9 @@ void SectionWindow::buildView()
             [this](QWidget* /*editor*/, QAbstractItemDelegate::EndEditHint hint) {
                 cellEditClosed(hint);
             });
-    m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
-    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    // Typing or a double click edits a cell, as in a spreadsheet; F2 and
-    // Enter are the table's own commands, not the view's ways into editing.
-    m_view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked |
-                            QAbstractItemView::DoubleClicked);
-    m_view->setWordWrap(false);
-    m_view->setTextElideMode(Qt::ElideRight);
-    QHeaderView* header = m_view->horizontalHeader();
-    header->setFont(look::font(9.75, true));
-    header->setStretchLastSection(true);
-    // Scrolled by column, a table whose columns fill it exactly still gets a
-    // sideways scroll bar.
-    m_view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // Qt's least width is the font's widest glyph, which a Persian face
-    // makes a hundred pixels: every short column would be that wide.
-    header->setMinimumSectionSize(header->fontMetrics().averageCharWidth() * 2);
-    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
-    header->setMinimumHeight(headerLines * header->fontMetrics().height() + 8);
-    // Ascending, descending, then the table's own order again.
-    header->setSortIndicatorClearable(true);
-    header->setSortIndicator(-1, Qt::AscendingOrder);
-    m_view->setSortingEnabled(true);
-    // A click on a header sorts the rows: what is being typed goes in first.
-    connect(header, &QHeaderView::sectionPressed, m_view, &SectionView::commitEditor);
-    connect(header, &QHeaderView::sortIndicatorChanged, this, &SectionWindow::sortChanged);
-    QHeaderView* rows = m_view->verticalHeader();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(QFontMetrics(font()).height() + 8);
+    shapeView(*m_view);
+    connect(m_view->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) { sortChanged(table(), column, order); });
     fitColumns(0, -1);
     connect(m_document->model(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex& /*parent*/, int first, int last) {
@@ -150,30 +134,83 @@ void SectionWindow::buildView()
     connect(m_document->model(), &QAbstractItemModel::modelReset, this,
             &SectionWindow::showImportedColumns);
     connect(m_order, &QAbstractItemModel::dataChanged, m_view, &SectionView::cellsChanged);
-    m_view->installEventFilter(this);
+}
+
+// What the rows view and the beams view have alike.
+void SectionWindow::shapeView(SectionView& view)
+{
+    view.setSelectionBehavior(QAbstractItemView::SelectItems);
+    view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Typing or a double click edits a cell, as in a spreadsheet; F2 and
+    // Enter are the table's own commands, not the view's ways into editing.
+    view.setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked |
+                         QAbstractItemView::DoubleClicked);
+    view.setWordWrap(false);
+    view.setTextElideMode(Qt::ElideRight);
+    QHeaderView* header = view.horizontalHeader();
+    header->setFont(look::font(9.75, true));
+    header->setStretchLastSection(true);
+    // Scrolled by column, a table whose columns fill it exactly still gets a
+    // sideways scroll bar.
+    view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Qt's least width is the font's widest glyph, which a Persian face
+    // makes a hundred pixels: every short column would be that wide.
+    header->setMinimumSectionSize(header->fontMetrics().averageCharWidth() * 2);
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
+    header->setMinimumHeight(headerLines * header->fontMetrics().height() + 8);
+    // Ascending, descending, then the table's own order again.
+    header->setSortIndicatorClearable(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    view.setSortingEnabled(true);
+    // A click on a header sorts the lines: what is being typed goes in first.
+    connect(header, &QHeaderView::sectionPressed, &view, &SectionView::commitEditor);
+    QHeaderView* rows = view.verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(QFontMetrics(font()).height() + 8);
+    view.installEventFilter(this);
     // A double click on a cell that cannot be edited shows its row in the
     // main window, as Enter does.
-    connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    connect(&view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (!index.flags().testFlag(Qt::ItemIsEditable)) {
             chooseCurrent();
         }
     });
-    setCentralWidget(m_view);
+}
+
+bool SectionWindow::rowsViewOnly()
+{
+    if (beamsShown()) {
+        m_status->tell(texts::rowsViewOnly);
+    }
+    return beamsShown();
+}
+
+void SectionWindow::commitEditors()
+{
+    m_view->commitEditor();
+    m_beamView->commitEditor();
+}
+
+SectionView& SectionWindow::shownView() const
+{
+    return beamsShown() ? *m_beamView : *m_view;
 }
 
 bool SectionWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_view && event->type() == QEvent::KeyPress && !m_view->editing()) {
+    auto* view =
+        watched == m_view || watched == m_beamView ? dynamic_cast<SectionView*>(watched) : nullptr;
+    if (view != nullptr && event->type() == QEvent::KeyPress && !view->editing()) {
         const auto* key = dynamic_cast<QKeyEvent*>(event);
         if (m_keys.run(*key)) {
             return true;
         }
         // Typing on a computed cell would otherwise do nothing at all.
-        const QModelIndex current = m_view->currentIndex();
+        const QModelIndex current = view->currentIndex();
         const bool typing = !key->text().isEmpty() && key->text().front().isPrint() &&
                             (key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
         if (typing && current.isValid() && !current.flags().testFlag(Qt::ItemIsEditable)) {
-            m_status->tell(texts::cellNotEditable);
+            m_status->tell(view == m_view ? texts::cellNotEditable : texts::beamCellNotEditable);
             return true;
         }
     }
@@ -195,7 +232,7 @@ void SectionWindow::dropEvent(QDropEvent* event)
 
 void SectionWindow::hideEvent(QHideEvent* event)
 {
-    m_view->commitEditor();
+    commitEditors();
     saveLayout();
     QMainWindow::hideEvent(event);
 }
@@ -213,12 +250,13 @@ int SectionWindow::currentRow() const
 
 // Row by row: mapping a whole selection through the order would split it
 // into a range per cell.
-std::vector<int> SectionWindow::selectedRows() const
+std::vector<int> SectionWindow::selectedIn(const QTableView& view,
+                                           const QSortFilterProxyModel& order)
 {
     std::vector<int> rows;
-    for (const QItemSelectionRange& range : m_view->selectionModel()->selection()) {
+    for (const QItemSelectionRange& range : view.selectionModel()->selection()) {
         for (int row = range.top(); row <= range.bottom(); ++row) {
-            rows.push_back(m_order->mapToSource(m_order->index(row, 0)).row());
+            rows.push_back(order.mapToSource(order.index(row, 0)).row());
         }
     }
     std::sort(rows.begin(), rows.end());
@@ -226,15 +264,25 @@ std::vector<int> SectionWindow::selectedRows() const
     return rows;
 }
 
-QList<int> SectionWindow::shownRows() const
+QList<int> SectionWindow::shownIn(const QSortFilterProxyModel& order)
 {
     QList<int> rows;
-    rows.reserve(m_order->rowCount());
-    for (int row = 0; row < m_order->rowCount(); ++row) {
-        rows.append(m_order->mapToSource(m_order->index(row, 0)).row());
+    rows.reserve(order.rowCount());
+    for (int row = 0; row < order.rowCount(); ++row) {
+        rows.append(order.mapToSource(order.index(row, 0)).row());
     }
     std::sort(rows.begin(), rows.end());
     return rows;
+}
+
+std::vector<int> SectionWindow::selectedRows() const
+{
+    return selectedIn(*m_view, *m_order);
+}
+
+QList<int> SectionWindow::shownRows() const
+{
+    return shownIn(*m_order);
 }
 
 QItemSelection SectionWindow::viewRows(int first, int last) const
@@ -316,6 +364,10 @@ void SectionWindow::pasteFromClipboard()
 // The selected rows, or else the rows shown, in the table's own order.
 void SectionWindow::copyToClipboard()
 {
+    if (beamsShown()) {
+        copyBeams();
+        return;
+    }
     QList<int> rows;
     for (const int row : selectedRows()) {
         rows.append(row);
@@ -330,6 +382,9 @@ void SectionWindow::copyToClipboard()
 
 void SectionWindow::cutToClipboard()
 {
+    if (rowsViewOnly()) {
+        return;
+    }
     if (!selectedRows().empty()) {
         copyToClipboard();
         clearSelectedCells();
@@ -338,6 +393,9 @@ void SectionWindow::cutToClipboard()
 
 void SectionWindow::clearSelectedCells()
 {
+    if (rowsViewOnly()) {
+        return;
+    }
     std::vector<std::pair<int, int>> cells;
     for (const QModelIndex& index : m_view->selectionModel()->selectedIndexes()) {
         const QModelIndex cell = m_order->mapToSource(index);
@@ -350,6 +408,9 @@ void SectionWindow::clearSelectedCells()
 
 void SectionWindow::insertRow()
 {
+    if (rowsViewOnly()) {
+        return;
+    }
     const int row = currentRow() < 0 ? table().rowCount() : currentRow();
     m_document->insertRow(row);
     // The name is what is typed next.
@@ -361,6 +422,9 @@ void SectionWindow::insertRow()
 
 void SectionWindow::removeSelectedRows()
 {
+    if (rowsViewOnly()) {
+        return;
+    }
     std::vector<int> rows = selectedRows();
     if (rows.empty() && currentRow() >= 0) {
         rows.push_back(currentRow());
@@ -375,6 +439,10 @@ void SectionWindow::removeSelectedRows()
 
 void SectionWindow::suggestNext()
 {
+    if (beamsShown()) {
+        nextBeamDetailing();
+        return;
+    }
     if (const int row = currentRow(); row >= 0) {
         m_document->suggestNext(row);
         announceRow(row);
@@ -405,6 +473,10 @@ void SectionWindow::announceRow(int row)
 
 void SectionWindow::chooseCurrent()
 {
+    if (beamsShown()) {
+        chooseBeamRow();
+        return;
+    }
     if (const int row = currentRow(); row >= 0) {
         m_link->link(row);
     }
@@ -430,22 +502,29 @@ void SectionWindow::takeDesign(const QString& area, const core::Arrangement& arr
     m_link->takeDesign(area, arrangement);
 }
 
-QString SectionWindow::filterNote() const
+QString SectionWindow::filterNote(bool beams) const
 {
     QString note;
     if (!m_order->story().isEmpty()) {
         note += texts::onlyStoryShown.arg(m_order->story());
     }
     if (m_order->attentionOnly()) {
-        note += texts::onlyRowsShown;
+        note += beams ? texts::onlyBeamsShown : texts::onlyRowsShown;
     }
     return note;
 }
 
 void SectionWindow::showStory(const QString& story)
 {
-    m_view->commitEditor();
+    commitEditors();
     m_order->setStory(story);
+    m_beamOrder->setStory(story);
+    if (beamsShown()) {
+        const int beams = m_beamOrder->rowCount();
+        m_status->tell(story.isEmpty() ? texts::allBeamsShown.arg(beams)
+                                       : texts::storyBeamsShown.arg(story, QString::number(beams)));
+        return;
+    }
     m_status->tell(story.isEmpty()
                        ? texts::allShown.arg(m_order->rowCount())
                        : texts::storyShown.arg(story, QString::number(m_order->rowCount())));
@@ -486,24 +565,31 @@ void SectionWindow::showImportedColumns()
     m_storyMenu->menuAction()->setVisible(imported);
     if (!imported && !m_order->story().isEmpty()) {
         m_order->setStory({});
+        m_beamOrder->setStory({});
     }
 }
 
 void SectionWindow::showAttentionOnly(bool only)
 {
-    m_view->commitEditor();
+    commitEditors();
     m_attention->setChecked(only);
     m_order->setAttentionOnly(only);
+    m_beamOrder->setAttentionOnly(only);
+    if (beamsShown()) {
+        m_status->tell((only ? texts::attentionBeamsShown : texts::allBeamsShown)
+                           .arg(m_beamOrder->rowCount()));
+        return;
+    }
     m_status->tell((only ? texts::attentionShown : texts::allShown).arg(m_order->rowCount()));
 }
 
-void SectionWindow::sortChanged(int column, Qt::SortOrder order)
+void SectionWindow::sortChanged(const QAbstractItemModel& shown, int column, Qt::SortOrder order)
 {
     if (column < 0) {
         m_status->tell(texts::tableOrder);
         return;
     }
-    const QString name = table().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString name = shown.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     m_status->tell((order == Qt::AscendingOrder ? texts::sortedUp : texts::sortedDown).arg(name));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/arrangement_search.h"
+#include "core/beam_detail.h"
 #include "core/face_design.h"
 #include "core/suggester.h"
 #include "report/export_file.h"
@@ -20,12 +21,17 @@
 
 class QAction;
 class QActionGroup;
+class QHeaderView;
 class QMenu;
+class QSortFilterProxyModel;
+class QTabWidget;
 class QTableView;
 class QUndoStack;
 
 namespace ui {
 
+class BeamOrder;
+class BeamTableModel;
 class SectionDocument;
 class SectionDelegate;
 enum class ImportChoice;
@@ -48,6 +54,12 @@ struct SectionFile;
 //   next suggestion.
 // - Enter or a double click shows the row in the main window, which writes
 //   what is designed there back to it (SectionLink).
+// - With imported rows, a tab beside them shows their beams, a line each
+//   (BeamTableModel). There F2 steps the face of the current column (the
+//   top's elsewhere) to its next detailing, a face's continuous bars are
+//   typed ("3 T 20"; empty for the suggested), Enter shows the beam's row
+//   of that column in the main window, and sorting, the filters and Ctrl+C
+//   work on the beams as on the rows.
 // - A click on a column's header sorts the view; commands show only the
 //   rows that need attention, or an imported story's; the status bar says what a command did and
 //   counts the rows by verdict (SectionStatus).
@@ -60,7 +72,8 @@ struct SectionFile;
 // The window's code is in files by job: this one's for its commands,
 // section_window_actions.cpp for their actions, keys and menus,
 // section_window_files.cpp for the file dialogs, the save question and the
-// export's progress, and section_window_layout.cpp for its size and columns.
+// export's progress, section_window_layout.cpp for its size and columns,
+// and section_window_beams.cpp for the beams view.
 class SectionWindow : public QMainWindow {
     Q_OBJECT
 
@@ -78,6 +91,11 @@ public:
     [[nodiscard]] SectionDocument& document() const { return *m_document; }
     [[nodiscard]] const SectionTable& table() const;
     [[nodiscard]] QTableView& view() const;
+    // The beams view and its lines, and whether it is the one shown.
+    [[nodiscard]] QTableView& beamView() const;
+    [[nodiscard]] const BeamTableModel& beamTable() const { return *m_beamTable; }
+    [[nodiscard]] bool beamsShown() const;
+    void showBeams(bool shown);
     [[nodiscard]] QUndoStack& history() const;
     // The file the rows belong to, empty before the first save.
     [[nodiscard]] const QString& path() const;
@@ -196,7 +214,9 @@ private:
     // A header's title wraps onto this many lines at most.
     static constexpr int headerLines = 3;
     void fitColumns(int first, int last);
-    [[nodiscard]] int headerWidth(int column) const;
+    // Fits the beams view's columns to their lines, or only widens them.
+    void fitBeamColumns(bool widenOnly);
+    [[nodiscard]] static int headerWidth(const QHeaderView& header, int column);
     [[nodiscard]] int firstWidth(int column) const;
     [[nodiscard]] QSize defaultSize() const;
 
@@ -209,17 +229,43 @@ private:
     // The title without its modified mark, for the window's message boxes.
     [[nodiscard]] QString plainTitle() const;
 
+    // section_window_beams.cpp
+    void buildBeamView();
+    // The tab and its command are there while the table has beams.
+    void offerBeams();
+    void copyBeams();
+    void nextBeamDetailing();
+    void chooseBeamRow();
+    // Takes a face's continuous bars as typed, or refuses them and says why
+    // (then true).
+    bool editBeamCell(const QModelIndex& index, const QString& value);
+    void beamEditClosed(QAbstractItemDelegate::EndEditHint hint);
+    void announceBeam(int row, core::FaceSide face);
+    [[nodiscard]] int currentBeam() const;
+
     void buildView();
+    void shapeView(SectionView& view);
+    // Commits the cell being edited in either view.
+    void commitEditors();
+    // The view shown, of the rows or of the beams.
+    [[nodiscard]] SectionView& shownView() const;
+    // A command on rows, which the beams view shows none of: whether it is
+    // shown, and then says the command works in the rows view.
+    bool rowsViewOnly();
     void editCell(const QModelIndex& index, const QString& value);
     [[nodiscard]] std::optional<PasteColumns> askColumns(const QString& text, int width);
     [[nodiscard]] int currentRow() const;
     // The table's rows with a selected cell, each once, in table order.
     [[nodiscard]] std::vector<int> selectedRows() const;
+    // The same of a view of either model, in the model's own order.
+    [[nodiscard]] static std::vector<int> selectedIn(const QTableView& view,
+                                                     const QSortFilterProxyModel& order);
+    [[nodiscard]] static QList<int> shownIn(const QSortFilterProxyModel& order);
     // The rows the view shows, in table order: all, or those of a story or
     // that need attention; and what a copy or an export of them adds to its
     // message to say so.
     [[nodiscard]] QList<int> shownRows() const;
-    [[nodiscard]] QString filterNote() const;
+    [[nodiscard]] QString filterNote(bool beams = false) const;
     // The columns of imported rows are shown while the table has some, and
     // the story menu lists their stories.
     void showImportedColumns();
@@ -228,7 +274,8 @@ private:
     [[nodiscard]] QItemSelection viewRows(int first, int last) const;
     void announceRow(int row);
     void cellEditClosed(QAbstractItemDelegate::EndEditHint hint);
-    void sortChanged(int column, Qt::SortOrder order);
+    // Says how the view of the model shown sorts now.
+    void sortChanged(const QAbstractItemModel& shown, int column, Qt::SortOrder order);
 
     SectionDocument* m_document;
     SectionOrder* m_order;
@@ -236,6 +283,14 @@ private:
     SectionDelegate* m_delegate = nullptr;
     SectionLink* m_link;
     SectionStatus* m_status;
+    BeamTableModel* m_beamTable;
+    BeamOrder* m_beamOrder;
+    SectionView* m_beamView;
+    SectionDelegate* m_beamDelegate = nullptr;
+    QTabWidget* m_tabs;
+    QAction* m_beamsCommand;
+    // The beams' cell just typed was refused: what it says is not talked over.
+    bool m_beamEditRefused = false;
     QList<QAction*> m_commands;
     QList<QAction*> m_fileCommands;
     QList<QAction*> m_historyCommands;

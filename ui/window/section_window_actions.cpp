@@ -80,7 +80,7 @@ void SectionWindow::buildActions()
                {QKeySequence::UnknownKey, {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
                &SectionWindow::removeSelectedRows);
     auto* selectAll = new QAction(texts::selectAll, this);
-    connect(selectAll, &QAction::triggered, m_view, &QAbstractItemView::selectAll);
+    connect(selectAll, &QAction::triggered, this, [this] { shownView().selectAll(); });
     m_commands.append(selectAll);
     m_keys.add({QKeySequence::SelectAll, {}}, [selectAll] { selectAll->trigger(); });
     addCommand(texts::nextSuggestion, {QKeySequence::UnknownKey, {QKeySequence(Qt::Key_F2)}},
@@ -145,6 +145,7 @@ void SectionWindow::buildMenus()
     edit->addSeparator();
     edit->addAction(m_attention);
     edit->addMenu(m_storyMenu);
+    edit->addAction(m_beamsCommand);
     connect(m_storyMenu, &QMenu::aboutToShow, this, &SectionWindow::fillStoryMenu);
     edit->addAction(m_settings);
 }
@@ -155,6 +156,7 @@ void SectionWindow::contextMenuEvent(QContextMenuEvent* event)
     menu.addActions(m_commands);
     menu.addAction(m_attention);
     menu.addMenu(m_storyMenu);
+    menu.addAction(m_beamsCommand);
     menu.addAction(m_settings);
     menu.addSeparator();
     menu.addActions(m_historyCommands);

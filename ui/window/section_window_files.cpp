@@ -61,7 +61,7 @@ void SectionWindow::open()
 
 bool SectionWindow::openFile(const QString& path)
 {
-    m_view->commitEditor();
+    commitEditors();
     if (const QString error = m_document->open(path); !error.isEmpty()) {
         QMessageBox::warning(this, plainTitle(), error);
         return false;
@@ -73,7 +73,7 @@ bool SectionWindow::openFile(const QString& path)
 
 void SectionWindow::importExport()
 {
-    m_view->commitEditor();
+    commitEditors();
     const QString path =
         QFileDialog::getOpenFileName(this, texts::importCommand.chopped(1),
                                      QFileInfo(m_document->path()).path(), texts::importFilter);
@@ -84,7 +84,7 @@ void SectionWindow::importExport()
 
 bool SectionWindow::importFile(const QString& path)
 {
-    m_view->commitEditor();
+    commitEditors();
     const BeamDesignExport read = loadBeamDesignExport(path);
     if (!read.error.isEmpty()) {
         QMessageBox::warning(this, plainTitle(), read.error);
@@ -157,7 +157,7 @@ bool SectionWindow::save()
 
 bool SectionWindow::saveAs()
 {
-    m_view->commitEditor();
+    commitEditors();
     const QString& path = m_document->path();
     const QString start = path.isEmpty() ? texts::untitled + u'.' + texts::fileSuffix : path;
     QFileDialog dialog(this, texts::saveFileAs.chopped(1), start, texts::fileFilter);
@@ -171,7 +171,7 @@ bool SectionWindow::saveAs()
 
 bool SectionWindow::saveTo(const QString& path)
 {
-    m_view->commitEditor();
+    commitEditors();
     if (const QString error = m_document->saveTo(path); !error.isEmpty()) {
         QMessageBox::warning(this, plainTitle(), error);
         return false;
@@ -182,7 +182,7 @@ bool SectionWindow::saveTo(const QString& path)
 
 void SectionWindow::exportAs(ExportFormat format)
 {
-    m_view->commitEditor();
+    commitEditors();
     const bool pdf = format == ExportFormat::Pdf;
     const QString suffix = pdf ? QStringLiteral("pdf") : QStringLiteral("xlsx");
     const QString& path = m_document->path();
@@ -202,7 +202,7 @@ void SectionWindow::exportAs(ExportFormat format)
 
 bool SectionWindow::exportTo(const QString& path, ExportFormat format)
 {
-    m_view->commitEditor();
+    commitEditors();
     const QString name = QFileInfo(path).fileName();
     // Shown only when the export takes longer than half a second.
     QProgressDialog progress(texts::exportProgress.arg(name), texts::cancelExport, 0, 0, this);
@@ -230,7 +230,7 @@ bool SectionWindow::exportTo(const QString& path, ExportFormat format)
 
 bool SectionWindow::maySave()
 {
-    m_view->commitEditor();
+    commitEditors();
     if (!m_document->isModified()) {
         return true;
     }

@@ -3,9 +3,12 @@
 // paste widens them, and what is kept for the next run.
 #include "window/section_window.h"
 
+#include "beams/schedule_lines.h"
 #include "sections/section_columns.h"
 #include "sections/section_table.h"
 #include "sections/settings_name.h"
+#include "window/beam_table_model.h"
+#include "window/beam_view_texts.h"
 #include "window/section_placement.h"
 #include "window/section_view.h"
 
@@ -94,12 +97,13 @@ int widest(std::vector<QString> texts, const QFontMetrics& metrics)
 // Headers wrap onto three lines at most, so that a long title does not
 // widen a column of short numbers. The current column's header is drawn
 // bold, so titles are measured bold.
-int SectionWindow::headerWidth(int column) const
+int SectionWindow::headerWidth(const QHeaderView& header, int column)
 {
-    QFont font = m_view->horizontalHeader()->font();
+    QFont font = header.font();
     font.setBold(true);
     const QFontMetrics headerMetrics(font);
-    const QString title = table().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString title =
+        header.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     return wrappedWidth(title, headerMetrics, headerLines) + headerPadding;
 }
 
@@ -109,7 +113,7 @@ int SectionWindow::firstWidth(int column) const
 {
     const QStringList& usual = sectionColumns().at(column).samples;
     const QFontMetrics metrics(m_view->font());
-    int width = headerWidth(column);
+    int width = headerWidth(*m_view->horizontalHeader(), column);
     for (const QString& text : usual) {
         width = std::max(width, metrics.horizontalAdvance(text) + cellPadding);
     }
@@ -154,6 +158,47 @@ void SectionWindow::fitColumns(int first, int last)
         const int wanted = std::min(widest(std::move(*texts), metrics) + cellPadding, limit);
         if (wanted > m_view->columnWidth(column)) {
             m_view->setColumnWidth(column, wanted);
+        }
+    }
+}
+
+// Each column of the beams view as wide as its header and its widest text,
+// names up to a limit, past which a cell elides and shows its whole text as
+// a tip; bars as wide as the largest a face takes, so that stepping a face
+// seldom cuts them short. The check takes the rest of the width.
+void SectionWindow::fitBeamColumns(bool widenOnly)
+{
+    using Column = ScheduleColumn;
+    const QFontMetrics metrics(m_beamView->font());
+    const int nameLimit = metrics.averageCharWidth() * nameLimitChars + cellPadding;
+    const QString largestBars = QStringLiteral("10 T 32");
+    const auto columnOf = [](Column column) { return static_cast<int>(column); };
+    for (int column = 0; column < columnOf(Column::Check); ++column) {
+        if (m_beamView->isColumnHidden(column)) {
+            continue;
+        }
+        std::vector<QString> texts;
+        texts.reserve(static_cast<std::size_t>(m_beamTable->rowCount()) + 1);
+        for (int row = 0; row < m_beamTable->rowCount(); ++row) {
+            texts.push_back(m_beamTable->line(row).at(static_cast<std::size_t>(column)));
+        }
+        const bool continuous = column == columnOf(Column::TopContinuous) ||
+                                column == columnOf(Column::BottomContinuous);
+        if (continuous) {
+            texts.push_back(largestBars + texts::byHandMark);
+        } else if (column > columnOf(Column::TopContinuous) &&
+                   column < columnOf(Column::SideBars)) {
+            texts.push_back(largestBars);
+        }
+        const bool name = column == columnOf(Column::Story) || column == columnOf(Column::Label) ||
+                          column == columnOf(Column::Section);
+        int wanted = std::max(headerWidth(*m_beamView->horizontalHeader(), column),
+                              widest(std::move(texts), metrics) + cellPadding);
+        if (name) {
+            wanted = std::min(wanted, nameLimit);
+        }
+        if (!widenOnly || wanted > m_beamView->columnWidth(column)) {
+            m_beamView->setColumnWidth(column, wanted);
         }
     }
 }
