@@ -163,7 +163,7 @@ void BeamsViewTest::showsBeamsOfImport()
     QCOMPARE(sections->beamView().model()->rowCount(), 4);
     for (int row = 0; row < 4; ++row) {
         const ui::ScheduleLine line =
-            ui::scheduleLine(beams, static_cast<std::size_t>(row), sections->table().locale());
+            ui::scheduleRow(beams, static_cast<std::size_t>(row), sections->table().locale()).texts;
         for (int column = 0; column < col(Column::Count); ++column) {
             const QModelIndex cell = sections->beamView().model()->index(row, column);
             QCOMPARE(cell.data(Qt::EditRole).toString(), line.at(static_cast<std::size_t>(column)));

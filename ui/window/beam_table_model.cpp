@@ -99,7 +99,7 @@ std::vector<BeamTableModel::Line> BeamTableModel::lines() const
     made.reserve(beams.count());
     for (std::size_t beam = 0; beam < beams.count(); ++beam) {
         Line& line = made.emplace_back();
-        line.texts = scheduleLine(beams, beam, m_locale);
+        line.texts = scheduleRow(beams, beam, m_locale).texts;
         line.key = beamKey(beams.beam(beam));
         const std::optional<core::BeamDetail>& detail = beams.detail(beam);
         line.attention = beamCheck(beams.beam(beam), detail).attention;
@@ -206,7 +206,7 @@ core::FaceSide BeamTableModel::faceOf(int column)
 QString BeamTableModel::copy(QList<int> rows) const
 {
     std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    rows.resize(std::unique(rows.begin(), rows.end()) - rows.begin());
     std::vector<ScheduleLine> copied;
     copied.reserve(static_cast<std::size_t>(rows.size()));
     for (const int row : rows) {
