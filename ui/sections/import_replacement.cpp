@@ -77,6 +77,8 @@ ImportReplacement replacementOf(const SectionTable& table, std::vector<Section> 
         const int row = found->second.front();
         found->second.pop_front();
         const Section& before = table.section(row);
+        // Continuous bars typed for a face stay its beam's, whatever its areas.
+        fresh.continuous = before.continuous;
         if (!sameArea(before, fresh)) {
             ++replacement.changed;
         } else if (before.byHand) {

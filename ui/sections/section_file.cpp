@@ -378,11 +378,12 @@ std::optional<core::BarSet> readContinuous(const QJsonValue& value)
     const QJsonObject object = value.toObject();
     const std::optional<int> millimetres =
         wholeNumber(object.value(diameterKey), 0, std::numeric_limits<int>::max());
-    const std::optional<int> index =
-        millimetres ? core::diameterIndexOf(*millimetres) : std::nullopt;
-    const std::optional<int> count =
-        wholeNumber(object.value(countKey), fewestContinuous, mostContinuous);
-    if (!value.isObject() || !index || !count) {
+    const std::optional<int> count = wholeNumber(object.value(countKey), 0, mostContinuous);
+    if (!value.isObject() || !millimetres || !count) {
+        return std::nullopt;
+    }
+    const std::optional<int> index = core::diameterIndexOf(*millimetres);
+    if (!index || !keepsContinuous({*index, *count})) {
         return std::nullopt;
     }
     return core::BarSet{*index, *count};
@@ -519,6 +520,12 @@ SectionFile refused(const QString& error)
 }
 
 } // namespace
+
+bool keepsContinuous(core::BarSet bars)
+{
+    return core::bars::millimetres(bars.diameter) > 0 && bars.count >= fewestContinuous &&
+           bars.count <= mostContinuous;
+}
 
 QByteArray sectionFileBytes(const std::vector<Section>& sections,
                             const core::SuggestionRules& rules, const QString& origin)

@@ -282,8 +282,10 @@ private:
     // The row designed again: its rank-th suggestion, or, given, its
     // arrangement as it stands; and its texts.
     void design(Section& section, bool given) const;
-    // The row as its beam details it at the station of the face.
-    void designAsBeam(Section& row, const core::FaceDetail& detail, std::size_t station) const;
+    // The row as its beam details it at the station of the face, with the
+    // face's choice.
+    void designAsBeam(Section& row, const core::FaceChoice& choice, const core::FaceDetail& detail,
+                      std::size_t station) const;
     [[nodiscard]] QString cell(const Section& section, int column) const;
     [[nodiscard]] QVariant accessibleText(const Section& section, int column) const;
     [[nodiscard]] static QColor cellColour(const Section& section, int column);

@@ -37,13 +37,6 @@ SectionTable::RowChanges withChoice(const std::vector<Section>& rows, const Rows
     return changes;
 }
 
-// A row of a beam whose station's bars were set by hand in the main window
-// keeps them.
-bool setInMainWindow(const Section& row)
-{
-    return row.byHand && !row.continuous;
-}
-
 // The rows with the changes made.
 std::vector<Section> changedRows(std::vector<Section> rows, const SectionTable::RowChanges& changes)
 {
@@ -55,10 +48,14 @@ std::vector<Section> changedRows(std::vector<Section> rows, const SectionTable::
 
 } // namespace
 
-void SectionTable::designAsBeam(Section& row, const core::FaceDetail& detail,
-                                std::size_t station) const
+void SectionTable::designAsBeam(Section& row, const core::FaceChoice& choice,
+                                const core::FaceDetail& detail, std::size_t station) const
 {
     const core::StationBars& bars = detail.stations.at(station);
+    // Its face's choice, whichever row brought it: a row imported again
+    // in place of one removed holds it too.
+    row.rank = choice.rank;
+    row.continuous = choice.continuous;
     row.byHand = row.continuous.has_value();
     row.arrangement = bars.arrangement;
     design(row, true);
@@ -100,7 +97,7 @@ SectionTable::RowChanges SectionTable::beamsDetailed(const std::vector<Section>&
                 }
                 Section changed = rows.at(static_cast<std::size_t>(*row));
                 changed.beam = detailed;
-                designAsBeam(changed, detail, station);
+                designAsBeam(changed, faceChoice(made.choice, face), detail, station);
                 changes.emplace_back(*row, std::move(changed));
                 placed.insert(*row);
             }
