@@ -293,11 +293,13 @@ void ImportWindowTest::keepsRowsSetByHand()
     const SectionTable& table = sections->table();
     QCOMPARE(table.rowCount(), 10);
     QCOMPARE(table.section(0).area, u"10.2"_qs);
-    QVERIFY(!table.section(0).byHand);
-    QCOMPARE(table.section(0).rank, std::size_t{0});
-    QCOMPARE(table.section(0).summary, u"7 T 14"_qs);
+    // The station whose area changed has its extras chosen anew, over
+    // the continuous bars its face kept when they were set.
+    QVERIFY(!table.section(0).extra);
+    QCOMPARE(table.section(0).continuous, sections->table().section(2).continuous);
+    QVERIFY(table.section(0).continuous.has_value());
     // A beam's station keeps the extras set by hand over its face's
-    // continuous bars, which the new areas choose again.
+    // continuous bars.
     QVERIFY(table.section(1).byHand);
     QVERIFY(keptRow.extra.has_value());
     QCOMPARE(table.section(1).extra, keptRow.extra);

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Long random sessions on the sections table beside the real main window:
-// pastes, typing, Delete, Ctrl+-, Insert, F2, designs from the main window,
+// pastes, imports of beams beside or in place of theirs, typing, Delete,
+// Ctrl+-, Insert, F2, continuous bars typed, designs from the main window,
 // sorting, the attention filter, new rules, undo and redo, save and open.
-// After every step the view must show the table as filtered and sorted, and
-// every row what the design command makes of its stored arrangement; undoing
+// After every step the view must show the table as filtered and sorted,
+// every row what the design command makes of its stored arrangement, and
+// every row of a beam detailed its station of the beam its rows make; undoing
 // every step must give back the table as it was opened, redoing them the
 // table as it was, and a file saved and opened again the same rows.
 // MORVALEN_SEED=N replays one session; a failure names its seed and step.
 #include "core/rebar_selection.h"
 #include "sections/section_document.h"
 #include "sections/section_order.h"
+#include "support/beam_rows_agree.h"
+#include "support/export_workbook.h"
 #include "support/section_rows.h"
 #include "support/sections_test.h"
 
@@ -57,7 +61,10 @@ private:
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
     QString typed(int longest);
     QString pastedText();
+    QByteArray exportText();
     void act(ui::SectionWindow* sections);
+    void importBeams(ui::SectionWindow* sections);
+    void typeContinuous(ui::SectionWindow* sections);
     void typeInCell(ui::SectionWindow* sections);
     void selectRandomCells(ui::SectionWindow* sections);
     void designInMainWindow(ui::SectionWindow* sections);
@@ -138,6 +145,68 @@ QString TableSessionsTest::pastedText()
     return lines.join(u'\n');
 }
 
+// An export of a few beams of two stories, each of its own name on its
+// story: areas in mm², now and then one overstressed, with or without the
+// shear envelope.
+QByteArray TableSessionsTest::exportText()
+{
+    std::vector<exported::BeamRows> beams;
+    for (int beam = pick(3); beam >= 0; --beam) {
+        const QString story = u"L"_qs + QString::number(1 + pick(2));
+        const QString label = u"B"_qs + QString::number(1 + pick(6));
+        exported::BeamRows made{story,
+                                label,
+                                story + label,
+                                2.0 + pick(13) / 2.0,
+                                {},
+                                static_cast<double>(pick(1500)),
+                                static_cast<double>(pick(900)),
+                                static_cast<double>(pick(3) * 100),
+                                static_cast<double>(pick(3) * 900)};
+        for (QVariant& top : made.top) {
+            top = pick(20) == 0 ? QVariant(u"o/s"_qs) : QVariant(static_cast<double>(pick(3000)));
+        }
+        beams.push_back(std::move(made));
+    }
+    return exported::text(exported::beamSheets(beams, pick(4) != 0));
+}
+
+// Beams imported beside those the table holds, or in their place.
+void TableSessionsTest::importBeams(ui::SectionWindow* sections)
+{
+    const ui::BeamDesignExport read = ui::readBeamDesignExport(exportText());
+    QStringList stories;
+    for (const ui::ExportedStory& story : read.stories()) {
+        stories.append(story.name);
+    }
+    const ui::ImportChoice choice =
+        pick(3) == 0 ? ui::ImportChoice::Add : ui::ImportChoice::Replace;
+    sections->document().importRows(read, stories, u"export.txt"_qs,
+                                    {std::nullopt, 400 + pick(2) * 100, std::nullopt},
+                                    [choice](int) { return std::optional(choice); });
+}
+
+// Continuous bars typed for a face of the current row's beam, or taken back.
+void TableSessionsTest::typeContinuous(ui::SectionWindow* sections)
+{
+    const QModelIndex current = sections->view().currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    const auto* shown = qobject_cast<const QSortFilterProxyModel*>(sections->view().model());
+    const ui::Section& row = sections->table().section(shown->mapToSource(current).row());
+    if (!row.place.imported()) {
+        return;
+    }
+    const std::array<int, 5> diameters{12, 16, 20, 25, 32};
+    const std::optional<core::BarSet> bars =
+        pick(4) == 0 ? std::nullopt
+                     : std::optional(core::BarSet{
+                           *core::diameterIndexOf(diameters.at(static_cast<std::size_t>(pick(5)))),
+                           2 + pick(6)});
+    sections->document().setContinuous(ui::beamKey(row), ui::faceOf(row.place), bars);
+}
+
 void TableSessionsTest::act(ui::SectionWindow* sections)
 {
     ui::SectionDocument& document = sections->document();
@@ -146,7 +215,13 @@ void TableSessionsTest::act(ui::SectionWindow* sections)
         sections->view().setCurrentIndex(
             sections->view().model()->index(pick(shownRows), pick(ui::SectionTable::ColumnCount)));
     }
-    switch (pick(14)) {
+    switch (pick(16)) {
+    case 14:
+        importBeams(sections);
+        break;
+    case 15:
+        typeContinuous(sections);
+        break;
     case 0: {
         const QString text = pastedText();
         if (text.contains(u'\t') && text.section(u'\n', 0, 0).count(u'\t') == 2) {
@@ -265,14 +340,21 @@ void TableSessionsTest::checkView(ui::SectionWindow* sections)
 }
 
 // Every row shows what the design command makes of its stored arrangement
-// under the rules in force.
+// under the rules in force, but for a row of a beam detailed, which shows
+// its station's verdict; and every imported row its beam.
 void TableSessionsTest::checkRows(ui::SectionWindow* sections)
 {
     const ui::SectionTable& table = sections->table();
     for (int row = 0; row < table.rowCount(); ++row) {
-        QVERIFY2(describedRow(table.judged(table.section(row))) == describedRow(table.section(row)),
+        const ui::Section& at = table.section(row);
+        if (agree::stationShown(at) != nullptr) {
+            continue;
+        }
+        QVERIFY2(describedRow(table.judged(at)) == describedRow(at),
                  m_where + " row " + QByteArray::number(row));
     }
+    const QString disagree = agree::beamRowsDisagree(table);
+    QVERIFY2(disagree.isEmpty(), m_where + ' ' + disagree.toUtf8());
 }
 
 void TableSessionsTest::checkHistory(ui::SectionWindow* sections)

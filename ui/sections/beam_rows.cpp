@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace ui {
@@ -109,6 +110,11 @@ core::FaceSide faceOf(const BeamPlace& place)
     return place.face == BeamPlace::Face::Bottom ? core::FaceSide::Bottom : core::FaceSide::Top;
 }
 
+bool setInMainWindow(const SectionInput& row)
+{
+    return row.byHand && !row.continuous && !row.extra;
+}
+
 BeamOfRows beamOfRows(const std::vector<Section>& rows, const RowsOfBeam& beam)
 {
     BeamOfRows made;
@@ -153,10 +159,14 @@ BeamOfRows beamOfRows(const std::vector<Section>& rows, const RowsOfBeam& beam)
                                station, at.area.trimmed()));
             }
         }
-        // The face's choice is its first row's: its rows are changed together.
+        // The face's choice is its first row's: its rows are changed
+        // together, all but those whose bars the main window set.
         const std::vector<LocatedRow>& faceRows = located.at(index);
-        if (!faceRows.empty()) {
-            const Section& at = rows.at(faceRows.front().row);
+        const auto chooses = std::find_if(faceRows.begin(), faceRows.end(), [&](const auto& at) {
+            return !setInMainWindow(rows.at(at.row));
+        });
+        if (chooses != faceRows.end()) {
+            const Section& at = rows.at(chooses->row);
             core::FaceChoice& choice =
                 face == core::FaceSide::Top ? made.choice.top : made.choice.bottom;
             choice.rank = at.rank;

@@ -39,6 +39,10 @@ struct RowsOfBeam {
 // The face of a beam a row lies on.
 [[nodiscard]] core::FaceSide faceOf(const BeamPlace& place);
 
+// Whether the main window set the row's bars: the row keeps them, and
+// chooses nothing for its face's other rows.
+[[nodiscard]] bool setInMainWindow(const SectionInput& row);
+
 // A beam as its rows give it: the beam itself, with why it cannot be
 // detailed; which detailing of each face its rows hold; and the row at
 // each station of each face (top, then bottom), where exactly one lies.

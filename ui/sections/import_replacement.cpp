@@ -77,16 +77,18 @@ ImportReplacement replacementOf(const SectionTable& table, std::vector<Section> 
         const int row = found->second.front();
         found->second.pop_front();
         const Section& before = table.section(row);
+        // Continuous bars typed for a face stay its beam's, whatever its areas.
+        fresh.continuous = before.continuous;
         if (!sameArea(before, fresh)) {
             ++replacement.changed;
         } else if (before.byHand) {
             fresh.byHand = true;
             fresh.rank = before.rank;
             fresh.arrangement = before.arrangement;
-            fresh.continuous = before.continuous;
             fresh.extra = before.extra;
             fresh = table.judged(fresh);
-            ++replacement.kept;
+            // Continuous bars alone are the face's, kept whatever the areas.
+            replacement.kept += before.continuous && !before.extra ? 0 : 1;
         }
         replacement.replaced.emplace_back(row, std::move(fresh));
     }

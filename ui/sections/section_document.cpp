@@ -49,6 +49,54 @@ QSet<QString> beamKeys(const std::vector<Section>& rows)
     return keys;
 }
 
+// The other rows of the row's beam, or of its face of it: none for a row
+// not imported.
+std::vector<int> otherRowsOfBeam(const SectionTable& table, int row, bool sameFace = false)
+{
+    const Section& at = table.section(row);
+    const QString key = beamKey(at);
+    std::vector<int> others;
+    if (key.isEmpty()) {
+        return others;
+    }
+    for (int other = 0; other < table.rowCount(); ++other) {
+        const Section& candidate = table.section(other);
+        if (other != row && beamKey(candidate) == key &&
+            (!sameFace || candidate.place.face == at.place.face)) {
+            others.push_back(other);
+        }
+    }
+    return others;
+}
+
+bool isSizeColumn(int column)
+{
+    return column == SectionTable::Width || column == SectionTable::Height;
+}
+
+// A row's area edited starts its face again from its first detailing, as
+// an edited row starts again from its first suggestion: the face's other
+// rows go back to the first with it, whichever row was edited.
+void restartFaces(const SectionTable& table, RowEdit::Changes& changes)
+{
+    const std::size_t edited = changes.size();
+    for (std::size_t change = 0; change < edited; ++change) {
+        const int row = changes.at(change).first;
+        if (changes.at(change).second.area == table.section(row).area) {
+            continue;
+        }
+        for (const int other : otherRowsOfBeam(table, row, true)) {
+            const bool listed = std::any_of(changes.begin(), changes.end(),
+                                            [other](const auto& c) { return c.first == other; });
+            if (!listed && table.section(other).rank != 0) {
+                Section restarted = table.section(other);
+                restarted.rank = 0;
+                changes.emplace_back(other, std::move(restarted));
+            }
+        }
+    }
+}
+
 } // namespace
 
 SectionDocument::SectionDocument(const QLocale& locale, const core::SuggestionRules& rules,
@@ -215,6 +263,9 @@ void SectionDocument::nextDetailing(const QString& beam, core::FaceSide face)
 void SectionDocument::setContinuous(const QString& beam, core::FaceSide face,
                                     std::optional<core::BarSet> continuous)
 {
+    if (continuous && !keepsContinuous(*continuous)) {
+        return;
+    }
     if (RowEdit::Changes changes = m_table->withContinuous(beam, face, continuous);
         !changes.empty()) {
         m_history.push(new RowEdit(texts::beamBarsEdit, *m_table, std::move(changes)));
@@ -236,14 +287,12 @@ void SectionDocument::editCell(int row, int column, const QString& value)
     }
     RowEdit::Changes changes{{row, m_table->edited(row, column, value)}};
     // A beam has one section: its width and height are those of all its rows.
-    if (const QString key = beamKey(m_table->section(row));
-        !key.isEmpty() && (column == SectionTable::Width || column == SectionTable::Height)) {
-        for (int other = 0; other < m_table->rowCount(); ++other) {
-            if (other != row && beamKey(m_table->section(other)) == key) {
-                changes.emplace_back(other, m_table->edited(other, column, value));
-            }
+    if (isSizeColumn(column)) {
+        for (const int other : otherRowsOfBeam(*m_table, row)) {
+            changes.emplace_back(other, m_table->edited(other, column, value));
         }
     }
+    restartFaces(*m_table, changes);
     const QSet<QString> keys = beamKeys(*m_table, changes);
     pushWithBeams(new RowEdit(texts::cellEdit, *m_table, std::move(changes)), keys);
 }
@@ -261,6 +310,25 @@ int SectionDocument::clearCells(const std::vector<std::pair<int, int>>& cells)
             ++count;
         }
     }
+    // A size cleared in one row of a beam is cleared in all its rows.
+    for (const auto& [row, columns] : std::map(cleared)) {
+        for (const int column : columns) {
+            if (!isSizeColumn(column)) {
+                continue;
+            }
+            for (const int other : otherRowsOfBeam(*m_table, row)) {
+                const auto listed = cleared.find(other);
+                const bool already = listed != cleared.end() &&
+                                     std::find(listed->second.begin(), listed->second.end(),
+                                               column) != listed->second.end();
+                if (!already &&
+                    !m_table->index(other, column).data(Qt::EditRole).toString().isEmpty()) {
+                    cleared[other].push_back(column);
+                    ++count;
+                }
+            }
+        }
+    }
     if (cleared.empty()) {
         return 0;
     }
@@ -273,6 +341,7 @@ int SectionDocument::clearCells(const std::vector<std::pair<int, int>>& cells)
         }
         changes.emplace_back(row, std::move(changed));
     }
+    restartFaces(*m_table, changes);
     const QSet<QString> keys = beamKeys(*m_table, changes);
     pushWithBeams(new RowEdit(texts::clearCells, *m_table, std::move(changes)), keys);
     return count;
@@ -304,8 +373,11 @@ void SectionDocument::suggestNext(int row)
         m_history.push(new RowEdit(texts::nextSuggestion, *m_table, std::move(changes)));
         return;
     }
-    m_history.push(
-        new RowEdit(texts::nextSuggestion, *m_table, row, m_table->withNextSuggestion(row)));
+    // A row of a beam not detailed is suggested on its own, but its rank is
+    // still its beam's choice for when it can be detailed.
+    RowEdit::Changes changes{{row, m_table->withNextSuggestion(row)}};
+    const QSet<QString> keys = beamKeys(*m_table, changes);
+    pushWithBeams(new RowEdit(texts::nextSuggestion, *m_table, std::move(changes)), keys);
 }
 
 bool SectionDocument::takeDesign(int row, const QString& area, const core::Arrangement& arrangement)
@@ -326,7 +398,11 @@ bool SectionDocument::takeDesign(int row, const QString& area, const core::Arran
     if (designed.area == shown.area && designed.arrangement == shown.arrangement) {
         return false;
     }
-    m_history.push(new RowEdit(texts::mainWindowEdit, *m_table, row, std::move(designed)));
+    // Its area is its beam's at that station.
+    RowEdit::Changes changes{{row, std::move(designed)}};
+    restartFaces(*m_table, changes);
+    const QSet<QString> keys = beamKeys(*m_table, changes);
+    pushWithBeams(new RowEdit(texts::mainWindowEdit, *m_table, std::move(changes)), keys);
     return true;
 }
 

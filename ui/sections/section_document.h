@@ -121,7 +121,8 @@ public:
     bool takeDesign(int row, const QString& area, const core::Arrangement& arrangement);
     // The beam keyed (beamKey) with its face at its next detailing, or with
     // the face's continuous bars given (nothing: its first detailing again),
-    // its other bars chosen again for them; each one step.
+    // its other bars chosen again for them; each one step. Continuous bars
+    // a file could not keep (keepsContinuous) change nothing.
     void nextDetailing(const QString& beam, core::FaceSide face);
     void setContinuous(const QString& beam, core::FaceSide face,
                        std::optional<core::BarSet> continuous);

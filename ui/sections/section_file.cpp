@@ -253,12 +253,15 @@ void appendSection(QString& out, const SectionInput& section)
     }
     if (section.byHand) {
         appendKey(out, byHandKey);
-        out += QLatin1StringView("true");
-    } else {
+        out += QLatin1StringView("true,");
+    }
+    // A beam's row whose bars were typed or whose extras were set keeps
+    // its face's detailing too.
+    if (!section.byHand || section.continuous || section.extra) {
         appendKey(out, suggestionKey);
         out += QString::number(section.rank + 1);
+        out += u',';
     }
-    out += u',';
     appendKey(out, groupsKey);
     out += u'[';
     for (std::size_t group = 0; group < section.arrangement.size(); ++group) {
@@ -384,10 +387,12 @@ std::optional<core::BarSet> readBars(const QJsonValue& value, int fewest)
     const QJsonObject object = value.toObject();
     const std::optional<int> millimetres =
         wholeNumber(object.value(diameterKey), 0, std::numeric_limits<int>::max());
-    const std::optional<int> index =
-        millimetres ? core::diameterIndexOf(*millimetres) : std::nullopt;
     const std::optional<int> count = wholeNumber(object.value(countKey), fewest, mostContinuous);
-    if (!value.isObject() || !index || !count) {
+    if (!value.isObject() || !millimetres || !count) {
+        return std::nullopt;
+    }
+    const std::optional<int> index = core::diameterIndexOf(*millimetres);
+    if (!index || core::bars::millimetres(*index) <= 0) {
         return std::nullopt;
     }
     return core::BarSet{*index, *count};
@@ -497,11 +502,12 @@ std::optional<SectionInput> readSection(const QJsonValue& value, const QLocale& 
             }
         }
     }
-    if (object.value(byHandKey).toBool()) {
-        section.byHand = true;
-    } else if (const auto place = wholeNumber(object.value(suggestionKey), 1, largestSuggestion)) {
+    // A row set by hand may keep its place among the suggestions too: its
+    // beam's face's detailing.
+    section.byHand = object.value(byHandKey).toBool();
+    if (const auto place = wholeNumber(object.value(suggestionKey), 1, largestSuggestion)) {
         section.rank = static_cast<std::size_t>(*place - 1);
-    } else {
+    } else if (!section.byHand || object.contains(suggestionKey)) {
         error = texts::fileBadField.arg(suggestionKey);
         return std::nullopt;
     }
@@ -528,6 +534,12 @@ SectionFile refused(const QString& error)
 }
 
 } // namespace
+
+bool keepsContinuous(core::BarSet bars)
+{
+    return core::bars::millimetres(bars.diameter) > 0 && bars.count >= fewestContinuous &&
+           bars.count <= mostContinuous;
+}
 
 QByteArray sectionFileBytes(const std::vector<Section>& sections,
                             const core::SuggestionRules& rules, const QString& origin,

@@ -52,6 +52,10 @@ inline constexpr int rowsFileVersion = 5;
 // Larger than any floor's table, small enough to read at once.
 inline constexpr qint64 largestSectionFile = qint64{32} * 1024 * 1024;
 
+// Continuous bars a face may be given and a file keeps: of a diameter of
+// the list, two at least, and no more than three full groups.
+[[nodiscard]] bool keepsContinuous(core::BarSet bars);
+
 // The file's bytes for these rows and the rules they are suggested and checked by.
 QByteArray sectionFileBytes(const std::vector<Section>& sections,
                             const core::SuggestionRules& rules, const QString& origin = {},

@@ -215,7 +215,8 @@ public:
     [[nodiscard]] RowChanges withContinuous(const QString& key, core::FaceSide face,
                                             std::optional<core::BarSet> continuous) const;
     // The rows of the row's beam with the arrangement and area designed in
-    // the main window taken as the row's station's extras set by hand:
+    // the main window taken as the row's station's extras set by hand, over
+    // the face's continuous bars, which its rows then keep as typed:
     // nothing for a row of no beam detailed; no change when the
     // arrangement does not hold the face's continuous bars, its other bars
     // are not one diameter the face's extras may be, or it gives the top
@@ -296,8 +297,9 @@ private:
     // The row designed again: its rank-th suggestion, or, given, its
     // arrangement as it stands; and its texts.
     void design(Section& section, bool given) const;
-    // The row as its beam details it at the station of the face.
-    void designAsBeam(Section& row, const core::FaceDetail& detail, const core::FaceChoice& choice,
+    // The row as its beam details it at the station of the face, with the
+    // face's choice.
+    void designAsBeam(Section& row, const core::FaceChoice& choice, const core::FaceDetail& detail,
                       std::size_t station) const;
     [[nodiscard]] QString cell(const Section& section, int column) const;
     [[nodiscard]] QVariant accessibleText(const Section& section, int column) const;

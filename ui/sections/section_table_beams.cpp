@@ -42,13 +42,6 @@ SectionTable::RowChanges withChoice(const std::vector<Section>& rows, const Rows
     return changes;
 }
 
-// A row of a beam whose station's bars were set by hand in the main window
-// keeps them.
-bool setInMainWindow(const Section& row)
-{
-    return row.byHand && !row.continuous && !row.extra;
-}
-
 // The pieces of each diameter an arrangement holds, by diameter index.
 std::array<int, core::ranking::largestDiameterIndex + 1> piecesOf(const core::Arrangement& bars)
 {
@@ -99,11 +92,12 @@ std::vector<Section> changedRows(std::vector<Section> rows, const SectionTable::
 
 } // namespace
 
-void SectionTable::designAsBeam(Section& row, const core::FaceDetail& detail,
-                                const core::FaceChoice& choice, std::size_t station) const
+void SectionTable::designAsBeam(Section& row, const core::FaceChoice& choice,
+                                const core::FaceDetail& detail, std::size_t station) const
 {
     const core::StationBars& bars = detail.stations.at(station);
-    // The face's rows hold its choice alike.
+    // Its face's choice, whichever row brought it: a row imported again
+    // in place of one removed holds it too.
     row.rank = choice.rank;
     row.continuous = choice.continuous;
     row.byHand = row.continuous.has_value() || row.extra.has_value();
@@ -147,10 +141,7 @@ SectionTable::RowChanges SectionTable::beamsDetailed(const std::vector<Section>&
                 }
                 Section changed = rows.at(static_cast<std::size_t>(*row));
                 changed.beam = detailed;
-                designAsBeam(changed, detail,
-                             face == core::FaceSide::Top ? detailed->choice.top
-                                                         : detailed->choice.bottom,
-                             station);
+                designAsBeam(changed, faceChoice(made.choice, face), detail, station);
                 changes.emplace_back(*row, std::move(changed));
                 placed.insert(*row);
             }
@@ -236,6 +227,14 @@ SectionTable::withExtrasByHand(int row, const QString& area,
             return RowChanges{};
         }
         std::vector<Section> rows = m_sections;
+        // The bars given are over these continuous bars, which stay the
+        // face's whatever its areas become.
+        for (const int other : beam.rows) {
+            Section& sibling = rows.at(static_cast<std::size_t>(other));
+            if (faceOf(sibling.place) == face) {
+                sibling.continuous = detail.continuous;
+            }
+        }
         Section& changed = rows.at(static_cast<std::size_t>(row));
         changed.area = area;
         changed.required = parseArea(area, m_locale);
