@@ -7,10 +7,14 @@
 // what each command did.
 #include "beams/beam_words.h"
 #include "beams/schedule_lines.h"
+#include "import/xlsx_reader.h"
+#include "report/export_file.h"
+#include "report/schedule_texts.h"
 #include "sections/section_document.h"
 #include "sections/section_texts.h"
 #include "support/announcements.h"
 #include "support/export_workbook.h"
+#include "support/pdf_text.h"
 #include "support/sections_test.h"
 #include "window/beam_table_model.h"
 #include "window/beam_view_texts.h"
@@ -68,6 +72,7 @@ private slots:
     void refusesBars();
     void tellsScreenReaders();
     void showsBeamRowInMainWindow();
+    void exportsShownBeamsSchedule();
 
 private:
     // The table window with the floor imported and its beams view shown.
@@ -498,6 +503,42 @@ void BeamsViewTest::showsBeamRowInMainWindow()
     QCOMPARE(section.name, u"B10"_qs);
     QCOMPARE(section.place.face, ui::BeamPlace::Face::Bottom);
     QCOMPARE(section.place.location, u"End-J"_qs);
+}
+
+// From the beams view, the PDF and the workbook are the schedule of the
+// beams it shows; from the rows view, the rows report as before.
+void BeamsViewTest::exportsShownBeamsSchedule()
+{
+    ui::SectionWindow* sections = beamsShown();
+    sections->showStory(u"L7"_qs);
+    const QString pdf = m_folder.filePath(u"beams.pdf"_qs);
+    QVERIFY(sections->exportTo(pdf, ui::ExportFormat::Pdf));
+    const QString text = pdf::pagesText(pdf).join(QString());
+    QVERIFY(text.contains(pdf::comparable(ui::texts::barListHeading)));
+    QVERIFY(text.contains(u"B10"_qs));
+    QVERIFY(!text.contains(u"B22"_qs));
+
+    const QString workbook = m_folder.filePath(u"beams.xlsx"_qs);
+    QVERIFY(sections->exportTo(workbook, ui::ExportFormat::Xlsx));
+    QFile written(workbook);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const ui::XlsxReader read(written.readAll());
+    QCOMPARE(read.error(), QString());
+    QCOMPARE(read.sheetNames().size(), 3);
+    int lines = 0;
+    QCOMPARE(read.readSheet(0,
+                            [&lines](const ui::SheetRow& /*row*/) {
+                                ++lines;
+                                return true;
+                            }),
+             QString());
+    QCOMPARE(lines, 2); // the headers and B10
+
+    sections->showBeams(false);
+    const QString rows = m_folder.filePath(u"rows.pdf"_qs);
+    QVERIFY(sections->exportTo(rows, ui::ExportFormat::Pdf));
+    QVERIFY(
+        !pdf::pagesText(rows).join(QString()).contains(pdf::comparable(ui::texts::barListHeading)));
 }
 
 QTEST_MAIN(BeamsViewTest)

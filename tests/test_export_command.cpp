@@ -151,6 +151,7 @@ private slots:
     void writesScheduleReport();
     void refusesSchedule_data();
     void refusesSchedule();
+    void writesBeamTablesOfSectionsFile();
     void numbersTypes();
     void writesScheduleWorkbook();
     void writesTakeoff_data();
@@ -790,7 +791,9 @@ void ExportCommandTest::refusesSchedule_data()
             row("a report") << u"floor.xlsx"_qs << u"beams.pdf"_qs << needsTsv;
         }
         row("no kind of output") << u"floor.xlsx"_qs << u"beams"_qs << needsTsv;
-        row("from a sections file") << u"floor.morvalen"_qs << u"beams.tsv"_qs << needsExport;
+        row("from a sections file without beams")
+            << u"floor.morvalen"_qs << u"beams.tsv"_qs
+            << ui::texts::beamTableNeedsBeams.arg(u"%IN"_qs, table);
         row("from pasted text") << u"floor.txt"_qs << u"beams.tsv"_qs << needsExport;
     }
 }
@@ -819,6 +822,25 @@ void ExportCommandTest::refusesSchedule()
                                  .replace(u"%OUT"_qs, QDir::toNativeSeparators(written)) +
                              u'\n');
     QVERIFY(!QFileInfo::exists(written));
+}
+
+// A table of imported beams, saved, writes the schedule and the take-off
+// its export writes.
+void ExportCommandTest::writesBeamTablesOfSectionsFile()
+{
+    const QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("floor.xlsx"));
+    const QString table = folder.filePath(QStringLiteral("floor.morvalen"));
+    QVERIFY(write(in, exported::workbook(exported::typedBeams())));
+    QCOMPARE(morvalen({QStringLiteral("--export"), table, in}).status, 0);
+    for (const QString& option : {u"--schedule"_qs, u"--takeoff"_qs}) {
+        const QString fromExport = folder.filePath(QStringLiteral("export.tsv"));
+        const QString fromTable = folder.filePath(QStringLiteral("table.tsv"));
+        QCOMPARE(morvalen({QStringLiteral("--export"), fromExport, in, option}).status, 0);
+        QCOMPARE(morvalen({QStringLiteral("--export"), fromTable, table, option}).status, 0);
+        QVERIFY(!read(fromTable).isEmpty());
+        QCOMPARE(read(fromTable), read(fromExport));
+    }
 }
 
 void ExportCommandTest::numbersTypes()

@@ -63,6 +63,25 @@ DetailedBeams::DetailedBeams(std::vector<std::shared_ptr<const DetailedBeam>> be
     schedule();
 }
 
+std::unique_ptr<DetailedBeams> DetailedBeams::only(const std::vector<std::size_t>& beams) const
+{
+    std::vector<std::shared_ptr<const DetailedBeam>> kept;
+    kept.reserve(beams.size());
+    QStringList stories;
+    for (const std::size_t beam : beams) {
+        kept.push_back(m_beams.at(beam));
+        if (!stories.contains(m_beams.at(beam)->exported.story)) {
+            stories.append(m_beams.at(beam)->exported.story);
+        }
+    }
+    // The stories in the order they were taken.
+    std::sort(stories.begin(), stories.end(), [this](const QString& a, const QString& b) {
+        return m_stories.indexOf(a) < m_stories.indexOf(b);
+    });
+    return std::make_unique<DetailedBeams>(std::move(kept), std::move(stories), m_settings,
+                                           m_held.code);
+}
+
 // Built once the beams stand, which the scheduled beams refer to.
 void DetailedBeams::schedule()
 {

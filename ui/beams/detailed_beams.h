@@ -54,6 +54,8 @@ public:
     ~DetailedBeams() = default;
 
     [[nodiscard]] const ExportHeld& held() const { return m_held; }
+    // Some of the beams, in their order, typed among themselves.
+    [[nodiscard]] std::unique_ptr<DetailedBeams> only(const std::vector<std::size_t>& beams) const;
     [[nodiscard]] const core::BeamFace& settings() const { return m_settings; }
     // The stories taken, a beam's story being its index here.
     [[nodiscard]] const QStringList& stories() const { return m_stories; }

@@ -22,6 +22,9 @@ inline const QString scheduleNeedsKnownFormat = QStringLiteral(
     "«%1»: %2 متن جداشده با تب، کارپوشه یا گزارش PDF است؛ نام آن را با .tsv، .xlsx یا .pdf تمام کنید");
 inline const QString beamTableNeedsExport = QStringLiteral(
     "«%1»: %2 از خروجی برنامه تحلیل ساخته می‌شود، نه از جدول مقاطع یا متن");
+// A sections file whose table holds no imported beams.
+inline const QString beamTableNeedsBeams = QStringLiteral(
+    "«%1»: %2 از تیرهای خروجی برنامه تحلیل ساخته می‌شود و این جدول مقاطع تیری ندارد");
 inline const QString scheduleTable = QStringLiteral("جدول تیرها (--schedule)");
 inline const QString takeoffTable = QStringLiteral("متره میلگرد (--takeoff)");
 // A story the export lacks: %1 the file, %2 the story named, %3 the
@@ -54,5 +57,9 @@ inline const QString unknownOption = QStringLiteral(
     "گزینه «%1» شناخته نیست؛ morvalen --help گزینه‌ها را نشان می‌دهد");
 inline const QString optionsNotRead = QStringLiteral(
     "گزینه‌ها خوانده نشد؛ morvalen --help گزینه‌ها را نشان می‌دهد");
+
+// A beams' schedule is a report, a workbook or text, never a sections file.
+inline const QString scheduleNotSectionFile =
+    QStringLiteral("جدول تیرها پرونده مقاطع نیست؛ آن را PDF، کارپوشه یا متن بنویسید");
 
 } // namespace ui::texts

@@ -83,16 +83,10 @@ QString importRows(SectionDocument& document, const QByteArray& bytes, const QSt
 // Writes the schedule (as text or its report, headed by IN's name and the
 // day) or the take-off of the export's beams on the stories named; returns
 // why not.
-QString writeBeamTable(const QString& out, ExportFormat format, const QByteArray& bytes,
-                       const QString& in, const QStringList& named,
+QString writeBeamTable(const QString& out, ExportFormat format, const DetailedBeams& beams,
                        const core::SuggestionRules& rules, const QLocale& locale,
                        ExportKind written, const ReportHeading& heading)
 {
-    const ChosenStories chosen = chooseStories(bytes, in, named);
-    if (!chosen.error.isEmpty()) {
-        return chosen.error;
-    }
-    const DetailedBeams beams(chosen.read, chosen.stories, rules);
     QBuffer made;
     made.open(QIODevice::WriteOnly);
     ExportResult result;
@@ -152,13 +146,18 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
         return texts::inputNotRead.arg(shownIn, file.error);
     }
     const QByteArray& bytes = file.bytes;
-    if (beamTable) {
-        if (kind != FileKind::BeamDesignExport) {
-            return texts::beamTableNeedsExport.arg(shownIn, beamTableName);
+    const ReportHeading heading{QFileInfo(in).fileName(), today};
+    if (beamTable && kind == FileKind::BeamDesignExport) {
+        const ChosenStories chosen = chooseStories(bytes, shownIn, stories);
+        if (!chosen.error.isEmpty()) {
+            return chosen.error;
         }
-        return writeBeamTable(out, *format, bytes, shownIn, stories,
-                              givenOver(loadSuggestionRules(), given), locale, written,
-                              {QFileInfo(in).fileName(), today});
+        const core::SuggestionRules rules = givenOver(loadSuggestionRules(), given);
+        const DetailedBeams beams(chosen.read, chosen.stories, rules);
+        return writeBeamTable(out, *format, beams, rules, locale, written, heading);
+    }
+    if (beamTable && kind != FileKind::SectionFile) {
+        return texts::beamTableNeedsExport.arg(shownIn, beamTableName);
     }
 
     // Run without an event loop, the document never pauses to write a recovery copy.
@@ -174,6 +173,14 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
         }
         document.take(read, in);
         document.setSuggestionRules(givenOver(document.table().suggestionRules(), given));
+        // A table's beams, as they were imported and chosen.
+        if (beamTable) {
+            if (document.beams().count() == 0) {
+                return texts::beamTableNeedsBeams.arg(shownIn, beamTableName);
+            }
+            return writeBeamTable(out, *format, document.beams(),
+                                  document.table().suggestionRules(), locale, written, heading);
+        }
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8(bytes);
@@ -189,8 +196,7 @@ QString runExportCommand(const QString& out, const QString& in, const QLocale& l
     }
 
     const SectionTable& table = document.table();
-    const ExportResult result =
-        exportTable(out, *format, table, table.allRows(), {QFileInfo(in).fileName(), today});
+    const ExportResult result = exportTable(out, *format, table, table.allRows(), heading);
     return result.written() ? QString() : texts::outputNotWritten.arg(shownOut, result.error);
 }
 

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/export_file.h"
 
+#include "beams/detailed_beams.h"
+#include "beams/schedule_lines.h"
 #include "files/whole_file.h"
+#include "report/command_texts.h"
 #include "report/pdf_report.h"
+#include "report/schedule_report.h"
+#include "report/schedule_workbook.h"
 #include "report/xlsx_workbook.h"
 #include "sections/section_file.h"
 #include "sections/section_table.h"
 
 #include <QBuffer>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace ui {
 
@@ -30,45 +37,77 @@ std::optional<ExportFormat> exportFormatOf(const QString& path)
     return std::nullopt;
 }
 
-ExportResult exportTable(const QString& path, ExportFormat format, const SectionTable& table,
-                         const QList<int>& rows, const ReportHeading& heading,
-                         const ExportProgress& progress)
+namespace {
+
+// Writes what `write` makes at path, whole or not at all. The file is opened
+// first, so that one that cannot be written is told before the work; what
+// is made is held in memory, then written whole, every write to the disk
+// checked.
+ExportResult exportWhole(const QString& path, const std::function<ExportResult(QIODevice&)>& write)
 {
-    // Opened first: a file that cannot be written is told before the work.
     WholeFile file(path);
     if (QString why = file.open(); !why.isEmpty()) {
         return {false, why};
     }
-    std::vector<Section> sections;
-    sections.reserve(static_cast<std::size_t>(rows.size()));
-    for (const int row : rows) {
-        sections.push_back(table.section(row));
-    }
-    // Made in memory, then written whole: every write to the disk is checked.
     QBuffer made;
     made.open(QIODevice::WriteOnly);
-    ExportResult result;
-    switch (format) {
-    case ExportFormat::Pdf:
-        result = writePdfReport(made, sections, heading, table.suggestionRules(), progress);
-        break;
-    case ExportFormat::Xlsx:
-        result = writeXlsxWorkbook(made, sections, table.locale(), progress);
-        break;
-    case ExportFormat::Tsv:
-        made.write(table.copy(rows).toUtf8());
-        break;
-    case ExportFormat::SectionFile:
-        made.write(sectionFileBytes(sections, table.suggestionRules()));
-        break;
-    }
-    if (!result.written()) {
+    if (const ExportResult result = write(made); !result.written()) {
         return result;
     }
     if (QString why = file.commit(made.data()); !why.isEmpty()) {
         return {false, why};
     }
     return {};
+}
+
+} // namespace
+
+ExportResult exportTable(const QString& path, ExportFormat format, const SectionTable& table,
+                         const QList<int>& rows, const ReportHeading& heading,
+                         const ExportProgress& progress)
+{
+    return exportWhole(path, [&](QIODevice& made) -> ExportResult {
+        std::vector<Section> sections;
+        sections.reserve(static_cast<std::size_t>(rows.size()));
+        for (const int row : rows) {
+            sections.push_back(table.section(row));
+        }
+        switch (format) {
+        case ExportFormat::Pdf:
+            return writePdfReport(made, sections, heading, table.suggestionRules(), progress);
+        case ExportFormat::Xlsx:
+            return writeXlsxWorkbook(made, sections, table.locale(), progress);
+        case ExportFormat::Tsv:
+            made.write(table.copy(rows).toUtf8());
+            break;
+        case ExportFormat::SectionFile:
+            made.write(sectionFileBytes(sections, table.suggestionRules()));
+            break;
+        }
+        return {};
+    });
+}
+
+ExportResult exportBeams(const QString& path, ExportFormat format, const DetailedBeams& beams,
+                         const core::SuggestionRules& rules, const QLocale& locale,
+                         const ReportHeading& heading, const ExportProgress& progress)
+{
+    if (format == ExportFormat::SectionFile) {
+        return {false, texts::scheduleNotSectionFile};
+    }
+    return exportWhole(path, [&](QIODevice& made) -> ExportResult {
+        switch (format) {
+        case ExportFormat::Pdf:
+            return writeScheduleReport(made, beams, heading, rules, progress);
+        case ExportFormat::Xlsx:
+            return writeScheduleWorkbook(made, beams, locale, progress);
+        case ExportFormat::Tsv:
+        case ExportFormat::SectionFile:
+            made.write(scheduleText(scheduleLines(beams, locale)).toUtf8());
+            break;
+        }
+        return {};
+    });
 }
 
 } // namespace ui

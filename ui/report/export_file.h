@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/suggester.h"
 #include "report/export_result.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 #include <optional>
 
 namespace ui {
 
+class DetailedBeams;
 class SectionTable;
 
 // What a table can be written as: the PDF report, the workbook, the copy's
@@ -25,5 +28,12 @@ std::optional<ExportFormat> exportFormatOf(const QString& path);
 ExportResult exportTable(const QString& path, ExportFormat format, const SectionTable& table,
                          const QList<int>& rows, const ReportHeading& heading,
                          const ExportProgress& progress = {});
+
+// Writes the beams' schedule at path, as exportTable writes: its report
+// (Pdf), its workbook (Xlsx) or its lines (Tsv); a sections file is no
+// schedule, and is refused.
+ExportResult exportBeams(const QString& path, ExportFormat format, const DetailedBeams& beams,
+                         const core::SuggestionRules& rules, const QLocale& locale,
+                         const ReportHeading& heading, const ExportProgress& progress = {});
 
 } // namespace ui

@@ -109,13 +109,17 @@ ProgramOptions readProgramOptions(const QStringList& arguments)
                                      "(else the settings')."),
                       QStringLiteral("KIND")});
     parser.addOption({QString(scheduleOption),
-                      QStringLiteral("With --export of an analysis program's beam design export "
-                                     "to tab-separated text (.tsv): write its beams' schedule, a "
-                                     "line per beam with its bars, stirrups, steel weight and "
-                                     "check and its type (B1, B2, ...), rather than its rows.")});
+                      QStringLiteral("With --export of an analysis program's beam design export, "
+                                     "or of a sections file of imported beams: write its beams' "
+                                     "schedule rather than its rows, as tab-separated text "
+                                     "(.tsv), a line per beam with its type (B1, B2, ...), bars, "
+                                     "stirrups, steel weight and check; as a workbook (.xlsx) of "
+                                     "the schedule, the bar list and the take-off; or as the "
+                                     "schedule's PDF report (.pdf).")});
     parser.addOption({QString(takeoffOption),
-                      QStringLiteral("With --export of an analysis program's beam design export "
-                                     "to tab-separated text (.tsv): write its beams' steel "
+                      QStringLiteral("With --export of an analysis program's beam design export, "
+                                     "or of a sections file of imported beams, to tab-separated "
+                                     "text (.tsv): write its beams' steel "
                                      "take-off, a line per bar mark of each beam type with its "
                                      "cut length, total length and weight, then the totals by "
                                      "story and diameter, the building's, and the kg of steel "

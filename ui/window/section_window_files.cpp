@@ -12,6 +12,8 @@
 #include "sections/section_order.h"
 #include "sections/section_texts.h"
 #include "sections/suggestion_settings.h"
+#include "window/beam_order.h"
+#include "window/beam_table_model.h"
 #include "window/import_dialog.h"
 #include "window/section_status.h"
 #include "window/section_view.h"
@@ -23,6 +25,9 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace ui {
 
@@ -209,13 +214,28 @@ bool SectionWindow::exportTo(const QString& path, ExportFormat format)
     progress.setWindowTitle(plainTitle());
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(500);
-    const ExportResult result = exportTable(path, format, m_document->table(), shownRows(),
-                                            {m_document->headingName(), QDate::currentDate()},
-                                            [&progress](int done, int total) {
-                                                progress.setMaximum(total);
-                                                progress.setValue(done);
-                                                return !progress.wasCanceled();
-                                            });
+    const ReportHeading heading{m_document->headingName(), QDate::currentDate()};
+    const ExportProgress shown = [&progress](int done, int total) {
+        progress.setMaximum(total);
+        progress.setValue(done);
+        return !progress.wasCanceled();
+    };
+    // From the beams view, the schedule of the beams it shows.
+    const bool beams = beamsShown();
+    ExportResult result;
+    if (beams) {
+        m_beamTable->refresh();
+        std::vector<std::size_t> kept;
+        for (const int beam : shownIn(*m_beamOrder)) {
+            kept.push_back(static_cast<std::size_t>(beam));
+        }
+        std::sort(kept.begin(), kept.end());
+        result = exportBeams(path, format, *m_document->beams().only(kept),
+                             m_document->table().suggestionRules(), m_document->table().locale(),
+                             heading, shown);
+    } else {
+        result = exportTable(path, format, m_document->table(), shownRows(), heading, shown);
+    }
     progress.reset();
     if (result.cancelled) {
         return false;
@@ -224,7 +244,7 @@ bool SectionWindow::exportTo(const QString& path, ExportFormat format)
         QMessageBox::warning(this, plainTitle(), texts::fileNotExported.arg(name, result.error));
         return false;
     }
-    m_status->tell(texts::exportedFile.arg(name) + filterNote());
+    m_status->tell(texts::exportedFile.arg(name) + filterNote(beams));
     return true;
 }
 
