@@ -8,6 +8,7 @@
 #include "sections/section_document.h"
 #include "sections/section_file.h"
 #include "sections/section_recovery.h"
+#include "sections/section_texts.h"
 #include "support/export_workbook.h"
 
 #include <QTemporaryDir>
@@ -113,6 +114,8 @@ void BeamRowsTest::setsStationExtrasByHand()
     QCOMPARE(set.extra, std::optional(extra));
     QVERIFY(set.byHand);
     QVERIFY(set.beam->setByHand());
+    QCOMPARE(table.index(row, ui::SectionTable::Arrangement).data(Qt::ToolTipRole).toString(),
+             ui::texts::extraByHandTip);
     // The beam lays them at the station, and the row shows the beam's bars.
     const core::FaceDetail& now = top ? set.beam->detail->top : set.beam->detail->bottom;
     QCOMPARE(now.continuous, face.continuous);

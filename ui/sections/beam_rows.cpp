@@ -30,7 +30,7 @@ std::optional<SectionSize> sizeOf(const std::vector<Section>& rows, const RowsOf
     for (const int row : beam.rows) {
         const Section& at = rows.at(static_cast<std::size_t>(row));
         if (!at.faceWidth.millimetres || !at.faceHeight.millimetres) {
-            reasons.append(texts::beamWithoutSize.arg(at.place.section));
+            reasons.append(texts::beamRowsWithoutSize);
             return std::nullopt;
         }
         const SectionSize given{*at.faceWidth.millimetres, *at.faceHeight.millimetres};

@@ -242,7 +242,13 @@ QVariant SectionTable::tip(const Section& section, int column)
                    ? section.check + u'\n' + texts::importedMinimum
                    : section.check;
     }
-    return column == Arrangement && section.byHand ? QVariant(texts::setByHandTip) : QVariant();
+    if (column != Arrangement || !section.byHand) {
+        return {};
+    }
+    if (section.extra) {
+        return texts::extraByHandTip;
+    }
+    return section.continuous ? texts::faceContinuousByHandTip : texts::setByHandTip;
 }
 
 // Every cell says something to a screen reader, so that every row reads as

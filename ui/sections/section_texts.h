@@ -83,6 +83,15 @@ inline const QString unknown = QStringLiteral("نامعلوم");
 inline const QString rowNumber = QStringLiteral("ردیف %1");
 inline const QString cellEditorName = QStringLiteral("%1، %2");
 inline const QString setByHandTip = QStringLiteral("میلگرد در پنجره اصلی تعیین شده است");
+// A beam's row whose face's continuous bars were typed, or whose station's
+// extras were set in the main window.
+inline const QString faceContinuousByHandTip =
+    QStringLiteral("میلگرد سراسری این وجه تیر دستی تعیین شده است");
+inline const QString extraByHandTip =
+    QStringLiteral("میلگرد تقویتی این مقطع در پنجره اصلی تعیین شده است");
+// A beam whose rows give no width or height.
+inline const QString beamRowsWithoutSize =
+    QStringLiteral("پهنا یا ارتفاع تیر در ردیف‌هایش نیست.");
 
 // A paste larger than a sections file may be (%1 megabytes), or of more
 // rows than a table may hold (%1 rows), whether pasted or read from a text
