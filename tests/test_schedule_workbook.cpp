@@ -317,14 +317,18 @@ void ScheduleWorkbookTest::layout()
     QCOMPARE(read[u"frozen"].toString(), u"A2"_qs);
     QCOMPARE(read[u"filter"].toString(), filter);
     const QJsonArray columns = read[u"columns"].toArray();
-    const QJsonArray text{QJsonArray{false, u"General"_qs}};
+    // Appended, not braced: a braced array of one array is a copy of it to clang.
+    QJsonArray text;
+    text.append(QJsonArray{false, u"General"_qs});
     for (int column = 0; column < columns.size(); ++column) {
         const auto number =
             std::find_if(formats.cbegin(), formats.cend(),
                          [column](const ColumnFormat& f) { return f.column == column; });
         const QJsonArray kinds = columns.at(column).toArray();
         if (number != formats.cend()) {
-            QCOMPARE(kinds, (QJsonArray{QJsonArray{true, number->format}}));
+            QJsonArray numbers;
+            numbers.append(QJsonArray{true, number->format});
+            QCOMPARE(kinds, numbers);
         } else {
             QVERIFY2(kinds.isEmpty() || kinds == text, qPrintable(QString::number(column)));
         }
