@@ -87,25 +87,15 @@ QString writeBeamTable(const QString& out, ExportFormat format, const DetailedBe
                        const core::SuggestionRules& rules, const QLocale& locale,
                        ExportKind written, const ReportHeading& heading)
 {
-    QBuffer made;
-    made.open(QIODevice::WriteOnly);
     ExportResult result;
-    if (format == ExportFormat::Pdf) {
-        result = writeScheduleReport(made, beams, heading, rules);
-    } else if (format == ExportFormat::Xlsx) {
-        result = writeScheduleWorkbook(made, beams, locale);
+    if (written == ExportKind::Takeoff) {
+        result.error = saveWhole(out, takeoffText(takeoffLines(beams, locale)).toUtf8());
     } else {
-        made.write((written == ExportKind::Takeoff ? takeoffText(takeoffLines(beams, locale))
-                                                   : scheduleText(scheduleLines(beams, locale)))
-                       .toUtf8());
+        result = exportBeams(out, format, beams, rules, locale, heading);
     }
-    if (!result.written()) {
-        return texts::outputNotWritten.arg(QDir::toNativeSeparators(out), result.error);
-    }
-    if (QString why = saveWhole(out, made.data()); !why.isEmpty()) {
-        return texts::outputNotWritten.arg(QDir::toNativeSeparators(out), why);
-    }
-    return {};
+    return result.written()
+               ? QString()
+               : texts::outputNotWritten.arg(QDir::toNativeSeparators(out), result.error);
 }
 
 core::SuggestionRules givenOver(core::SuggestionRules rules, const GivenRules& given)

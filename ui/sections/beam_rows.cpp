@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace ui {
 
@@ -103,6 +104,17 @@ std::vector<RowsOfBeam> rowsOfBeams(const std::vector<Section>& rows)
         beams.at(beam).rows.push_back(static_cast<int>(row));
     }
     return beams;
+}
+
+std::optional<RowsOfBeam> rowsOfBeam(const std::vector<Section>& rows, const QString& key)
+{
+    RowsOfBeam beam{key, {}};
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (beamKey(rows[row]) == key) {
+            beam.rows.push_back(static_cast<int>(row));
+        }
+    }
+    return beam.rows.empty() ? std::nullopt : std::optional(std::move(beam));
 }
 
 core::FaceSide faceOf(const BeamPlace& place)

@@ -36,6 +36,10 @@ struct RowsOfBeam {
 // The imported rows by beam, in the order each beam first appears.
 [[nodiscard]] std::vector<RowsOfBeam> rowsOfBeams(const std::vector<Section>& rows);
 
+// The rows of the beam keyed, or nothing when no row is of it.
+[[nodiscard]] std::optional<RowsOfBeam> rowsOfBeam(const std::vector<Section>& rows,
+                                                   const QString& key);
+
 // The face of a beam a row lies on.
 [[nodiscard]] core::FaceSide faceOf(const BeamPlace& place);
 

@@ -297,6 +297,10 @@ private:
     // The row designed again: its rank-th suggestion, or, given, its
     // arrangement as it stands; and its texts.
     void design(Section& section, bool given) const;
+    // The rows of the face of the beam keyed with that choice of detailing,
+    // and its beam detailed again.
+    [[nodiscard]] RowChanges withFaceChoice(const QString& key, core::FaceSide face,
+                                            const core::FaceChoice& choice) const;
     // The row as its beam details it at the station of the face, with the
     // face's choice.
     void designAsBeam(Section& row, const core::FaceChoice& choice, const core::FaceDetail& detail,

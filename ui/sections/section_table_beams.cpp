@@ -173,29 +173,25 @@ SectionTable::RowChanges SectionTable::nextDetailing(int row) const
     core::FaceChoice& next = faceChoice(choice, face);
     next.rank = next.continuous ? 0 : (next.rank + 1) % count;
     next.continuous.reset();
-    const QString key = beamKey(at);
-    for (const RowsOfBeam& beam : rowsOfBeams(m_sections)) {
-        if (beam.key == key) {
-            const QSet<QString> keys{key};
-            return beamsDetailed(changedRows(m_sections, withChoice(m_sections, beam, face, next)),
-                                 &keys);
-        }
-    }
-    return {};
+    return withFaceChoice(beamKey(at), face, next);
 }
 
 SectionTable::RowChanges SectionTable::withContinuous(const QString& key, core::FaceSide face,
                                                       std::optional<core::BarSet> continuous) const
 {
-    for (const RowsOfBeam& beam : rowsOfBeams(m_sections)) {
-        if (beam.key == key) {
-            const QSet<QString> keys{key};
-            return beamsDetailed(
-                changedRows(m_sections, withChoice(m_sections, beam, face, {0, continuous})),
-                &keys);
-        }
+    return withFaceChoice(key, face, {0, continuous});
+}
+
+SectionTable::RowChanges SectionTable::withFaceChoice(const QString& key, core::FaceSide face,
+                                                      const core::FaceChoice& choice) const
+{
+    const std::optional<RowsOfBeam> beam = rowsOfBeam(m_sections, key);
+    if (!beam) {
+        return {};
     }
-    return {};
+    const QSet<QString> keys{key};
+    return beamsDetailed(changedRows(m_sections, withChoice(m_sections, *beam, face, choice)),
+                         &keys);
 }
 
 std::optional<SectionTable::RowChanges>
@@ -212,37 +208,35 @@ SectionTable::withExtrasByHand(int row, const QString& area,
         return std::nullopt;
     }
     const QString key = beamKey(at);
-    for (const RowsOfBeam& beam : rowsOfBeams(m_sections)) {
-        if (beam.key != key) {
-            continue;
-        }
-        const BeamOfRows made = beamOfRows(m_sections, beam);
-        const auto& stations = made.rows.at(face == core::FaceSide::Top ? 0 : 1);
-        const auto station = static_cast<std::size_t>(
-            std::find(stations.begin(), stations.end(), std::optional(row)) - stations.begin());
-        const std::optional<core::BarSet> extra = extrasOver(arrangement, detail.continuous);
-        const bool topMiddle = face == core::FaceSide::Top &&
-                               station == static_cast<std::size_t>(core::Station::Middle);
-        if (station >= core::stationCount || !extra || (topMiddle && extra->count > 0)) {
-            return RowChanges{};
-        }
-        std::vector<Section> rows = m_sections;
-        // The bars given are over these continuous bars, which stay the
-        // face's whatever its areas become.
-        for (const int other : beam.rows) {
-            Section& sibling = rows.at(static_cast<std::size_t>(other));
-            if (faceOf(sibling.place) == face) {
-                sibling.continuous = detail.continuous;
-            }
-        }
-        Section& changed = rows.at(static_cast<std::size_t>(row));
-        changed.area = area;
-        changed.required = parseArea(area, m_locale);
-        changed.extra = extra;
-        const QSet<QString> keys{key};
-        return beamsDetailed(rows, &keys);
+    const std::optional<RowsOfBeam> beam = rowsOfBeam(m_sections, key);
+    if (!beam) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const BeamOfRows made = beamOfRows(m_sections, *beam);
+    const auto& stations = made.rows.at(face == core::FaceSide::Top ? 0 : 1);
+    const auto station = static_cast<std::size_t>(
+        std::find(stations.begin(), stations.end(), std::optional(row)) - stations.begin());
+    const std::optional<core::BarSet> extra = extrasOver(arrangement, detail.continuous);
+    const bool topMiddle =
+        face == core::FaceSide::Top && station == static_cast<std::size_t>(core::Station::Middle);
+    if (station >= core::stationCount || !extra || (topMiddle && extra->count > 0)) {
+        return RowChanges{};
+    }
+    std::vector<Section> rows = m_sections;
+    // The bars given are over these continuous bars, which stay the
+    // face's whatever its areas become.
+    for (const int other : beam->rows) {
+        Section& sibling = rows.at(static_cast<std::size_t>(other));
+        if (faceOf(sibling.place) == face) {
+            sibling.continuous = detail.continuous;
+        }
+    }
+    Section& changed = rows.at(static_cast<std::size_t>(row));
+    changed.area = area;
+    changed.required = parseArea(area, m_locale);
+    changed.extra = extra;
+    const QSet<QString> keys{key};
+    return beamsDetailed(rows, &keys);
 }
 
 std::unique_ptr<DetailedBeams> SectionTable::detailedBeams() const
