@@ -8,8 +8,6 @@
 #include "import/beam_design_export.h"
 #include "report/command_texts.h"
 #include "report/export_file.h"
-#include "report/schedule_report.h"
-#include "report/schedule_workbook.h"
 #include "sections/file_kind.h"
 #include "sections/section_document.h"
 #include "sections/section_file.h"
@@ -17,7 +15,6 @@
 #include "sections/section_texts.h"
 #include "sections/suggestion_settings.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
