@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -87,6 +88,20 @@ QByteArray handmade(const Handmade& book)
         entries.push_back({"xl/sharedStrings.xml", *book.sharedStrings});
     }
     return zipped::storedZip(entries, book.zip64);
+}
+
+// A zip64 archive whose directory says its last entry starts at `offset`.
+QByteArray withLastEntryAt(QByteArray archive, quint64 offset)
+{
+    QByteArray place;
+    zipped::put64(place, offset);
+    const qsizetype at = archive.lastIndexOf(QByteArray("PK\x01\x02", 4));
+    const auto nameLength = static_cast<unsigned char>(archive.at(at + 28)) +
+                            256 * static_cast<unsigned char>(archive.at(at + 29));
+    // Past the entry's fixed part and name: the extra field's id and
+    // length, its two sizes, then the offset.
+    archive.replace(at + 46 + nameLength + 4 + 16, 8, place);
+    return archive;
 }
 
 QByteArray handmadeWorkbook(const QByteArray& target, const QByteArray& sheet,
@@ -374,6 +389,10 @@ void BeamImportTest::refusesBadExports_data()
         << QByteArray("\x00\x01\x02garbage", 10) << ui::texts::exportNotZip;
     QTest::newRow("damaged archive")
         << workbook.left(workbook.size() / 2) << ui::texts::exportNotZip;
+    QTest::newRow("entry past the archive's end")
+        << withLastEntryAt(handmade({.sheet = flexureSheet(1), .zip64 = true}),
+                           std::numeric_limits<quint64>::max())
+        << ui::texts::exportNotZip;
     QTest::newRow("no flexure table")
         << exported::workbook({exported::programControl(), exported::frameAssignments()})
         << ui::texts::exportNoTable;

@@ -139,7 +139,9 @@ void ZipArchive::readDirectory()
         read.size = fields.u32(at + 24);
         read.localHeader = fields.u32(at + 42);
         read.name = QString::fromUtf8(m_bytes.sliced(at + directoryEntrySize, nameLength));
-        if (!readZip64Fields(read, at + directoryEntrySize + nameLength, extraLength)) {
+        // An entry whose data would start past the archive's end is no entry.
+        if (!readZip64Fields(read, at + directoryEntrySize + nameLength, extraLength) ||
+            !fields.holds(read.localHeader, localHeaderSize)) {
             m_error = texts::exportNotZip;
             return;
         }
