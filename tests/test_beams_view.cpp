@@ -18,11 +18,13 @@
 #include "support/sections_test.h"
 #include "window/beam_table_model.h"
 #include "window/beam_view_texts.h"
+#include "window/control_names.h"
 #include "window/window_texts.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
@@ -62,6 +64,7 @@ private slots:
     void sortsBeams_data();
     void sortsBeams();
     void filtersBeams();
+    void countsBeamsWhileShown();
     void copiesBeams();
     void stepsFaceOnF2_data();
     void stepsFaceOnF2();
@@ -272,6 +275,28 @@ void BeamsViewTest::filtersBeams()
     QCOMPARE(beamColumn(sections, Column::Label).size(), 4);
 }
 
+// The counts beside the status bar's message count what the view shows:
+// the beams, all of them whatever the filter, or the rows.
+void BeamsViewTest::countsBeamsWhileShown()
+{
+    ui::SectionWindow* sections = beamsShown();
+    auto* counts = sections->findChild<QLabel*>(QString::fromLatin1(ui::sectionCountsName));
+    QVERIFY(counts != nullptr);
+    QTRY_COMPARE(counts->text(), u"تیرهای نیازمند بررسی: 1، همه تیرها: 4"_qs);
+    sections->showStory(u"L7"_qs);
+    QTRY_COMPARE(counts->text(), u"تیرهای نیازمند بررسی: 1، همه تیرها: 4"_qs);
+    QCOMPARE(counts->accessibleName(), counts->text());
+
+    QTest::keyClick(sections, Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(!sections->beamsShown());
+    QTRY_VERIFY(counts->text().endsWith(u"همه: 24"_qs));
+
+    // The import undone, the rows view is back, and its rows are counted.
+    QTest::keyClick(sections, Qt::Key_B, Qt::ControlModifier);
+    sections->history().undo();
+    QTRY_COMPARE(counts->text(), ui::verdictCountTexts({}).join(ui::texts::countsSeparator));
+}
+
 void BeamsViewTest::copiesBeams()
 {
     ui::SectionWindow* sections = beamsShown();
@@ -436,6 +461,11 @@ void BeamsViewTest::refusesBars_data()
     QTest::newRow("not listed") << u"3 T 21"_qs << u"قطر \u206621 mm\u2069 در فهرست قطرها نیست"_qs;
     QTest::newRow("one bar") << u"1 T 20"_qs << ui::texts::barCountOutside.arg(2).arg(30);
     QTest::newRow("too many") << u"31 T 12"_qs << ui::texts::barCountOutside.arg(2).arg(30);
+    // The floor is a special frame: 6 × 12 mm is under the hoops' 75 mm.
+    QTest::newRow("too small for the hinge zones' hoops")
+        << u"4 T 12"_qs
+        << u"قطر \u206612 mm\u2069 برای میلگرد طولی قاب ویژه کوچک است؛ خاموت‌های ناحیه "
+           u"مفصلی با آن باید کمتر از \u206675 mm\u2069 از هم باشند"_qs;
 }
 
 void BeamsViewTest::refusesBars()

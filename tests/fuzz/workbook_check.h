@@ -5,6 +5,8 @@
 #include "import/xlsx_reader.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
+#include <QString>
 
 // A workbook from outside: the reader either refuses it with a message, or
 // lists its sheets and reads each whole or refuses it with a message, never
@@ -24,6 +26,9 @@ inline void checkWorkbook(const QByteArray& bytes)
             return true;
         });
         require(rows <= ui::XlsxReader::largestRow);
-        require(error.isEmpty() || !error.contains(u"%1"));
+        // No placeholder left unfilled; the names it quotes are the workbook's
+        // own, which may hold anything.
+        static const QRegularExpression quoted(QStringLiteral("«[^»]*»"));
+        require(!QString(error).remove(quoted).contains(u"%1"));
     }
 }

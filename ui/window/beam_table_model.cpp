@@ -2,6 +2,7 @@
 #include "window/beam_table_model.h"
 
 #include "beams/beam_words.h"
+#include "core/longitudinal_detailer.h"
 #include "design/area_number.h"
 #include "sections/beam_rows.h"
 #include "sections/section_document.h"
@@ -103,7 +104,12 @@ std::vector<BeamTableModel::Line> BeamTableModel::lines() const
         line.key = beamKey(beams.beam(beam));
         const std::optional<core::BeamDetail>& detail = beams.detail(beam);
         line.attention = beamCheck(beams.beam(beam), detail).attention;
-        line.detailed = detail.has_value() && beams.demand(beam).has_value();
+        const std::optional<core::BeamDemand>& demand = beams.demand(beam);
+        line.detailed = detail.has_value() && demand.has_value();
+        if (demand) {
+            line.materials = demand->materials;
+            line.framing = demand->framing;
+        }
         const core::BeamChoice& choice = beams.detailed(beam).choice;
         line.byHand = {choice.top.continuous.has_value(), choice.bottom.continuous.has_value()};
         if (line.detailed && detail->stirrups) {
@@ -179,6 +185,12 @@ bool BeamTableModel::byHand(int row, core::FaceSide face) const
 bool BeamTableModel::needsAttention(int row) const
 {
     return at(row).attention;
+}
+
+bool BeamTableModel::tooSmallForHoops(int row, double millimetres) const
+{
+    const Line& line = at(row);
+    return line.detailed && core::tooSmallForHoops(millimetres, line.materials, line.framing);
 }
 
 bool BeamTableModel::numberColumn(int column)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "beams/schedule_lines.h"
+#include "core/beam.h"
 #include "core/beam_detail.h"
 
 #include <QAbstractTableModel>
@@ -48,6 +49,9 @@ public:
     [[nodiscard]] bool byHand(int row, core::FaceSide face) const;
     // It cannot be detailed, or its detailing needs attention.
     [[nodiscard]] bool needsAttention(int row) const;
+    // Bars of this diameter (mm) are too small to be the beam's longitudinal
+    // bars, its frame's hinge zones asking for hoops closer than they can be.
+    [[nodiscard]] bool tooSmallForHoops(int row, double millimetres) const;
     // A number column's value (sizes, length, hinge zone, weight), where it has one.
     [[nodiscard]] std::optional<double> number(int row, int column) const;
     // The beams' lines as tab-separated text with the headers, in the beams' order.
@@ -63,6 +67,8 @@ private:
         QString key;
         bool attention = false;
         bool detailed = false;
+        core::Materials materials; // when detailed
+        core::Framing framing = core::Framing::Ordinary;
         std::array<bool, 2> byHand{}; // the top's, the bottom's continuous bars
         // Each stirrup column's zone, mm.
         std::array<std::optional<double>, core::stationCount> zones{};

@@ -37,6 +37,9 @@ inline const QString copiedBeams = QStringLiteral("%1 تیر رونوشت شد")
 inline const QString onlyBeamsShown = QStringLiteral("، فقط تیرهای نیازمند بررسی");
 inline const QString attentionBeamsShown = QStringLiteral("%1 تیر نیازمند بررسی");
 inline const QString allBeamsShown = QStringLiteral("همه تیرها، %1 تیر");
+// The status bar's counts while the beams view is shown.
+inline const QString countBeamsNeedingAttention = QStringLiteral("تیرهای نیازمند بررسی: %1");
+inline const QString countBeams = QStringLiteral("همه تیرها: %1");
 inline const QString storyBeamsShown = QStringLiteral("طبقه «%1»، %2 تیر");
 inline const QString beamCellNotEditable = QStringLiteral(
     "این خانه حساب می‌شود؛ میلگرد سراسری بالا و پایین را می‌توان نوشت");
@@ -44,11 +47,15 @@ inline const QString rowsViewOnly =
     QStringLiteral("این فرمان در نمای ردیف‌ها کار می‌کند");
 
 // Continuous bars typed that are refused: %1 the text, %1 the diameter in
-// mm, %1 and %2 the fewest and most bars.
+// mm (not listed, or too small for a special frame), %1 and %2 the fewest
+// and most bars.
 inline const QString barsUnreadable = QStringLiteral(
     "«\u2068%1\u2069» خوانده نشد؛ میلگرد سراسری مانند \u20663 T 20\u2069 نوشته می‌شود");
 inline const QString diameterNotListed =
     QStringLiteral("قطر \u2066%1 mm\u2069 در فهرست قطرها نیست");
+inline const QString barTooSmallForHoops = QStringLiteral(
+    "قطر \u2066%1 mm\u2069 برای میلگرد طولی قاب ویژه کوچک است؛ خاموت‌های ناحیه مفصلی با آن "
+    "باید کمتر از \u206675 mm\u2069 از هم باشند");
 inline const QString barCountOutside = QStringLiteral(
     "میلگرد سراسری دست‌کم \u2066%1\u2069 و حداکثر \u2066%2\u2069 عدد است");
 

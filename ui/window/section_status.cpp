@@ -3,6 +3,8 @@
 
 #include "sections/section_document.h"
 #include "sections/section_texts.h"
+#include "window/beam_table_model.h"
+#include "window/beam_view_texts.h"
 #include "window/control_names.h"
 #include "window/window_texts.h"
 
@@ -42,10 +44,34 @@ void SectionStatus::announce(const QString& message)
     m_announcer.announce(message);
 }
 
+void SectionStatus::countBeams(const BeamTableModel& beams, bool shown)
+{
+    if (m_beams == nullptr) {
+        connect(&beams, &QAbstractItemModel::modelReset, &m_countsTimer,
+                qOverload<>(&QTimer::start));
+        connect(&beams, &QAbstractItemModel::dataChanged, &m_countsTimer,
+                qOverload<>(&QTimer::start));
+    }
+    m_beams = &beams;
+    m_beamsShown = shown;
+    showCounts();
+}
+
 void SectionStatus::showCounts()
 {
-    const QString shown = verdictCountTexts(verdictCounts(m_document.table().sections()))
-                              .join(texts::countsSeparator);
+    QString shown;
+    if (m_beamsShown && m_beams != nullptr) {
+        int attention = 0;
+        for (int row = 0; row < m_beams->rowCount(); ++row) {
+            attention += m_beams->needsAttention(row) ? 1 : 0;
+        }
+        shown = QStringList{texts::countBeamsNeedingAttention.arg(attention),
+                            texts::countBeams.arg(m_beams->rowCount())}
+                    .join(texts::countsSeparator);
+    } else {
+        shown = verdictCountTexts(verdictCounts(m_document.table().sections()))
+                    .join(texts::countsSeparator);
+    }
     m_counts->setText(shown);
     m_counts->setAccessibleName(shown);
 }

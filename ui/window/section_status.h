@@ -13,13 +13,15 @@ class QStatusBar;
 
 namespace ui {
 
+class BeamTableModel;
 class SectionDocument;
 
 // The sections window's status bar. Its message says what the last command
 // did, and is said to screen readers too; it goes as soon as the rows change
 // again (an undo, another command), so that it never describes rows that are
 // no longer there. Beside it, the rows counted by verdict, once a change is
-// whole (clearing many cells changes them row by row).
+// whole (clearing many cells changes them row by row); while the beams view
+// is shown, its beams counted instead.
 class SectionStatus : public QObject {
     Q_OBJECT
 
@@ -30,6 +32,8 @@ public:
     void tell(const QString& message);
     // Only says it, for a screen reader.
     void announce(const QString& message);
+    // Counts these beams, while `shown`, in place of the rows.
+    void countBeams(const BeamTableModel& beams, bool shown);
 
 private:
     void showCounts();
@@ -37,6 +41,8 @@ private:
     QStatusBar& m_bar;
     SectionDocument& m_document;
     QLabel* m_counts;
+    const BeamTableModel* m_beams = nullptr;
+    bool m_beamsShown = false;
     QTimer m_countsTimer;
     platform::Announcer m_announcer;
 };

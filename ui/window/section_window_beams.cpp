@@ -139,6 +139,7 @@ void SectionWindow::buildBeamView()
     connect(m_beamsCommand, &QAction::triggered, this, &SectionWindow::showBeams);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         m_beamsCommand->setChecked(beamsShown());
+        m_status->countBeams(*m_beamTable, beamsShown());
         shownView().setFocus();
     });
     offerBeams();
@@ -230,6 +231,10 @@ bool SectionWindow::editBeamCell(const QModelIndex& index, const QString& value)
         }
         break;
     case TypedBars::Reading::Read:
+        if (m_beamTable->tooSmallForHoops(cell.row(), typed.millimetres)) {
+            m_status->tell(texts::barTooSmallForHoops.arg(typed.millimetres));
+            return true;
+        }
         m_document->setContinuous(key, face, typed.bars);
         break;
     case TypedBars::Reading::Unreadable:
