@@ -16,9 +16,16 @@ constexpr double millimetresPerMetre = 1000;
 // A count that comes out whole but for the last binary digits is that whole.
 constexpr double roundingSlack = 1e-9;
 
-std::int64_t wholeMillimetres(double length)
+// Bars are listed to the centimetre, and so are their totals: the list's
+// metres to two decimals are then what it sums.
+constexpr double listedLength = 10;
+// And a line's mass for one beam to the hundredth of a kilogram, so that
+// the take-off's sums are those of the masses the list gives.
+constexpr double listedMassesPerKilogram = 100;
+
+std::int64_t cutLengthOf(double length)
 {
-    return std::llround(length);
+    return std::llround(length / listedLength) * static_cast<std::int64_t>(listedLength);
 }
 
 // The lines of one type, from its first beam.
@@ -51,7 +58,7 @@ public:
                      .station = static_cast<Station>(station),
                      .count = extra->bars.count,
                      .diameter = bars::millimetres(extra->bars.diameter),
-                     .cutLength = wholeMillimetres(extra->length())});
+                     .cutLength = cutLengthOf(extra->length())});
             }
         }
     }
@@ -64,7 +71,7 @@ public:
                  .kind = BarKind::Side,
                  .count = sideFaces * side->count,
                  .diameter = bars::millimetres(side->diameter),
-                 .cutLength = wholeMillimetres(m_beam.length)});
+                 .cutLength = cutLengthOf(m_beam.length)});
         }
     }
 
@@ -92,7 +99,7 @@ private:
              .zone = zone,
              .count = count,
              .diameter = stirrup.diameter,
-             .cutLength = wholeMillimetres(length)});
+             .cutLength = cutLengthOf(length)});
     }
 
     void add(BarLine line)
@@ -120,10 +127,16 @@ std::int64_t BarLine::totalLength() const
     return static_cast<std::int64_t>(count) * beams * cutLength;
 }
 
+double BarLine::weightPerBeam() const
+{
+    const double weight = static_cast<double>(count) * static_cast<double>(cutLength) /
+                          millimetresPerMetre * bars::kilogramsPerMetre(diameter);
+    return std::round(weight * listedMassesPerKilogram) / listedMassesPerKilogram;
+}
+
 double BarLine::weight() const
 {
-    return static_cast<double>(totalLength()) / millimetresPerMetre *
-           bars::kilogramsPerMetre(diameter);
+    return weightPerBeam() * beams;
 }
 
 int lapSplices(double length, double lap, double stockLength)
@@ -142,7 +155,7 @@ std::int64_t continuousCutLength(const BeamDemand& beam, FaceSide side, int diam
     const bool topBar =
         side == FaceSide::Top && castOverDeepConcrete(beam.height, settings, diameter);
     const double lap = lapSplice(developmentLength(diameter, beam.materials, topBar));
-    return wholeMillimetres(beam.length + lapSplices(beam.length, lap, cuts.stockLength) * lap);
+    return cutLengthOf(beam.length + lapSplices(beam.length, lap, cuts.stockLength) * lap);
 }
 
 std::vector<BarLine> barList(std::span<const ScheduledBeam> beams, const BeamTypes& types,
@@ -167,8 +180,7 @@ double weightPerBeam(std::span<const BarLine> lines, std::size_t type)
     double weight = 0;
     for (const BarLine& line : lines) {
         if (line.type == type) {
-            weight += static_cast<double>(line.count) * static_cast<double>(line.cutLength) /
-                      millimetresPerMetre * bars::kilogramsPerMetre(line.diameter);
+            weight += line.weightPerBeam();
         }
     }
     return weight;

@@ -14,10 +14,11 @@
 
 // The bar bending schedule: a line for each bar mark of each beam type,
 // what it is, how many of it a beam takes, the length it is cut to, and the
-// steel of all the type's beams. Cut lengths are whole millimetres, so that
-// the lines' and the take-off's sums of lengths are the same numbers
-// whatever the order they are added in; masses in kg. Anchorage into the
-// supports is not counted.
+// steel of all the type's beams. Cut lengths are in mm, rounded to the
+// centimetre, and a line's mass for one beam, in kg, to the hundredth, so
+// that the lines' and the take-off's sums are the same numbers whatever the
+// order they are added in, and those of the list as printed. Anchorage
+// into the supports is not counted.
 namespace core {
 
 // The assumptions the cut lengths are worked under, stated in the report.
@@ -52,7 +53,9 @@ struct BarLine {
 
     // count × cut length × beams, mm.
     [[nodiscard]] std::int64_t totalLength() const;
-    // Of the total length, kg.
+    // count × cut length × kg per metre, to the hundredth of a kg.
+    [[nodiscard]] double weightPerBeam() const;
+    // weightPerBeam() × beams, kg.
     [[nodiscard]] double weight() const;
 
     friend bool operator==(const BarLine&, const BarLine&) = default;
@@ -69,7 +72,7 @@ struct BarLine {
 [[nodiscard]] int lapSplices(double length, double lap, double stockLength);
 
 // The cut length of a continuous bar of the beam, mm, rounded to the
-// millimetre: L plus lapSplices() laps of max(1.3·ℓd, 300), ℓd with ψt for
+// centimetre: L plus lapSplices() laps of max(1.3·ℓd, 300), ℓd with ψt for
 // a top bar over more than 300 mm of fresh concrete (the settings' cover
 // and stirrup), the beam's own materials.
 [[nodiscard]] std::int64_t continuousCutLength(const BeamDemand& beam, FaceSide side, int diameter,
@@ -92,8 +95,7 @@ struct BarLine {
                                            const BeamTypes& types, const BeamFace& settings,
                                            const CutLengthSettings& cuts = {});
 
-// The steel of one beam of the type, kg: the sum of its lines' count × cut
-// length × kg per metre.
+// The steel of one beam of the type, kg: the sum of its lines' weightPerBeam().
 [[nodiscard]] double weightPerBeam(std::span<const BarLine> lines, std::size_t type);
 
 } // namespace core

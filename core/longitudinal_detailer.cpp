@@ -429,9 +429,6 @@ optionsWith(const FaceRequirement& requirement, const Diameters& allowed, BarSet
                     break;
                 }
                 const auto facts = factsOf(continuous, step, extra);
-                if (!facts.fits && step == 0) {
-                    break;
-                }
                 if (!facts.buildable) {
                     continue;
                 }
@@ -590,9 +587,11 @@ FaceDetail LongitudinalDetailer::detail(const FaceRequirement& requirement,
             continue;
         }
         for (int count = cornerBars; count <= largestPieces; ++count) {
+            // A count that fits no layers may be followed by one that does:
+            // three bars too wide for one layer, four in two of two.
             const BarSet continuous{diameter, count};
             if (!factsOf(continuous, 0, 0).fits) {
-                break;
+                continue;
             }
             const auto options = optionsWith(requirement, allowed, continuous, factsOf, areaOf);
             const std::optional<Plan> plan =

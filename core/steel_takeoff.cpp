@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/steel_takeoff.h"
 
-#include "core/bar_sizes.h"
-
 #include <map>
 #include <numeric>
 
@@ -10,31 +8,38 @@ namespace core {
 
 namespace {
 
-constexpr double millimetresPerMetre = 1000;
 constexpr double cubicMillimetresPerCubicMetre = 1e9;
 
-// Lengths by diameter, the longitudinal bars and the stirrups apart.
-struct Lengths {
-    std::map<int, std::int64_t> longitudinal;
-    std::map<int, std::int64_t> stirrups;
+// Steel by diameter, the longitudinal bars and the stirrups apart.
+struct Steel {
+    std::map<int, DiameterSteel> longitudinal;
+    std::map<int, DiameterSteel> stirrups;
     double concrete = 0;
+
+    // One beam's bars of a line.
+    void add(const BarLine& line)
+    {
+        DiameterSteel& steel =
+            (line.face == BarFace::Stirrup ? stirrups : longitudinal)[line.diameter];
+        steel.diameter = line.diameter;
+        steel.length += static_cast<std::int64_t>(line.count) * line.cutLength;
+        steel.weight += line.weightPerBeam();
+    }
 };
 
-std::vector<DiameterSteel> weighed(const std::map<int, std::int64_t>& lengths)
+std::vector<DiameterSteel> byDiameter(const std::map<int, DiameterSteel>& steel)
 {
-    std::vector<DiameterSteel> steel;
-    steel.reserve(lengths.size());
-    for (const auto& [diameter, length] : lengths) {
-        steel.push_back({diameter, length,
-                         static_cast<double>(length) / millimetresPerMetre *
-                             bars::kilogramsPerMetre(diameter)});
+    std::vector<DiameterSteel> listed;
+    listed.reserve(steel.size());
+    for (const auto& [diameter, one] : steel) {
+        listed.push_back(one);
     }
-    return steel;
+    return listed;
 }
 
-StoryTakeoff takeoffOf(std::size_t story, const Lengths& lengths)
+StoryTakeoff takeoffOf(std::size_t story, const Steel& steel)
 {
-    return {story, weighed(lengths.longitudinal), weighed(lengths.stirrups), lengths.concrete};
+    return {story, byDiameter(steel.longitudinal), byDiameter(steel.stirrups), steel.concrete};
 }
 
 double sum(const std::vector<DiameterSteel>& steel)
@@ -59,8 +64,8 @@ double StoryTakeoff::kilogramsPerCubicMetre() const
 SteelTakeoff steelTakeoff(std::span<const ScheduledBeam> beams, const BeamTypes& types,
                           std::span<const BarLine> lines)
 {
-    std::map<std::size_t, Lengths> stories;
-    Lengths building;
+    std::map<std::size_t, Steel> stories;
+    Steel building;
     for (const ScheduledBeam& beam : beams) {
         const double concrete = static_cast<double>(beam.demand.width) * beam.demand.height *
                                 beam.demand.length / cubicMillimetresPerCubicMetre;
@@ -68,18 +73,15 @@ SteelTakeoff steelTakeoff(std::span<const ScheduledBeam> beams, const BeamTypes&
         building.concrete += concrete;
     }
     for (const BarLine& line : lines) {
-        const std::int64_t perBeam = static_cast<std::int64_t>(line.count) * line.cutLength;
-        const bool stirrup = line.face == BarFace::Stirrup;
         for (const std::size_t beam : types.types.at(line.type).beams) {
-            Lengths& story = stories[beams[beam].story];
-            (stirrup ? story.stirrups : story.longitudinal)[line.diameter] += perBeam;
-            (stirrup ? building.stirrups : building.longitudinal)[line.diameter] += perBeam;
+            stories[beams[beam].story].add(line);
+            building.add(line);
         }
     }
     SteelTakeoff takeoff;
     takeoff.stories.reserve(stories.size());
-    for (const auto& [story, lengths] : stories) {
-        takeoff.stories.push_back(takeoffOf(story, lengths));
+    for (const auto& [story, steel] : stories) {
+        takeoff.stories.push_back(takeoffOf(story, steel));
     }
     takeoff.building = takeoffOf(0, building);
     return takeoff;

@@ -42,10 +42,10 @@ struct SteelTakeoff {
     StoryTakeoff building;
 };
 
-// The take-off of the bar list: each line's count × cut length once for
-// each beam of its type, in that beam's story, so that a story's lengths
-// and the building's add up to the lines' own; each mass the length's in
-// metres times kg per metre of its diameter. `lines` are those barList()
+// The take-off of the bar list: each line's count × cut length and its
+// mass for one beam once for each beam of its type, in that beam's story,
+// so that a story's lengths and masses and the building's add up to the
+// lines' own. `lines` are those barList()
 // gave for `types` of `beams`.
 [[nodiscard]] SteelTakeoff steelTakeoff(std::span<const ScheduledBeam> beams,
                                         const BeamTypes& types, std::span<const BarLine> lines);

@@ -392,7 +392,7 @@ private slots:
         // 400 × 700, f'c 30, fy 420, T20: ℓd = 420/(2.1·√30)·20 = 730.3;
         // a top bar over 630 mm of concrete takes ψt = 1.3, ℓd 949.4.
         // Laps 1.3·ℓd: 1234.2 on top, 949.4 at the bottom. 14 m from 12 m
-        // stock: one lap. Hoops T10: x₁ = 310, y₁ = 610,
+        // stock: one lap. Cut to the centimetre. Hoops T10: x₁ = 310, y₁ = 610,
         // 2·(310 + 610) + 2·75 = 1990; ⌈1400/150⌉ = 10, ⌈11200/150⌉ = 75.
         Recipe long14;
         long14.width = 400;
@@ -402,7 +402,7 @@ private slots:
         long14.stirrup = core::Stirrup{10, 2, 150};
         QTest::newRow("14 m: one lap, the top bar's with ψt")
             << long14
-            << QStringList{"top continuous 3 T20 15234", "bottom continuous 3 T20 14949",
+            << QStringList{"top continuous 3 T20 15230", "bottom continuous 3 T20 14950",
                            "stirrup start hoop 10 T10 1990", "stirrup middle hoop 75 T10 1990",
                            "stirrup end hoop 10 T10 1990"};
 
@@ -413,14 +413,14 @@ private slots:
         shallow.stirrup.reset();
         QTest::newRow("14 m shallow: no ψt")
             << shallow
-            << QStringList{"top continuous 3 T20 14949", "bottom continuous 3 T20 14949"};
+            << QStringList{"top continuous 3 T20 14950", "bottom continuous 3 T20 14950"};
 
         // 23.5 m: two stock bars with one lap cover 24 − 1.23 = 22.77 m.
         Recipe long23 = shallow;
         long23.height = 700;
         long23.length = 23500;
         QTest::newRow("23.5 m: the laps take a third stock bar")
-            << long23 << QStringList{"top continuous 3 T20 25968", "bottom continuous 3 T20 25399"};
+            << long23 << QStringList{"top continuous 3 T20 25970", "bottom continuous 3 T20 25400"};
 
         Recipe stock = shallow;
         stock.length = 12000;
@@ -451,7 +451,8 @@ private slots:
                            "stirrup middle hoop 20 T10 1990", "stirrup middle crosstie 40 T10 560",
                            "stirrup end hoop 7 T10 1990",     "stirrup end crosstie 14 T10 560"};
 
-        // T14: hooks of 6·14 = 84; x₁ = 206, y₁ = 406: 2·612 + 168 = 1392.
+        // T14: hooks of 6·14 = 84; x₁ = 206, y₁ = 406: 2·612 + 168 = 1392,
+        // cut 1390.
         // 4h = 2000 ≥ 1800: one zone, ⌈1800/125⌉ = 15.
         Recipe shortBeam;
         shortBeam.length = 1800;
@@ -459,7 +460,7 @@ private slots:
         QTest::newRow("a short beam: one zone, hooks of 6·d")
             << shortBeam
             << QStringList{"top continuous 3 T20 1800", "bottom continuous 2 T16 1800",
-                           "stirrup whole hoop 15 T14 1392"};
+                           "stirrup whole hoop 15 T14 1390"};
 
         Recipe side;
         side.height = 1000;
@@ -559,6 +560,8 @@ private slots:
     }
 
     // π·d²/4 × 7,850 kg/m³ is 0.006165·d² kg per metre to its four digits.
+    // A line weighs one beam's bars to the hundredth of a kg, and the
+    // type's beams as many times that.
     void weights()
     {
         QFETCH(int, diameter);
@@ -568,7 +571,11 @@ private slots:
         line.diameter = diameter;
         line.cutLength = 2500;
         const double perMetre = 0.006165 * diameter * diameter;
-        QVERIFY(std::abs(line.weight() - 30 * perMetre) <= 30 * perMetre * 1e-4);
+        QVERIFY(std::abs(core::bars::kilogramsPerMetre(diameter) - perMetre) <= perMetre * 1e-4);
+        const double perBeam = 7.5 * core::bars::kilogramsPerMetre(diameter);
+        QVERIFY(std::abs(line.weightPerBeam() - perBeam) <= 0.005);
+        QCOMPARE(std::round(line.weightPerBeam() * 100), line.weightPerBeam() * 100);
+        QCOMPARE(line.weight(), 4 * line.weightPerBeam());
     }
 
     void weightPerBeam()
@@ -578,11 +585,9 @@ private slots:
         const core::BeamTypes types = core::beamTypes(built.scheduled);
         const std::vector<core::BarLine> list =
             core::barList(built.scheduled, types, core::BeamFace{});
-        // 3 T20 and 2 T16 of 5 m, 50 hoops T10 of 1.39 m.
-        const double expected = 15 * core::bars::kilogramsPerMetre(20) +
-                                10 * core::bars::kilogramsPerMetre(16) +
-                                69.5 * core::bars::kilogramsPerMetre(10);
-        QVERIFY(std::abs(core::weightPerBeam(list, 0) - expected) < 1e-9);
+        // 3 T20 and 2 T16 of 5 m, and 10, 30 and 10 hoops T10 of 1.39 m,
+        // each line to the hundredth of a kg: 36.99, 15.78, 8.57, 25.71, 8.57.
+        QVERIFY(std::abs(core::weightPerBeam(list, 0) - 95.62) < 1e-9);
     }
 
     // Types across stories: every story's and the building's lengths by
@@ -624,11 +629,29 @@ private slots:
             }
             QCOMPARE(stories, lineLengths(list, stirrups));
         }
-        double lineWeights = 0;
+        // Masses to the hundredth of a kg, as printed: each diameter's in
+        // the building and summed over the stories is the lines' sum.
+        const auto cents = [](double kilograms) { return std::llround(kilograms * 100); };
+        std::map<int, long long> lineCents;
+        std::map<int, long long> buildingCents;
+        std::map<int, long long> storyCents;
         for (const core::BarLine& line : list) {
-            lineWeights += line.weight();
+            lineCents[line.diameter] += cents(line.weight());
         }
-        QVERIFY(std::abs(takeoff.building.weight() - lineWeights) < 1e-9 * lineWeights);
+        for (const auto* steel : {&takeoff.building.longitudinal, &takeoff.building.stirrups}) {
+            for (const core::DiameterSteel& diameter : *steel) {
+                buildingCents[diameter.diameter] += cents(diameter.weight);
+            }
+        }
+        for (const core::StoryTakeoff& story : takeoff.stories) {
+            for (const auto* steel : {&story.longitudinal, &story.stirrups}) {
+                for (const core::DiameterSteel& diameter : *steel) {
+                    storyCents[diameter.diameter] += cents(diameter.weight);
+                }
+            }
+        }
+        QCOMPARE(buildingCents, lineCents);
+        QCOMPARE(storyCents, lineCents);
 
         // The middle story: two of a (3 T20 and 2 T16 of 5 m, two T20 extras
         // of 1.5 m at each end) and one b (the same bars, side bars of 5 m).
@@ -639,7 +662,7 @@ private slots:
     }
 
     // 300 × 500 × 5 m is 0.75 m³; 2 T16 top and bottom of 5 m and 50 hoops
-    // T10 of 1.39 m weigh 20 × 1.5783 + 69.5 × 0.6165 = 74.42 kg: 99.22 kg/m³.
+    // T10 of 1.39 m weigh 74.41 kg, their lines to the hundredth: 99.21 kg/m³.
     void steelPerCubicMetre()
     {
         Recipe recipe;
@@ -655,10 +678,11 @@ private slots:
             built.scheduled, types, core::barList(built.scheduled, types, core::BeamFace{}));
         QCOMPARE(takeoff.stories.at(0).concrete, 0.75);
         QCOMPARE(takeoff.stories.at(1).concrete, 1.5);
-        QCOMPARE(std::round(takeoff.stories.at(0).weight() * 100) / 100, 74.42);
+        // 2 × 15.78 of T16, and 8.57 + 25.71 + 8.57 of hoops.
+        QCOMPARE(std::round(takeoff.stories.at(0).weight() * 100) / 100, 74.41);
         for (const core::StoryTakeoff* story :
              {&takeoff.stories.at(0), &takeoff.stories.at(1), &takeoff.building}) {
-            QCOMPARE(std::round(story->kilogramsPerCubicMetre() * 100) / 100, 99.22);
+            QCOMPARE(std::round(story->kilogramsPerCubicMetre() * 100) / 100, 99.21);
         }
         QCOMPARE(core::StoryTakeoff{}.kilogramsPerCubicMetre(), 0.0);
     }

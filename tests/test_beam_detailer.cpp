@@ -134,25 +134,31 @@ private slots:
     void weighsTheExportsBeam()
     {
         const core::BeamDemand beam = exportsBeam();
-        const auto weighed = [&beam](const core::BeamDetail& detail) {
+        // The bar list's lines, each weighed to the hundredth of a kg: the
+        // sum is within half of that of each line.
+        std::size_t lines = 0;
+        const auto weighed = [&beam, &lines](const core::BeamDetail& detail) {
             const std::array scheduled{core::ScheduledBeam{beam, detail}};
             const core::BeamTypes types = core::beamTypes(scheduled);
-            return core::weightPerBeam(core::barList(scheduled, types, {}), 0);
+            const std::vector<core::BarLine> listed = core::barList(scheduled, types, {});
+            lines = listed.size();
+            return core::weightPerBeam(listed, 0);
         };
-        const double developed = core::developmentLengthOf(core::topRequirement(beam, {}), T20);
+        // Cut to the centimetre.
+        const double developed =
+            std::round(core::developmentLengthOf(core::topRequirement(beam, {}), T20) / 10) * 10;
         const auto kilograms = [](double diameter, double metres) {
             return core::bars::kilogramsPerMetre(diameter) * metres;
         };
         const double stirrups = kilograms(10, 39 * 1.990);
         const double expected = kilograms(20, 3 * 3.4 + 2 * 3 * developed / 1000) +
                                 kilograms(18, 4 * 3.4) + kilograms(12, 2 * 5 * 3.4) + stirrups;
-        constexpr double aMillimetreOfEachBar = 0.01;
-        QVERIFY(std::fabs(weighed(core::BeamDetailer({}).detail(beam)) - expected) <
-                aMillimetreOfEachBar);
-        QVERIFY(std::fabs(expected - 146.06) < 0.01);
+        const double withStirrups = weighed(core::BeamDetailer({}).detail(beam));
+        QVERIFY(std::fabs(withStirrups - expected) <= 0.005 * static_cast<double>(lines));
+        QVERIFY(std::fabs(expected - 146.04) < 0.01);
         // Without the shear, the stirrups weigh nothing.
-        QVERIFY(std::fabs(weighed(core::BeamDetailer({}).detail(beam, false)) - expected +
-                          stirrups) < aMillimetreOfEachBar);
+        const double without = weighed(core::BeamDetailer({}).detail(beam, false));
+        QVERIFY(std::fabs(without - expected + stirrups) <= 0.005 * static_cast<double>(lines));
     }
 
     void sideBarsAtTheStirrupsSpacing_data()

@@ -306,7 +306,7 @@ void BeamsViewTest::copiesBeams()
     QTest::keySequence(&sections->beamView(), QKeySequence::Copy);
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied, ui::scheduleText(lines));
-    QVERIFY(copied.startsWith(u"طبقه\tنام تیر\tتیپ\tمقطع\tb\th\tطول (m)\tبالا سراسری\t"_qs));
+    QVERIFY(copied.startsWith(u"طبقه\tنام تیر\tتیپ\tمقطع\tb\th\tطول\tبالا سراسری\t"_qs));
     QCOMPARE(copied.count(u'\n'), 5);
     QCOMPARE(sections->statusBar()->currentMessage(), u"4 تیر رونوشت شد"_qs);
 

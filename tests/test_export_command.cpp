@@ -102,12 +102,14 @@ QByteArray read(const QString& path)
 }
 
 // The lines `option` writes of exported::typedBeams(), each its cells; empty if it fails.
-std::vector<QStringList> typedTable(const QString& option)
+std::vector<QStringList>
+typedTable(const QString& option,
+           const QByteArray& workbook = exported::workbook(exported::typedBeams()))
 {
     const QTemporaryDir folder;
     const QString in = folder.filePath(QStringLiteral("floor.xlsx"));
     const QString out = folder.filePath(QStringLiteral("beams.tsv"));
-    if (!write(in, exported::workbook(exported::typedBeams())) ||
+    if (!write(in, workbook) ||
         morvalen({QStringLiteral("--export"), out, in, option}).status != 0) {
         return {};
     }
@@ -156,6 +158,7 @@ private slots:
     void writesScheduleWorkbook();
     void writesTakeoff_data();
     void writesTakeoff();
+    void totalsAreTheLinesSums_data();
     void totalsAreTheLinesSums();
 
 private:
@@ -686,7 +689,7 @@ void ExportCommandTest::writesSchedule_data()
                                    u"4 T 18"_qs, QString(), QString(), QString(),
                                    u"5 T 12 هر طرف"_qs, u"T10 @ 75، 2 شاخه"_qs,
                                    u"T10 @ 150، 2 شاخه"_qs, u"T10 @ 75، 2 شاخه"_qs, u"1200"_qs,
-                                   u"146.1"_qs, governs})
+                                   u"146.0"_qs, governs})
                .join(u'\t');
     // No torsion known: the top asks 12.02 · 4.92 · 13.80 cm²; the bottom's
     // last end at least half the top's 14.07 there.
@@ -727,15 +730,14 @@ void ExportCommandTest::writesSchedule()
     QVERIFY2(run.status == 0, qPrintable(run.errors));
     const QStringList lines = QString::fromUtf8(read(out)).split(u'\n');
     QCOMPARE(lines.size(), 4);
-    QCOMPARE(
-        lines.at(0),
-        QStringList({u"طبقه"_qs,        u"نام تیر"_qs,   u"تیپ"_qs,         u"مقطع"_qs,
-                     u"b"_qs,           u"h"_qs,         u"طول (m)"_qs,     u"بالا سراسری"_qs,
-                     u"بالا ابتدا"_qs,  u"بالا وسط"_qs,  u"بالا انتها"_qs,  u"پایین سراسری"_qs,
-                     u"پایین ابتدا"_qs, u"پایین وسط"_qs, u"پایین انتها"_qs, u"میلگرد جانبی"_qs,
-                     u"خاموت ابتدا"_qs, u"خاموت وسط"_qs, u"خاموت انتها"_qs, u"ناحیه ویژه (mm)"_qs,
-                     u"وزن (kg)"_qs,    u"کنترل"_qs})
-            .join(u'\t'));
+    QCOMPARE(lines.at(0),
+             QStringList({u"طبقه"_qs,        u"نام تیر"_qs,   u"تیپ"_qs,         u"مقطع"_qs,
+                          u"b"_qs,           u"h"_qs,         u"طول"_qs,         u"بالا سراسری"_qs,
+                          u"بالا ابتدا"_qs,  u"بالا وسط"_qs,  u"بالا انتها"_qs,  u"پایین سراسری"_qs,
+                          u"پایین ابتدا"_qs, u"پایین وسط"_qs, u"پایین انتها"_qs, u"میلگرد جانبی"_qs,
+                          u"خاموت ابتدا"_qs, u"خاموت وسط"_qs, u"خاموت انتها"_qs, u"ناحیه ویژه"_qs,
+                          u"وزن"_qs,         u"کنترل"_qs})
+                 .join(u'\t'));
     QCOMPARE(lines.at(1), line);
     const QStringList attention = lines.at(2).split(u'\t');
     QCOMPARE(attention.size(), 22);
@@ -922,30 +924,31 @@ void ExportCommandTest::writesTakeoff_data()
                                             u"تعداد"_qs,  u"قطر"_qs, u"طول برش"_qs, u"تعداد تیر"_qs,
                                             u"طول کل"_qs, u"وزن"_qs, u"طبقه"_qs,    u"kg/m³"_qs};
     // B21 of L8 and of L9 are one type of two beams, listed once: 3 T 20
-    // over 3.4 m, 20.40 m of 2.466 kg/m.
+    // over 3.4 m, 10.20 m of 2.466 kg/m, 25.15 kg to a beam.
     QTest::newRow("a type of two beams")
         << 1 << QStringList{bar,        u"B1"_qs, top,         u"سراسری"_qs, u"3"_qs,   u"20"_qs,
-                            u"3.40"_qs, u"2"_qs,  u"20.40"_qs, u"50.31"_qs,  QString(), QString()};
+                            u"3.40"_qs, u"2"_qs,  u"20.40"_qs, u"50.30"_qs,  QString(), QString()};
     // Its extras over 0.3·L.
     QTest::newRow("an extra at End-J")
         << 3
         << QStringList{bar,        u"B1"_qs, top,        u"تقویتی انتها"_qs, u"3"_qs,   u"20"_qs,
-                       u"1.02"_qs, u"2"_qs,  u"6.12"_qs, u"15.09"_qs,        QString(), QString()};
+                       u"1.02"_qs, u"2"_qs,  u"6.12"_qs, u"15.10"_qs,        QString(), QString()};
     // 2h = 1200 mm at 100 mm: 12 hoops of 2·(410 + 510) + 2·75 mm.
     QTest::newRow("the hoops of End-I")
         << 6
         << QStringList{bar,        u"B1"_qs, stirrup,     u"خاموت ابتدا"_qs, u"12"_qs,  u"10"_qs,
-                       u"1.99"_qs, u"2"_qs,  u"47.76"_qs, u"29.45"_qs,       QString(), QString()};
+                       u"1.99"_qs, u"2"_qs,  u"47.76"_qs, u"29.44"_qs,       QString(), QString()};
     // 14 m of 12 m stock: one lap of 1.3·ℓd, ℓd = 400·1.3/(2.1·√45)·20 =
     // 738.3 mm for a top bar, so 960 mm.
     QTest::newRow("a top bar lapped once")
         << 9 << QStringList{bar,         u"B2"_qs, top,         u"سراسری"_qs, u"3"_qs,   u"20"_qs,
                             u"14.96"_qs, u"1"_qs,  u"44.88"_qs, u"110.68"_qs, QString(), QString()};
-    // ℓd = 400/(2.1·√45)·18 = 511.1 mm, no ψt: a lap of 664 mm.
+    // ℓd = 400/(2.1·√45)·18 = 511.1 mm, no ψt: a lap of 664 mm, cut to
+    // the centimetre.
     QTest::newRow("a bottom bar lapped once")
         << 12
         << QStringList{bar,         u"B2"_qs, u"پایین"_qs, u"سراسری"_qs, u"4"_qs,   u"18"_qs,
-                       u"14.66"_qs, u"1"_qs,  u"58.66"_qs, u"117.17"_qs, QString(), QString()};
+                       u"14.66"_qs, u"1"_qs,  u"58.64"_qs, u"117.14"_qs, QString(), QString()};
     // L − 4h = 11.6 m at 150 mm: 78 hoops.
     QTest::newRow("the middle's hoops")
         << 15
@@ -958,25 +961,25 @@ void ExportCommandTest::writesTakeoff_data()
     QTest::newRow("a story's stirrups")
         << 20 << QStringList{total,     QString(), stirrup,     QString(),   QString(), u"10"_qs,
                              QString(), QString(), u"61.69"_qs, u"38.03"_qs, u"L8"_qs,  QString()};
-    // 135.63 kg in 0.5 · 0.6 · 3.4 = 1.02 m³.
+    // 135.64 kg in 0.5 · 0.6 · 3.4 = 1.02 m³.
     QTest::newRow("a story's steel per m³")
         << 21
         << QStringList{total,     QString(), QString(),    QString(),    QString(), QString(),
-                       QString(), QString(), u"125.61"_qs, u"135.63"_qs, u"L8"_qs,  u"133.0"_qs};
-    // 675.07 kg in 1.02 + 4.2 m³.
+                       QString(), QString(), u"125.61"_qs, u"135.64"_qs, u"L8"_qs,  u"133.0"_qs};
+    // 675.03 kg in 1.02 + 4.2 m³.
     QTest::newRow("the other story's")
         << 26
         << QStringList{total,     QString(), QString(),    QString(),    QString(), QString(),
-                       QString(), QString(), u"597.33"_qs, u"675.07"_qs, u"L9"_qs,  u"129.3"_qs};
+                       QString(), QString(), u"597.31"_qs, u"675.03"_qs, u"L9"_qs,  u"129.3"_qs};
     QTest::newRow("the building's stirrups")
         << 30
         << QStringList{total,     QString(), stirrup,      QString(),    QString(), u"10"_qs,
-                       QString(), QString(), u"326.36"_qs, u"201.21"_qs, u"همه"_qs, QString()};
-    // 810.71 kg in 6.24 m³.
+                       QString(), QString(), u"326.36"_qs, u"201.20"_qs, u"همه"_qs, QString()};
+    // 810.67 kg in 6.24 m³.
     QTest::newRow("the building's steel per m³")
         << 31
         << QStringList{total,     QString(), QString(),    QString(),    QString(), QString(),
-                       QString(), QString(), u"722.94"_qs, u"810.71"_qs, u"همه"_qs, u"129.9"_qs};
+                       QString(), QString(), u"722.92"_qs, u"810.67"_qs, u"همه"_qs, u"129.9"_qs};
 }
 
 // The bar list of each type once, its beams counted, then the totals by
@@ -991,11 +994,22 @@ void ExportCommandTest::writesTakeoff()
 }
 
 // Each diameter's building total is its bar lines' sum, and the stories'
-// sum; each all-told line its diameters' sum: to the rounding of each
-// line's last digit.
+// sum; each all-told line its diameters' sum: exactly, as they are printed.
+void ExportCommandTest::totalsAreTheLinesSums_data()
+{
+    QTest::addColumn<QByteArray>("workbook");
+    QTest::addColumn<int>("kinds");
+    QTest::newRow("two types") << exported::workbook(exported::typedBeams()) << 4;
+    // Hundreds of lines to a diameter: each rounded on its own would part
+    // the totals from them.
+    QTest::newRow("real-sized") << exported::realSizedExport() << -1;
+}
+
 void ExportCommandTest::totalsAreTheLinesSums()
 {
-    const std::vector<QStringList> lines = typedTable(u"--takeoff"_qs);
+    QFETCH(QByteArray, workbook);
+    QFETCH(int, kinds);
+    const std::vector<QStringList> lines = typedTable(u"--takeoff"_qs, workbook);
     QVERIFY(lines.size() > 1);
     constexpr int face = 2;
     constexpr int diameter = 5;
@@ -1012,9 +1026,9 @@ void ExportCommandTest::totalsAreTheLinesSums()
     std::map<QString, Sum> ofStories;
     std::map<QString, Sum> ofStory;
     std::map<QString, std::pair<QString, QString>> building;
-    // Half the last digit of each term, and the doubles' own rounding.
-    const auto near = [](double sum, const QString& given, int terms) {
-        return std::abs(sum - given.toDouble()) <= 0.005 * terms + 1e-9;
+    // Exactly as printed, but for the doubles' own rounding.
+    const auto near = [](double sum, const QString& given, int /*terms*/) {
+        return std::abs(sum - given.toDouble()) < 1e-6;
     };
     const auto add = [](Sum& sum, const QStringList& line) {
         sum.length += line.at(length).toDouble();
@@ -1039,7 +1053,9 @@ void ExportCommandTest::totalsAreTheLinesSums()
             add(ofStory[line.at(story)], line);
         }
     }
-    QCOMPARE(building.size(), 4U);
+    if (kinds > 0) {
+        QCOMPARE(building.size(), static_cast<std::size_t>(kinds));
+    }
     QCOMPARE(ofBars.size(), building.size());
     for (const auto& [key, steel] : building) {
         for (const Sum& parts : {ofBars.at(key), ofStories.at(key)}) {

@@ -349,6 +349,10 @@ private slots:
             << 300 << 500 << 4500.0 << Framing::Ordinary << small << 2 << 7.5 << 3.2 << 9.1 << 0.0;
         QTest::newRow("crowded, not ductile") << 300 << 400 << 5000.0 << Framing::Special << large
                                               << 2 << 30.0 << 12.0 << 26.0 << 0.0;
+        // Three T32 fit no layer of 250 mm, four do in two layers.
+        QTest::newRow("narrow, heavy: two layers of two")
+            << 250 << 550 << 6000.0 << Framing::Special << onHand({T25, T28, T32}) << 2 << 28.1
+            << 29.3 << 29.7 << 0.0;
         QTest::newRow("wide, spacing for cracks")
             << 900 << 600 << 7000.0 << Framing::Special << mid << 2 << 12.0 << 4.0 << 20.0 << 0.0;
     }

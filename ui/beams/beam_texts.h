@@ -49,7 +49,7 @@ inline const QString scheduleType = QStringLiteral("تیپ");
 inline const QString scheduleSection = QStringLiteral("مقطع");
 inline const QString scheduleWidth = QStringLiteral("b");
 inline const QString scheduleHeight = QStringLiteral("h");
-inline const QString scheduleLength = QStringLiteral("طول (m)");
+inline const QString scheduleLength = QStringLiteral("طول");
 inline const QString scheduleTopContinuous = QStringLiteral("بالا سراسری");
 inline const QString scheduleTopStart = QStringLiteral("بالا ابتدا");
 inline const QString scheduleTopMiddle = QStringLiteral("بالا وسط");
@@ -62,8 +62,8 @@ inline const QString scheduleSideBars = QStringLiteral("میلگرد جانبی"
 inline const QString scheduleStirrupStart = QStringLiteral("خاموت ابتدا");
 inline const QString scheduleStirrupMiddle = QStringLiteral("خاموت وسط");
 inline const QString scheduleStirrupEnd = QStringLiteral("خاموت انتها");
-inline const QString scheduleHinge = QStringLiteral("ناحیه ویژه (mm)");
-inline const QString scheduleWeight = QStringLiteral("وزن (kg)");
+inline const QString scheduleHinge = QStringLiteral("ناحیه ویژه");
+inline const QString scheduleWeight = QStringLiteral("وزن");
 inline const QString scheduleCheck = QStringLiteral("کنترل");
 
 } // namespace ui::texts

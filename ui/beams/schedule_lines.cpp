@@ -29,6 +29,15 @@ void setNumber(ScheduleRow& row, Column column, double value, const QLocale& loc
     cell(row.texts, column) = formatArea(value, locale);
 }
 
+// A weight keeps its decimal, so that the column's figures line up: 90.0.
+void setWeight(ScheduleRow& row, double weight, const QLocale& locale)
+{
+    const double value = roundedTo(weight, weightDecimals);
+    row.numbers.at(static_cast<std::size_t>(Column::Weight)) = value;
+    cell(row.texts, Column::Weight) =
+        QString::number(value, 'f', weightDecimals).replace(u'.', locale.decimalPoint());
+}
+
 void writeFace(ScheduleLine& line, const core::FaceDetail& face, Column continuous)
 {
     const auto first = static_cast<std::size_t>(continuous);
@@ -110,7 +119,7 @@ ScheduleRow scheduleRow(const DetailedBeams& beams, std::size_t index, const QLo
         cell(line, Column::SideBars) = sideBarsText(detail->side);
         writeStirrups(row, *detail, demand->length, locale);
         if (const std::optional<double> weight = beams.weight(index)) {
-            setNumber(row, Column::Weight, roundedTo(*weight, weightDecimals), locale);
+            setWeight(row, *weight, locale);
         }
     }
     cell(line, Column::Check) = beamCheck(beam, detail).text;
