@@ -118,6 +118,10 @@ void ReportLayoutTest::directionRuns_data()
     QTest::newRow("Persian alone") << u"مطابق آیین‌نامه"_qs
                                    << QStringList{u"<مطابق آیین‌نامه"_qs};
     QTest::newRow("Latin alone") << u"Story1: B1، B2"_qs << QStringList{u">Story1: B1، B2"_qs};
+    // Each story's beams from the right, the semicolon after each.
+    QTest::newRow("Latin clauses parted by a Persian semicolon")
+        << u"Story1، Story2: B1؛ Story3: B2، B3؛"_qs
+        << QStringList{u">Story1، Story2: B1"_qs, u"<؛"_qs, u">_Story3: B2، B3"_qs, u"<؛"_qs};
     QTest::newRow("a stirrup: its group first")
         << u"T10 @ 75، 2 شاخه"_qs << QStringList{u">T10 @ 75، 2"_qs, u"<_شاخه"_qs};
     QTest::newRow("a sign goes with the run before it")

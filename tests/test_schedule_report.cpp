@@ -196,7 +196,11 @@ void ScheduleReportTest::barListAndTakeoffAreTheTakeoffLines()
         return line.at(static_cast<std::size_t>(column));
     };
     std::size_t bar = 0;
-    std::size_t total = 0;
+    // The take-off says first what it leaves out: 96 beams not detailed.
+    QCOMPARE(totals.rows.front().look, ui::RowLook::Group);
+    QVERIFY(totals.rows.front().cells.at(0).at(0).startsWith(
+        ui::texts::takeoffLeftOut.arg(ui::texts::leftOutBeams.arg(96))));
+    std::size_t total = 1;
     QString story;
     for (const ui::TakeoffLine& line : ui::takeoffLines(beams, QLocale::c())) {
         if (cell(line, Column::Part) == ui::texts::barLinePart) {
@@ -217,12 +221,13 @@ void ScheduleReportTest::barListAndTakeoffAreTheTakeoffLines()
                                                     : ui::texts::indexStory.arg(story));
         }
         const ui::ReportRow& row = totals.rows.at(total++);
+        // A story's steel all told is named as the total it is.
+        const bool allTold = cell(line, Column::Diameter).isEmpty();
         QCOMPARE(cellsOf(row),
-                 (QStringList{cell(line, Column::Face), cell(line, Column::Diameter),
-                              cell(line, Column::TotalLength), cell(line, Column::Weight),
-                              cell(line, Column::PerConcrete)}));
-        QCOMPARE(row.look,
-                 cell(line, Column::Diameter).isEmpty() ? ui::RowLook::Total : ui::RowLook::Plain);
+                 (QStringList{allTold ? ui::texts::totalPart : cell(line, Column::Face),
+                              cell(line, Column::Diameter), cell(line, Column::TotalLength),
+                              cell(line, Column::Weight), cell(line, Column::PerConcrete)}));
+        QCOMPARE(row.look, allTold ? ui::RowLook::Total : ui::RowLook::Plain);
     }
     QCOMPARE(bar, bars.rows.size());
     QCOMPARE(total, totals.rows.size());
@@ -277,15 +282,15 @@ void ScheduleReportTest::beamsByStory_data()
     QTest::addColumn<QStringList>("beams"); // story and label, in the export's order
     QTest::addColumn<QString>("listed");
 
-    QTest::newRow("one") << QStringList{u"L1 B21"_qs} << u"L1: B21"_qs;
+    QTest::newRow("one") << QStringList{u"L1 B21"_qs} << u"L1:\u00a0B21"_qs;
     QTest::newRow("two stories in a row")
-        << QStringList{u"L1 B21"_qs, u"L2 B21"_qs} << u"L1، L2: B21"_qs;
+        << QStringList{u"L1 B21"_qs, u"L2 B21"_qs} << u"L1، L2:\u00a0B21"_qs;
     QTest::newRow("three and more in a row, then apart")
         << QStringList{u"L1 B21"_qs, u"L2 B21"_qs, u"L3 B21"_qs, u"L4 B9"_qs, u"L5 B21"_qs}
-        << u"L1–L3، L5: B21؛ L4: B9"_qs;
+        << u"L1–L3، L5:\u00a0B21؛ L4:\u00a0B9"_qs;
     QTest::newRow("labels on the same stories together")
         << QStringList{u"L1 B21"_qs, u"L1 B22"_qs, u"L2 B21"_qs, u"L2 B22"_qs, u"L2 B23"_qs}
-        << u"L1، L2: B21، B22؛ L2: B23"_qs;
+        << u"L1، L2:\u00a0B21، B22؛ L2:\u00a0B23"_qs;
 }
 
 // A type's beams named by story, each set of stories once.

@@ -167,7 +167,10 @@ QList<DirectionRun> directionRuns(const QString& line)
                                  : holdsLetterOrDigit(word) ? false
                                  : runs.isEmpty()           ? true
                                                             : runs.last().rightToLeft;
-        if (!runs.isEmpty() && runs.last().rightToLeft == rightToLeft) {
+        // A Persian semicolon parts clauses, each of its own direction:
+        // "Story1: B1؛ Story2: B2" is two left-to-right runs from the right.
+        const bool parted = !rightToLeft && !runs.isEmpty() && runs.last().text.endsWith(u'؛');
+        if (!runs.isEmpty() && runs.last().rightToLeft == rightToLeft && !parted) {
             runs.last().text += u' ' + word;
         } else {
             runs.append({word, rightToLeft, !runs.isEmpty()});

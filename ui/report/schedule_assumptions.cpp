@@ -102,6 +102,7 @@ QStringList cutLines()
             texts::stirrupCut,
             texts::stirrupCountRule,
             texts::weightRule,
+            texts::listRounding,
             texts::anchorageNotCounted};
 }
 

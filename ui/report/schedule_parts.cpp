@@ -198,9 +198,9 @@ const std::array<TakeoffColumn, 9> barListColumns{
     TakeoffColumn::Type,    TakeoffColumn::Face,        TakeoffColumn::Kind,
     TakeoffColumn::PerBeam, TakeoffColumn::Diameter,    TakeoffColumn::CutLength,
     TakeoffColumn::Beams,   TakeoffColumn::TotalLength, TakeoffColumn::Weight};
-const std::array<TakeoffColumn, 5> takeoffColumns{TakeoffColumn::Face, TakeoffColumn::Diameter,
-                                                  TakeoffColumn::TotalLength, TakeoffColumn::Weight,
-                                                  TakeoffColumn::PerConcrete};
+constexpr std::array<TakeoffColumn, 5> takeoffColumns{
+    TakeoffColumn::Face, TakeoffColumn::Diameter, TakeoffColumn::TotalLength, TakeoffColumn::Weight,
+    TakeoffColumn::PerConcrete};
 
 // A take-off column's header with its unit; Persian words from the right.
 ReportColumn takeoffColumn(TakeoffColumn column)
@@ -243,14 +243,50 @@ std::vector<ReportColumn> takeoffHeads(const std::array<TakeoffColumn, count>& c
     return heads;
 }
 
+// What the take-off does not hold: the beams not detailed, the faces no
+// arrangement is built for, the stirrups not known or that fit no zone.
+QString leftOutOfTakeoff(const DetailedBeams& beams)
+{
+    int faces = 0;
+    int stirrups = 0;
+    for (const core::ScheduledBeam& beam : beams.scheduled()) {
+        const core::BeamDetail& detail = beam.detail;
+        faces += detail.top.stop != core::DetailStop::None ||
+                         detail.bottom.stop != core::DetailStop::None
+                     ? 1
+                     : 0;
+        const bool stirrupsWhole =
+            detail.stirrups &&
+            std::all_of(detail.stirrups->zones.begin(), detail.stirrups->zones.end(),
+                        [](const core::StirrupZone& zone) { return zone.stirrup.has_value(); });
+        stirrups += stirrupsWhole ? 0 : 1;
+    }
+    const std::size_t notDetailed = beams.count() - beams.scheduled().size();
+    QStringList parts;
+    if (notDetailed > 0) {
+        parts.append(texts::leftOutBeams.arg(notDetailed));
+    }
+    if (faces > 0) {
+        parts.append(texts::leftOutFaces.arg(faces));
+    }
+    if (stirrups > 0) {
+        parts.append(texts::leftOutStirrups.arg(stirrups));
+    }
+    return parts.isEmpty() ? QString()
+                           : texts::takeoffLeftOut.arg(parts.join(texts::groupSeparator));
+}
+
 // The bar list, then the take-off by story under each story's name, its
-// steel all told in bold.
+// steel all told in bold; what it leaves out first.
 std::array<ReportPart, 2> takeoffParts(const DetailedBeams& beams)
 {
     constexpr int barListPanels = 2;
     constexpr int takeoffPanels = 3;
     ReportPart bars{texts::barListHeading, takeoffHeads(barListColumns), {}, barListPanels};
     ReportPart totals{texts::takeoffHeading, takeoffHeads(takeoffColumns), {}, takeoffPanels};
+    if (const QString leftOut = leftOutOfTakeoff(beams); !leftOut.isEmpty()) {
+        totals.rows.push_back({{{leftOut}}, RowLook::Group});
+    }
     QString story;
     for (const TakeoffLine& line : takeoffLines(beams, QLocale::c())) {
         if (cellOf(line, TakeoffColumn::Part) == texts::barLinePart) {
@@ -266,6 +302,9 @@ std::array<ReportPart, 2> takeoffParts(const DetailedBeams& beams)
         }
         ReportRow row = takeoffRow(line, takeoffColumns);
         if (cellOf(line, TakeoffColumn::Diameter).isEmpty()) {
+            // The story's steel all told, named where its face would be.
+            static_assert(takeoffColumns.front() == TakeoffColumn::Face);
+            row.cells.front() = {texts::totalPart};
             row.look = RowLook::Total;
         }
         totals.rows.push_back(row);

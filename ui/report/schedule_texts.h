@@ -73,9 +73,21 @@ inline const QString stirrupCountRule =
     QStringLiteral("شمار خاموت هر ناحیه: طول ناحیه بخش بر s، گرد به بالا؛ نواحی 2h، L - 4h و 2h، "
                    "و یک ناحیه L وقتی 4h ≥ L");
 inline const QString weightRule =
-    QStringLiteral("وزن: 0.006165·d² کیلوگرم در هر متر (d به mm)، چگالی 7850 kg/m³");
+    QStringLiteral("وزن: π·d²/4 × 7850 kg/m³، یعنی 0.006165·d² کیلوگرم در هر متر (d به mm)");
+inline const QString listRounding = QStringLiteral(
+    "طول برش به سانتی‌متر و وزن هر ردیف فهرست برای یک تیر به 0.01 kg گرد شده است؛ "
+    "جمع‌های متره جمع همین ردیف‌هاست");
 inline const QString anchorageNotCounted = QStringLiteral(
     "مهار میلگردها در تکیه‌گاه‌ها در طول برش شمرده نشده است");
+// What the take-off leaves out, said at its head: %1 its parts, each with
+// %1 how many beams.
+inline const QString takeoffLeftOut = QStringLiteral("در این متره نیامده است: %1");
+inline const QString leftOutBeams =
+    QStringLiteral("%1 تیر بی جزئیات (نام آن‌ها در صفحه فرض‌ها)");
+inline const QString leftOutFaces = QStringLiteral(
+    "میلگرد وجهی از %1 تیر که چیدمان آن ساخته نمی‌شود");
+inline const QString leftOutStirrups =
+    QStringLiteral("خاموت %1 تیر که نامعلوم است یا جا نمی‌شود");
 // %1 beams, %2 stories, %3 sections of the export.
 inline const QString exportHeld = QStringLiteral("%1 تیر در %2 طبقه با %3 مقطع");
 inline const QString shearHeld = QStringLiteral("برش و پیچش از پوش برش خروجی");
@@ -118,7 +130,8 @@ inline const QString drawingRule = QStringLiteral(
     "دهانه (چپ)، با خاموت ناحیه هر یک؛ خاموت خط‌چین: برش تیر در خروجی نیست");
 // A story's labels and a beam's stories: ranges and their separators.
 inline const QString storyRange = QStringLiteral("%1–%2");
-inline const QString storyLabels = QStringLiteral("%1: %2");
+// The labels stay on the line of their stories' colon.
+inline const QString storyLabels = QStringLiteral("%1:\u00a0%2");
 inline const QString groupSeparator = QStringLiteral("؛ ");
 
 // The index.
