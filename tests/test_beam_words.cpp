@@ -74,8 +74,9 @@ private slots:
         row("T 20", Reading::Unreadable, 0, 0);
         row("3 T 20 + 1 T 16", Reading::Unreadable, 0, 0);
         row("3.5 T 20", Reading::Unreadable, 0, 0);
-        // Latin digits only, as the table writes them.
-        row("۳ T ۲۰", Reading::Unreadable, 0, 0);
+        // Persian and Arabic-Indic digits as in the area cells.
+        row("۳ T ۲۰", Reading::Read, T20, 3);
+        row("٤ T ١٦", Reading::Read, T16, 4);
     }
 
     void readsTypedBars()

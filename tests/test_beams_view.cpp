@@ -23,6 +23,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSignalSpy>
@@ -377,8 +378,8 @@ void BeamsViewTest::takesTypedBars_data()
 {
     QTest::addColumn<QString>("typed");
 
-    for (const char* typed : {"3 T 25", "3T25", "3 t 25", " 3  T25 "}) {
-        QTest::newRow(typed) << QString::fromLatin1(typed);
+    for (const char* typed : {"3 T 25", "3T25", "3 t 25", " 3  T25 ", "۳ T ۲۵"}) {
+        QTest::newRow(typed) << QString::fromUtf8(typed);
     }
 }
 
@@ -457,10 +458,12 @@ void BeamsViewTest::refusesBars_data()
     QTest::newRow("unreadable") << u"3 X 20"_qs << ui::texts::barsUnreadable.arg(u"3 X 20"_qs);
     QTest::newRow("two sizes") << u"3 T 20 + 2 T 16"_qs
                                << ui::texts::barsUnreadable.arg(u"3 T 20 + 2 T 16"_qs);
-    QTest::newRow("persian digits") << u"۳ T ۲۰"_qs << ui::texts::barsUnreadable.arg(u"۳ T ۲۰"_qs);
     QTest::newRow("not listed") << u"3 T 21"_qs << u"قطر \u206621 mm\u2069 در فهرست قطرها نیست"_qs;
     QTest::newRow("one bar") << u"1 T 20"_qs << ui::texts::barCountOutside.arg(2).arg(30);
     QTest::newRow("too many") << u"31 T 12"_qs << ui::texts::barCountOutside.arg(2).arg(30);
+    // T30 is not among the settings' diameters on hand.
+    QTest::newRow("not on hand") << u"3 T 30"_qs
+                                 << u"قطر \u206630 mm\u2069 در قطرهای موجود تنظیمات نیست"_qs;
     // The floor is a special frame: 6 × 12 mm is under the hoops' 75 mm.
     QTest::newRow("too small for the hinge zones' hoops")
         << u"4 T 12"_qs
@@ -526,11 +529,17 @@ void BeamsViewTest::tellsScreenReaders()
     QTest::keyClick(&sections->beamView(), Qt::Key_Insert);
     QCOMPARE(Announcements::messages().constLast(), ui::texts::rowsViewOnly);
     QCOMPARE(sections->table().rowCount(), 24);
+    // A paste too: its rows would go to the view not shown.
+    QGuiApplication::clipboard()->setText(u"B1\t12.5\nB2\t8"_qs);
+    QTest::keySequence(&sections->beamView(), QKeySequence::Paste);
+    QCOMPARE(Announcements::messages().constLast(), ui::texts::rowsViewOnly);
+    QCOMPARE(sections->table().rowCount(), 24);
 }
 
 void BeamsViewTest::showsBeamRowInMainWindow()
 {
     ui::SectionWindow* sections = beamsShown();
+    const int steps = sections->history().count();
     const QSignalSpy chosen(sections, &ui::SectionWindow::sectionChosen);
     pressOnBeam(sections, 2, Column::BottomEnd, Qt::Key_Return);
     QCOMPARE(chosen.count(), 1);
@@ -538,6 +547,13 @@ void BeamsViewTest::showsBeamRowInMainWindow()
     QCOMPARE(section.name, u"B10"_qs);
     QCOMPARE(section.place.face, ui::BeamPlace::Face::Bottom);
     QCOMPARE(section.place.location, u"End-J"_qs);
+    // Shown, and designed again with its own bars, the beam is as it was:
+    // nothing set by hand, no step to undo.
+    QCOMPARE(listsShown(), section.arrangement);
+    QTest::keyClick(&window(), Qt::Key_Return);
+    QCOMPARE(sections->history().count(), steps);
+    QTRY_VERIFY(!sections->document().beams().detailed(2).setByHand());
+    QVERIFY(!sections->beamTable().byHand(2, core::FaceSide::Bottom));
 }
 
 // From the beams view, the PDF and the workbook are the schedule of the

@@ -3,6 +3,7 @@
 
 #include "beams/beam_texts.h"
 #include "core/bar_sizes.h"
+#include "design/area_number.h"
 #include "import/import_texts.h"
 
 #include <QRegularExpression>
@@ -105,9 +106,16 @@ TypedBars readBarSet(const QString& text)
     if (text.trimmed().isEmpty()) {
         return {};
     }
+    // Digits as the area cells take them: Persian and Arabic-Indic too.
+    QString latin = text;
+    for (QChar& c : latin) {
+        if (const char digit = asciiDigit(c); digit != 0) {
+            c = QLatin1Char(digit);
+        }
+    }
     static const QRegularExpression barSet(
         QStringLiteral("^\\s*([0-9]{1,3})\\s*[Tt]\\s*([0-9]{1,3})\\s*$"));
-    const QRegularExpressionMatch read = barSet.match(text);
+    const QRegularExpressionMatch read = barSet.match(latin);
     if (!read.hasMatch()) {
         return {TypedBars::Reading::Unreadable, {}, 0, 0};
     }

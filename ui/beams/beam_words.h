@@ -25,7 +25,8 @@ inline constexpr int fewestContinuousBars = 2;
 inline constexpr int mostContinuousBars =
     core::ranking::groupCount * core::ranking::maxPiecesPerGroup;
 
-// Continuous bars as typed: "3 T 20", "3T20" or "3 t 20", in Latin digits.
+// Continuous bars as typed: "3 T 20", "3T20" or "3 t 20", in Latin, Persian or
+// Arabic-Indic digits.
 // An empty text asks for no bars of the user's own.
 struct TypedBars {
     enum class Reading {

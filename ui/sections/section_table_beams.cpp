@@ -202,6 +202,10 @@ SectionTable::withExtrasByHand(int row, const QString& area,
     if (!at.beam || !at.beam->detail || setInMainWindow(at)) {
         return std::nullopt;
     }
+    // The main window shown the row gives back what it shows: nothing set.
+    if (area == at.area && arrangement == at.arrangement) {
+        return RowChanges{};
+    }
     const core::FaceSide face = faceOf(at.place);
     const core::FaceDetail& detail = faceDetail(*at.beam->detail, face);
     if (detail.stop != core::DetailStop::None) {

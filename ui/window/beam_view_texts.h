@@ -47,12 +47,14 @@ inline const QString rowsViewOnly =
     QStringLiteral("این فرمان در نمای ردیف‌ها کار می‌کند");
 
 // Continuous bars typed that are refused: %1 the text, %1 the diameter in
-// mm (not listed, or too small for a special frame), %1 and %2 the fewest
+// mm (not listed, not on hand, or too small for a special frame), %1 and %2 the fewest
 // and most bars.
 inline const QString barsUnreadable = QStringLiteral(
     "«\u2068%1\u2069» خوانده نشد؛ میلگرد سراسری مانند \u20663 T 20\u2069 نوشته می‌شود");
 inline const QString diameterNotListed =
     QStringLiteral("قطر \u2066%1 mm\u2069 در فهرست قطرها نیست");
+inline const QString diameterNotOnHand =
+    QStringLiteral("قطر \u2066%1 mm\u2069 در قطرهای موجود تنظیمات نیست");
 inline const QString barTooSmallForHoops = QStringLiteral(
     "قطر \u2066%1 mm\u2069 برای میلگرد طولی قاب ویژه کوچک است؛ خاموت‌های ناحیه مفصلی با آن "
     "باید کمتر از \u206675 mm\u2069 از هم باشند");

@@ -315,6 +315,9 @@ std::optional<PasteColumns> SectionWindow::askColumns(const QString& text, int w
 
 void SectionWindow::pasteFromClipboard()
 {
+    if (rowsViewOnly()) {
+        return;
+    }
     const QString text = QGuiApplication::clipboard()->text();
     if (SectionDocument::pasteTooLarge(text)) {
         m_status->tell(texts::pasteTooLarge.arg(largestSectionFile / (qint64{1024} * 1024)));

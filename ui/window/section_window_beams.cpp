@@ -4,6 +4,7 @@
 #include "window/section_window.h"
 
 #include "beams/beam_words.h"
+#include "core/beam_face.h"
 #include "sections/beam_rows.h"
 #include "sections/section_document.h"
 #include "window/beam_order.h"
@@ -231,6 +232,10 @@ bool SectionWindow::editBeamCell(const QModelIndex& index, const QString& value)
         }
         break;
     case TypedBars::Reading::Read:
+        if (!core::offers(table().suggestionRules().face, typed.bars.diameter)) {
+            m_status->tell(texts::diameterNotOnHand.arg(typed.millimetres));
+            return true;
+        }
         if (m_beamTable->tooSmallForHoops(cell.row(), typed.millimetres)) {
             m_status->tell(texts::barTooSmallForHoops.arg(typed.millimetres));
             return true;
