@@ -114,6 +114,7 @@ private slots:
     void pagesBeforeTheBarList();
     void barListAndTakeoffAreTheTakeoffLines();
     void eachTypeOnce();
+    void someBeamsKeepTheirTypesNames();
     void beamsByStory_data();
     void beamsByStory();
     void sectionsAtTheCrowdedSupportAndMidspan();
@@ -275,6 +276,32 @@ void ScheduleReportTest::eachTypeOnce()
         QVERIFY(row.pictureColumn.has_value());
     }
     QVERIFY(tinted > 0);
+}
+
+// The schedule of some of the beams (a story, those that need attention)
+// calls each type what the whole floor's does, in its lines and its bar list.
+void ScheduleReportTest::someBeamsKeepTheirTypesNames()
+{
+    const ui::DetailedBeams& whole = m_real->beams;
+    std::vector<std::size_t> kept;
+    for (std::size_t beam = 0; beam < whole.count(); beam += 7) {
+        kept.push_back(beam);
+    }
+    const std::unique_ptr<ui::DetailedBeams> some = whole.only(kept);
+    QSet<QString> names;
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        QCOMPARE(some->typeName(at), whole.typeName(kept.at(at)));
+        if (!some->typeName(at).isEmpty()) {
+            names.insert(some->typeName(at));
+        }
+    }
+    QVERIFY(names.size() > 10);
+    QVERIFY(!names.contains(u"B2"_qs)); // the whole's B2 is the second beam's
+    for (const ui::TakeoffLine& line : ui::takeoffLines(*some, QLocale::c())) {
+        if (line.at(0) == ui::texts::barLinePart) {
+            QVERIFY2(names.contains(line.at(1)), qPrintable(line.at(1)));
+        }
+    }
 }
 
 void ScheduleReportTest::beamsByStory_data()

@@ -78,8 +78,15 @@ std::unique_ptr<DetailedBeams> DetailedBeams::only(const std::vector<std::size_t
     std::sort(stories.begin(), stories.end(), [this](const QString& a, const QString& b) {
         return m_stories.indexOf(a) < m_stories.indexOf(b);
     });
-    return std::make_unique<DetailedBeams>(std::move(kept), std::move(stories), m_settings,
-                                           m_held.code);
+    auto some = std::make_unique<DetailedBeams>(std::move(kept), std::move(stories), m_settings,
+                                                m_held.code);
+    // A type is named as here by its first beam, so that a schedule of some
+    // of the beams calls them what the whole one does.
+    for (std::size_t type = 0; type < some->m_types.types.size(); ++type) {
+        const std::size_t first = some->beamIndex(some->m_types.types.at(type).first());
+        some->m_typeNames.at(type) = typeName(beams.at(first));
+    }
+    return some;
 }
 
 // Built once the beams stand, which the scheduled beams refer to.
@@ -97,6 +104,10 @@ void DetailedBeams::schedule()
                                    qsizetype{0}, m_stories.indexOf(beam->exported.story)))});
     }
     m_types = core::beamTypes(m_scheduled);
+    m_typeNames.reserve(m_types.types.size());
+    for (std::size_t type = 0; type < m_types.types.size(); ++type) {
+        m_typeNames.push_back(ui::typeName(type));
+    }
     m_barLines = core::barList(m_scheduled, m_types, m_settings);
 }
 
@@ -112,7 +123,7 @@ std::optional<double> DetailedBeams::weight(std::size_t beam) const
 QString DetailedBeams::typeName(std::size_t beam) const
 {
     const std::optional<std::size_t>& scheduled = m_scheduledIndex.at(beam);
-    return scheduled ? ui::typeName(m_types.typeOfBeams.at(*scheduled)) : QString();
+    return scheduled ? m_typeNames.at(m_types.typeOfBeams.at(*scheduled)) : QString();
 }
 
 QString typeName(std::size_t type)

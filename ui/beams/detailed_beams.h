@@ -74,8 +74,11 @@ public:
     {
         return m_beams.at(beam)->detail;
     }
-    // "B1", "B2", … in the order types first appear; empty for a beam not detailed.
+    // "B1", "B2", … in the order types first appear; empty for a beam not
+    // detailed. Some of the beams (only()) keep their types' names.
     [[nodiscard]] QString typeName(std::size_t beam) const;
+    // A type's name, an index of types().
+    [[nodiscard]] const QString& typeNameOf(std::size_t type) const { return m_typeNames.at(type); }
 
     // The beams detailed, in order, and their types.
     [[nodiscard]] const std::vector<core::ScheduledBeam>& scheduled() const { return m_scheduled; }
@@ -102,6 +105,7 @@ private:
     std::vector<core::ScheduledBeam> m_scheduled;
     std::vector<std::size_t> m_beamOfScheduled;
     core::BeamTypes m_types;
+    std::vector<QString> m_typeNames;
     std::vector<core::BarLine> m_barLines;
 };
 

@@ -100,12 +100,12 @@ const QString& kindText(const core::BarLine& line)
     return zoneText(line.zone, false);
 }
 
-TakeoffRow barLine(const core::BarLine& bar, const QLocale& locale)
+TakeoffRow barLine(const core::BarLine& bar, const QString& type, const QLocale& locale)
 {
     TakeoffRow row;
     TakeoffLine& line = row.texts;
     cell(line, Column::Part) = texts::barLinePart;
-    cell(line, Column::Type) = typeName(bar.type);
+    cell(line, Column::Type) = type;
     cell(line, Column::Face) = faceText(bar.face);
     cell(line, Column::Kind) = kindText(bar);
     setCount(row, Column::PerBeam, bar.count, locale);
@@ -168,7 +168,7 @@ std::vector<TakeoffRow> takeoffRows(const DetailedBeams& beams, const QLocale& l
     std::vector<TakeoffRow> rows;
     rows.reserve(bars.size());
     for (const core::BarLine& bar : bars) {
-        rows.push_back(barLine(bar, locale));
+        rows.push_back(barLine(bar, beams.typeNameOf(bar.type), locale));
     }
     for (const core::StoryTakeoff& story : steel.stories) {
         addTotals(rows, story, beams.stories().at(static_cast<qsizetype>(story.story)), locale);
