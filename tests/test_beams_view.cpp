@@ -26,6 +26,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
@@ -550,10 +551,27 @@ void BeamsViewTest::showsBeamRowInMainWindow()
     // Shown, and designed again with its own bars, the beam is as it was:
     // nothing set by hand, no step to undo.
     QCOMPARE(listsShown(), section.arrangement);
+    // Judged for the area its station asks, torsion's share added: the
+    // main window's verdict is the row's.
+    QVERIFY(!section.stationArea.isEmpty());
+    QCOMPARE(text(ui::Field::RequiredArea), section.stationArea);
+    QCOMPARE(text(ui::Field::Verdict).trimmed(), section.verdict.trimmed());
     QTest::keyClick(&window(), Qt::Key_Return);
     QCOMPARE(sections->history().count(), steps);
     QTRY_VERIFY(!sections->document().beams().detailed(2).setByHand());
     QVERIFY(!sections->beamTable().byHand(2, core::FaceSide::Bottom));
+
+    // One bar where the face has its continuous bars: refused, and said.
+    for (int group = 0; group < ui::rebarGroupCount; ++group) {
+        find<QListWidget>(ui::controlName({group, ui::ListKind::Count}))
+            ->setCurrentRow(group == 0 ? 1 : 0);
+    }
+    QTest::keyClick(&window(), Qt::Key_Return);
+    QCOMPARE(sections->history().count(), steps);
+    const core::BarSet continuous = sections->document().beams().detail(2)->bottom.continuous;
+    QCOMPARE(sections->statusBar()->currentMessage(),
+             ui::texts::stationBarsRefused.arg(ui::barSetText(continuous)));
+    QTRY_COMPARE(listsShown(), section.arrangement);
 }
 
 // From the beams view, the PDF and the workbook are the schedule of the

@@ -643,6 +643,9 @@ void TableBeamsTest::mainWindowDesignDetailsItsBeam_data()
         << 2 << u"4.92"_qs << std::size_t{1} << false;
     QTest::newRow("End-I's area too") << 0 << u"20"_qs << std::size_t{1} << true;
     QTest::newRow("End-J's area too") << 4 << u"15"_qs << std::size_t{1} << true;
+    // The main window shows the area End-I asks, its torsion's share added;
+    // given back with other bars, the row keeps the export's area.
+    QTest::newRow("End-I's bars, its station's area") << 0 << QString() << std::size_t{1} << true;
 }
 
 // The main window's design of a beam's row is one step that sets its
@@ -664,6 +667,12 @@ void TableBeamsTest::mainWindowDesignDetailsItsBeam()
     ++bars.at(0).countIndex;
     const core::BarSet continuous = table.section(row).beam->detail->top.continuous;
     const int steps = document.history().count();
+    const QString ownArea = table.section(row).area;
+    const bool stationArea = area.isEmpty();
+    if (stationArea) {
+        area = table.section(row).stationArea;
+        QVERIFY(!area.isEmpty() && area != ownArea);
+    }
     QCOMPARE(document.takeDesign(row, area, bars), taken);
     if (!taken) {
         QCOMPARE(document.history().count(), steps);
@@ -674,7 +683,9 @@ void TableBeamsTest::mainWindowDesignDetailsItsBeam()
     QVERIFY2(disagree.isEmpty(), qPrintable(disagree));
     QCOMPARE(table.section(row).arrangement, bars);
     const std::size_t station = *agree::stationOf(table.section(row).place);
-    QCOMPARE(table.section(row).beam->exported.stations.at(station).top, area.toDouble());
+    QCOMPARE(table.section(row).beam->exported.stations.at(station).top,
+             (stationArea ? ownArea : area).toDouble());
+    QCOMPARE(table.section(row).area, stationArea ? ownArea : area);
     QCOMPARE(table.section(row).beam->choice.top.rank, rank);
     for (const int other : rowsOfFace(table, 0, BeamPlace::Face::Top)) {
         QCOMPARE(table.section(other).rank, rank);

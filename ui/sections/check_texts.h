@@ -33,6 +33,9 @@ inline const QString checkBelowRequired = QStringLiteral("کمتر از سطح �
 inline const QString checkOverstressed = QStringLiteral("ابعاد مقطع برای لنگر خمشی کافی نیست");
 // An imported row's minimum steel, said once: in the report's assumptions
 // and in the check's tooltip.
+// A beam's station: %1 the area it asks, which its verdict is for.
+inline const QString stationAreaTip = QStringLiteral(
+    "سطح لازم این ایستگاه تیر \u2066%1 cm²\u2069 است (با سهم پیچش یا حداقل قاب) و حکم برای آن است");
 inline const QString importedMinimum = QStringLiteral(
     "سطح مقطع برنامه تحلیل حداقل آرماتور آیین‌نامه (9.6.1.2 و 9.6.1.3) را در بر دارد و دوباره کنترل نمی‌شود");
 inline const QString checkMinimumGoverns =

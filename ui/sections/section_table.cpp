@@ -233,8 +233,16 @@ QColor SectionTable::cellColour(const Section& section, int column)
 // held the code's minimum.
 QVariant SectionTable::tip(const Section& section, int column)
 {
+    // A beam's station that asks more than the row's area says so where its
+    // verdict and its area are read.
+    const QString asks =
+        section.stationArea.isEmpty() ? QString() : texts::stationAreaTip.arg(section.stationArea);
     if (column == Verdict) {
-        return section.verdict.trimmed();
+        const QString verdict = section.verdict.trimmed();
+        return asks.isEmpty() ? verdict : verdict + u'\n' + asks;
+    }
+    if (column == RequiredArea) {
+        return asks.isEmpty() ? QVariant() : QVariant(asks);
     }
     if (column == Check) {
         const std::optional<core::FaceChecks>& checks = section.design.checks;

@@ -79,6 +79,10 @@ struct Section : SectionInput {
     QString verdict;         // the verdict or warning line, or what keeps the row from one
     QString check;           // what the code's checks found; empty without a verdict
     bool checkFails = false; // a check is not met, so the row needs attention
+    // The area a beam's station asks where it is not the row's own (its
+    // torsion's share added, or the frame's least), rounded up to the
+    // thousandth as provided areas are: what its verdict is for.
+    QString stationArea;
     // The beam of an imported row, as its rows give it and detailed, which
     // its rows share; nothing for a row typed or pasted.
     std::shared_ptr<const DetailedBeam> beam;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace ui {
 
@@ -112,6 +113,11 @@ void SectionTable::designAsBeam(Section& row, const core::FaceChoice& choice,
     row.design.limit = bars.note == core::StationNote::ContinuousBarsGovern
                            ? core::FaceLimit::ContinuousBarsGovern
                            : core::FaceLimit::None;
+    constexpr double thousandths = 1000;
+    const double asked = std::ceil(bars.asked() * thousandths - 1e-6) / thousandths;
+    row.stationArea = row.required && std::abs(asked - *row.required) < 0.5 / thousandths
+                          ? QString()
+                          : formatArea(asked, m_locale);
     describe(row, m_locale);
 }
 
@@ -150,6 +156,7 @@ SectionTable::RowChanges SectionTable::beamsDetailed(const std::vector<Section>&
             if (!placed.contains(row)) {
                 Section changed = rows.at(static_cast<std::size_t>(row));
                 changed.beam = detailed;
+                changed.stationArea.clear();
                 design(changed, changed.byHand);
                 changes.emplace_back(row, std::move(changed));
             }
@@ -202,8 +209,11 @@ SectionTable::withExtrasByHand(int row, const QString& area,
     if (!at.beam || !at.beam->detail || setInMainWindow(at)) {
         return std::nullopt;
     }
-    // The main window shown the row gives back what it shows: nothing set.
-    if (area == at.area && arrangement == at.arrangement) {
+    // The main window shows the station's area for the row's own: given
+    // back, the row keeps its area.
+    const bool ownArea = area == at.area || (!at.stationArea.isEmpty() && area == at.stationArea);
+    // Shown and given back as it was, nothing is set.
+    if (ownArea && arrangement == at.arrangement) {
         return RowChanges{};
     }
     const core::FaceSide face = faceOf(at.place);
@@ -236,8 +246,10 @@ SectionTable::withExtrasByHand(int row, const QString& area,
         }
     }
     Section& changed = rows.at(static_cast<std::size_t>(row));
-    changed.area = area;
-    changed.required = parseArea(area, m_locale);
+    if (!ownArea) {
+        changed.area = area;
+        changed.required = parseArea(area, m_locale);
+    }
     changed.extra = extra;
     const QSet<QString> keys{key};
     return beamsDetailed(rows, &keys);

@@ -46,6 +46,11 @@ inline const QString beamCellNotEditable = QStringLiteral(
 inline const QString rowsViewOnly =
     QStringLiteral("این فرمان در نمای ردیف‌ها کار می‌کند");
 
+// The main window's bars for a beam's station, refused: %1 the face's
+// continuous bars.
+inline const QString stationBarsRefused = QStringLiteral(
+    "میلگرد این ایستگاه، میلگرد سراسری وجه (\u2066%1\u2069) است با تقویتی‌هایی از یک قطر، "
+    "هم‌قطر آن یا تا دو رده کوچک‌تر؛ بالای وسط تقویتی نمی‌گیرد");
 // Continuous bars typed that are refused: %1 the text, %1 the diameter in
 // mm (not listed, not on hand, or too small for a special frame), %1 and %2 the fewest
 // and most bars.

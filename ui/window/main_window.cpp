@@ -599,7 +599,8 @@ void MainWindow::followSection(const Section& section)
 // the lists never show another row's bars for it.
 void MainWindow::displaySection(const Section& section)
 {
-    m_requiredArea->setText(section.area);
+    // A beam's station is judged for the area it asks, as its row is.
+    m_requiredArea->setText(section.stationArea.isEmpty() ? section.area : section.stationArea);
     selectArrangement(*this, section.arrangement);
     m_suggestionRank = section.rank + 1;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/section_link.h"
 
+#include "sections/beam_rows.h"
 #include "sections/section_document.h"
 
 namespace ui {
@@ -10,9 +11,9 @@ namespace {
 // Whether the main window, showing `shown`, would show `now` differently.
 bool showsOtherwise(const Section& shown, const Section& now)
 {
-    return shown.area != now.area || shown.width != now.width ||
-           shown.arrangement != now.arrangement || shown.rank != now.rank ||
-           shown.byHand != now.byHand || shown.verdict != now.verdict;
+    return shown.area != now.area || shown.stationArea != now.stationArea ||
+           shown.width != now.width || shown.arrangement != now.arrangement ||
+           shown.rank != now.rank || shown.byHand != now.byHand || shown.verdict != now.verdict;
 }
 
 } // namespace
@@ -46,10 +47,11 @@ QString SectionLink::check() const
     return m_row.isValid() ? m_document.table().section(m_row.row()).check : QString();
 }
 
-void SectionLink::takeDesign(const QString& area, const core::Arrangement& arrangement)
+std::optional<core::BarSet> SectionLink::takeDesign(const QString& area,
+                                                    const core::Arrangement& arrangement)
 {
     if (!m_row.isValid()) {
-        return;
+        return std::nullopt;
     }
     // What the main window writes, it already shows.
     m_taking = true;
@@ -58,9 +60,12 @@ void SectionLink::takeDesign(const QString& area, const core::Arrangement& arran
     m_shown = m_document.table().section(m_row.row());
     // A beam's station keeps its continuous bars: what it refused, the main
     // window shows no longer.
-    if (!taken && m_shown.beam && m_shown.beam->detail) {
-        emit rowChanged(m_shown);
+    if (taken || !m_shown.beam || !m_shown.beam->detail || arrangement == m_shown.arrangement) {
+        return std::nullopt;
     }
+    emit rowChanged(m_shown);
+    const core::BeamDetail& detail = *m_shown.beam->detail;
+    return (faceOf(m_shown.place) == core::FaceSide::Top ? detail.top : detail.bottom).continuous;
 }
 
 void SectionLink::follow()

@@ -36,8 +36,11 @@ public:
     // What the code's checks found of the linked row; empty without a link.
     [[nodiscard]] QString check() const;
     // Writes what is designed in the main window to the linked row
-    // (SectionDocument::takeDesign); nothing when no row is linked.
-    void takeDesign(const QString& area, const core::Arrangement& arrangement);
+    // (SectionDocument::takeDesign); nothing when no row is linked. On a
+    // beam's row, bars its station cannot take are refused: the face's
+    // continuous bars, then, that they left out or mixed with.
+    [[nodiscard]] std::optional<core::BarSet> takeDesign(const QString& area,
+                                                         const core::Arrangement& arrangement);
 
 signals:
     // The linked row has a new label (its name or number), or none when the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/section_window.h"
 
+#include "beams/beam_words.h"
+
 #include "sections/section_columns.h"
 #include "sections/section_document.h"
 #include "sections/section_edits.h"
@@ -502,7 +504,9 @@ QString SectionWindow::linkedCheck() const
 
 void SectionWindow::takeDesign(const QString& area, const core::Arrangement& arrangement)
 {
-    m_link->takeDesign(area, arrangement);
+    if (const std::optional<core::BarSet> continuous = m_link->takeDesign(area, arrangement)) {
+        m_status->tell(texts::stationBarsRefused.arg(barSetText(*continuous)));
+    }
 }
 
 QString SectionWindow::filterNote(bool beams) const
