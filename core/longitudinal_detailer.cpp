@@ -378,21 +378,17 @@ namespace {
 // alone, or C with m extras of a diameter, for each diameter the fewest m
 // that meet the station, then more while a lighter class (fewer layers,
 // ductile) may still come. More bars of one diameter add weight and bars.
+// A station none of which meets it has none.
 template <class FactsOf, class AreaOf>
-std::optional<std::array<std::vector<Option>, stationCount>>
-optionsWith(const FaceRequirement& requirement, const Diameters& allowed, BarSet continuous,
-            const FactsOf& factsOf, const AreaOf& areaOf)
+std::array<std::vector<Option>, stationCount>
+stationOptions(const FaceRequirement& requirement, const Diameters& allowed, BarSet continuous,
+               const FactsOf& factsOf, const AreaOf& areaOf)
 {
     const auto alone = factsOf(continuous, 0, 0);
     const double continuousArea = areaOf(continuous, 0, 0);
     const auto carries = [&](std::size_t station) {
         return alone.buildable && meets(continuousArea, requirement.asked(station));
     };
-    for (std::size_t station = 0; station < stationCount; ++station) {
-        if (!requirement.takesExtras(station) && !carries(station)) {
-            return std::nullopt;
-        }
-    }
     std::array<std::vector<Option>, stationCount> options;
     for (std::size_t station = 0; station < stationCount; ++station) {
         const double asked = requirement.asked(station);
@@ -438,11 +434,58 @@ optionsWith(const FaceRequirement& requirement, const Diameters& allowed, BarSet
                 }
             }
         }
-        if (found.empty()) {
+    }
+    return options;
+}
+
+// Every station's ways, when each has one.
+template <class FactsOf, class AreaOf>
+std::optional<std::array<std::vector<Option>, stationCount>>
+optionsWith(const FaceRequirement& requirement, const Diameters& allowed, BarSet continuous,
+            const FactsOf& factsOf, const AreaOf& areaOf)
+{
+    // The top's middle takes no extras: continuous bars that do not carry
+    // it alone are no detailing, whatever the ends would take.
+    const double continuousArea = areaOf(continuous, 0, 0);
+    const bool buildable = factsOf(continuous, 0, 0).buildable;
+    for (std::size_t station = 0; station < stationCount; ++station) {
+        if (!requirement.takesExtras(station) &&
+            !(buildable && meets(continuousArea, requirement.asked(station)))) {
             return std::nullopt;
         }
     }
+    std::array<std::vector<Option>, stationCount> options =
+        stationOptions(requirement, allowed, continuous, factsOf, areaOf);
+    if (std::any_of(options.begin(), options.end(),
+                    [](const std::vector<Option>& found) { return found.empty(); })) {
+        return std::nullopt;
+    }
     return options;
+}
+
+// Continuous bars the user gave, which no detailing carries everywhere:
+// each station that some extras meet takes its lightest, the others none,
+// so that only the stations short of their area fail.
+template <class FactsOf, class AreaOf>
+std::array<std::optional<BarSet>, stationCount>
+bestEffortExtras(const FaceRequirement& requirement, const Diameters& allowed, BarSet continuous,
+                 const FactsOf& factsOf, const AreaOf& areaOf)
+{
+    std::array<std::optional<BarSet>, stationCount> extras;
+    const std::array<std::vector<Option>, stationCount> options =
+        stationOptions(requirement, allowed, continuous, factsOf, areaOf);
+    for (std::size_t station = 0; station < stationCount; ++station) {
+        const std::vector<Option>& found = options.at(station);
+        const auto lightest =
+            std::min_element(found.begin(), found.end(), [](const Option& a, const Option& b) {
+                return std::tuple(!a.ductile, a.layers, a.order()) <
+                       std::tuple(!b.ductile, b.layers, b.order());
+            });
+        if (lightest != found.end() && lightest->step != noStep) {
+            extras.at(station) = BarSet{continuous.diameter - lightest->step, lightest->count};
+        }
+    }
+    return extras;
 }
 
 // The best plan with these continuous bars. For a given C the weight and
@@ -620,7 +663,14 @@ FaceDetail LongitudinalDetailer::detail(const FaceRequirement& requirement,
                                  : std::nullopt;
         const std::optional<Plan> plan =
             options ? bestPlan(requirement, continuous, *options) : std::nullopt;
-        detail = plan ? detailOf(requirement, *plan) : detailOf(requirement, continuous, {});
+        if (plan) {
+            detail = detailOf(requirement, *plan);
+        } else {
+            detail = detailOf(
+                requirement, continuous,
+                possible ? bestEffortExtras(requirement, allowed, continuous, factsOf, areaOf)
+                         : std::array<std::optional<BarSet>, stationCount>{});
+        }
     } else if (!plans.empty()) {
         detail = detailOf(requirement, plans.at(choice.rank % plans.size()));
     } else {

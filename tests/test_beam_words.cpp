@@ -108,13 +108,11 @@ private slots:
         QTest::newRow("the continuous bars govern")
             << beamOf({7, 4, 7}, 0.3) << std::optional(core::BarSet{T16, 4})
             << ui::texts::continuousBarsGovern << false;
-        // Two T16 typed, 4.02 cm², take no extras that give its middle 6 cm²:
-        // they stand alone, short at every station.
+        // Two T16 typed, 4.02 cm², are short of the middle's 6 cm², where the
+        // top takes no extras; the ends take theirs.
         QTest::newRow("stations that fail")
             << beamOf({8, 6, 8}, 0.3) << std::optional(core::BarSet{T16, 2})
-            << u"بالا، ابتدا: سطح میلگرد کافی نیست؛ بالا، وسط: سطح میلگرد کافی نیست؛ "
-               u"بالا، انتها: سطح میلگرد کافی نیست"_qs
-            << true;
+            << u"بالا، وسط: سطح میلگرد کافی نیست"_qs << true;
         QTest::newRow("no stirrup fits")
             << beamOf({8, 4, 8}, 20) << best << ui::texts::stirrupDoesNotFit << true;
     }

@@ -282,6 +282,17 @@ private slots:
         // Too little to carry the middle and too few to be any detailing's.
         const core::FaceDetail short_ = detailer.detailTop(beam, {}, {0, BarSet{T16, 2}});
         QVERIFY(short_.at(Station::Middle).fails);
+        // Three carry a quarter of what the ends take: the middle fails, and
+        // the ends still take the extras they need.
+        const core::FaceDetail three = detailer.detailTop(beam, {}, {0, BarSet{T16, 3}});
+        QVERIFY(three.at(Station::Middle).fails);
+        QVERIFY(!three.at(Station::Middle).extra);
+        for (const Station end : {Station::Start, Station::End}) {
+            const core::StationBars& station = three.at(end);
+            QVERIFY(station.extra.has_value());
+            QVERIFY(station.outcome->provided.total >= station.asked());
+            QVERIFY(!station.fails);
+        }
     }
 
     void sideBars_data()
