@@ -119,6 +119,7 @@ private slots:
     void beamsByStory();
     void sectionsAtTheCrowdedSupportAndMidspan();
     void sectionsDrawnToScale();
+    void crosstiesHoldBars();
 
 private:
     QTemporaryDir m_folder;
@@ -390,6 +391,33 @@ void ScheduleReportTest::sectionsDrawnToScale()
     QVERIFY(dark(at(0, 300)));
     QVERIFY(dark(at(60, 540)));
     QCOMPARE(at(250, 300), QColor(Qt::white));
+}
+
+// A crosstie holds the top bar nearest where the legs' even spacing would
+// put it, not the gap between two bars.
+void ScheduleReportTest::crosstiesHoldBars()
+{
+    ui::SectionPicture picture{500, 600, 40, 10, core::Stirrup{10, 3, 100}, {}};
+    for (const double across : {60.0, 150.0, 262.0, 350.0, 440.0}) {
+        picture.bars.push_back({across, 545, 20});
+    }
+    for (const double across : {60.0, 440.0}) {
+        picture.bars.push_back({across, 55, 20});
+    }
+    const ui::BeamSections sections{picture, picture};
+    const double scale = 300 / 25.4 / 10;
+    const QSizeF size = ui::sectionsSize(sections, scale);
+    QImage image(size.toSize() + QSize(2, 2), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    ui::drawSections(painter, sections, QRectF(QPointF(1, 1), size), scale);
+    painter.end();
+    const auto at = [&](double across, double up) {
+        return image.pixelColor(qRound(1 + across * scale), qRound(1 + (600 - up) * scale));
+    };
+    // The hoop's sides at 45 mm in from the faces: the even place is 250.
+    QVERIFY(at(262, 300) != QColor(Qt::white));
+    QCOMPARE(at(250 - 6, 300), QColor(Qt::white));
 }
 
 QTEST_MAIN(ScheduleReportTest)

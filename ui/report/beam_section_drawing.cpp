@@ -9,7 +9,10 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <tuple>
+#include <vector>
 
 namespace ui {
 
@@ -104,6 +107,38 @@ SectionPicture pictureAt(const core::BeamDemand& beam, const core::BeamDetail& d
     return picture;
 }
 
+// A crosstie holds a bar: the one of a face's outer layer nearest to where
+// the legs' even spacing puts it, the top's first, its corner bars left
+// to the hoop; where neither face has such a bar, the even place itself.
+double crosstieAt(const SectionPicture& picture, double even)
+{
+    for (const bool top : {true, false}) {
+        const auto onFace = [&picture, top](const core::PlacedBar& bar) {
+            return (bar.up > picture.height / 2.0) == top;
+        };
+        std::vector<double> outer;
+        double outermost = top ? 0 : picture.height;
+        for (const core::PlacedBar& bar : picture.bars) {
+            if (onFace(bar)) {
+                outermost = top ? std::max(outermost, bar.up) : std::min(outermost, bar.up);
+            }
+        }
+        for (const core::PlacedBar& bar : picture.bars) {
+            if (onFace(bar) && std::abs(bar.up - outermost) < 1) {
+                outer.push_back(bar.across);
+            }
+        }
+        std::sort(outer.begin(), outer.end());
+        if (outer.size() > 2) {
+            const auto nearest = std::min_element(
+                std::next(outer.begin()), std::prev(outer.end()),
+                [even](double a, double b) { return std::abs(a - even) < std::abs(b - even); });
+            return *nearest;
+        }
+    }
+    return even;
+}
+
 void drawSection(QPainter& painter, const SectionPicture& picture, QPointF topLeft, double scale)
 {
     const auto at = [&](double across, double up) {
@@ -126,7 +161,7 @@ void drawSection(QPainter& painter, const SectionPicture& picture, QPointF topLe
         QRectF(at(inset, picture.height - inset), QSizeF(sides.across * scale, sides.up * scale)));
     const int legs = picture.stirrup ? picture.stirrup->legs : 2;
     for (int leg = 1; leg + 1 < legs; ++leg) {
-        const double across = inset + sides.across * leg / (legs - 1);
+        const double across = crosstieAt(picture, inset + sides.across * leg / (legs - 1));
         painter.drawLine(at(across, inset), at(across, picture.height - inset));
     }
 
