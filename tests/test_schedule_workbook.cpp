@@ -180,9 +180,11 @@ for sheet in openpyxl.load_workbook(sys.argv[1]).worksheets:
     columns = [sorted({(isinstance(c.value, (int, float)), c.number_format)
                        for c in column if c.value is not None})
                for column in sheet.iter_cols(min_row=2, max_col=sheet.max_column)]
+    last = list(sheet.iter_cols(min_row=2, min_col=sheet.max_column, max_col=sheet.max_column))[0]
+    tinted = [c.row - 2 for c in last if c.fill.fill_type == "solid"]
     sheets.append({"title": sheet.title, "rightToLeft": bool(sheet.sheet_view.rightToLeft),
                    "frozen": sheet.freeze_panes, "filter": sheet.auto_filter.ref,
-                   "columns": columns})
+                   "columns": columns, "tinted": tinted})
 print(json.dumps(sheets))
 )");
 
@@ -316,6 +318,19 @@ void ScheduleWorkbookTest::layout()
     QVERIFY(read[u"rightToLeft"].toBool());
     QCOMPARE(read[u"frozen"].toString(), u"A2"_qs);
     QCOMPARE(read[u"filter"].toString(), filter);
+    // The schedule's check on the table's colour where its beam needs attention.
+    QJsonArray attention;
+    if (sheet == 0) {
+        const std::vector<ui::ScheduleRow> rows =
+            ui::scheduleRows(*m_small->detailed, QLocale::c());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (rows.at(row).attention) {
+                attention.append(static_cast<int>(row));
+            }
+        }
+        QVERIFY(!attention.isEmpty());
+    }
+    QCOMPARE(read[u"tinted"].toArray(), attention);
     const QJsonArray columns = read[u"columns"].toArray();
     // Appended, not braced: a braced array of one array is a copy of it to clang.
     QJsonArray text;

@@ -122,7 +122,9 @@ ScheduleRow scheduleRow(const DetailedBeams& beams, std::size_t index, const QLo
             setWeight(row, *weight, locale);
         }
     }
-    cell(line, Column::Check) = beamCheck(beam, detail).text;
+    const BeamCheck check = beamCheck(beam, detail);
+    cell(line, Column::Check) = check.text;
+    row.attention = check.attention;
     return row;
 }
 

@@ -19,6 +19,7 @@ namespace ui {
 template <std::size_t columns> struct TableRow {
     std::array<QString, columns> texts;
     std::array<std::optional<double>, columns> numbers;
+    bool attention = false; // a beam's line whose check needs attention
 };
 
 // The rows' texts alone.

@@ -25,18 +25,20 @@ constexpr int metres = 2;    // lengths
 constexpr int kilograms = 1; // weights, and kg per m³
 
 // A column of a sheet: the table's column it shows, and how: as a number
-// with that many decimals, or a text, centred or not.
+// with that many decimals, or a text, centred or not, or on the check's
+// colour where its line needs attention.
 struct SheetColumn {
     std::size_t column;
     std::optional<int> decimals; // none for a text
     bool centred = true;
+    bool tinted = false;
 };
 
 template <typename Column>
 constexpr SheetColumn shown(Column column, std::optional<int> decimals = std::nullopt,
-                            bool centred = true)
+                            bool centred = true, bool tinted = false)
 {
-    return {static_cast<std::size_t>(column), decimals, centred};
+    return {static_cast<std::size_t>(column), decimals, centred, tinted};
 }
 
 using Schedule = ScheduleColumn;
@@ -65,7 +67,7 @@ constexpr std::array scheduleColumns{
     shown(Schedule::StirrupEnd),
     shown(Schedule::Hinge, whole),
     shown(Schedule::Weight, kilograms),
-    shown(Schedule::Check, std::nullopt, false),
+    shown(Schedule::Check, std::nullopt, false, true),
 };
 
 // The take-off's columns that a bar line fills, but its part.
@@ -120,6 +122,9 @@ std::optional<lxw_error> writeSheet(XlsxBook& book, const Table<columns>& table,
             const std::optional<double>& number = line.numbers.at(column.column);
             if (number && column.decimals) {
                 sheet.number(row, static_cast<int>(place), *number, *column.decimals);
+            } else if (column.tinted && line.attention) {
+                sheet.text(row, static_cast<int>(place), line.texts.at(column.column),
+                           book.attention());
             } else {
                 sheet.text(row, static_cast<int>(place), line.texts.at(column.column),
                            column.centred ? book.centred() : nullptr);

@@ -2,6 +2,7 @@
 #include "report/xlsx_sheet.h"
 
 #include "report/document_text.h"
+#include "sections/section_table.h"
 
 #include <QStringList>
 
@@ -57,8 +58,9 @@ double numberWidth(double value, int decimals)
 
 XlsxBook::XlsxBook(const XlsxWriterLibrary& xlsx, lxw_workbook* workbook)
     : m_xlsx(xlsx), m_workbook(workbook), m_header(xlsx.addFormat(workbook)),
-      m_centred(xlsx.addFormat(workbook))
+      m_centred(xlsx.addFormat(workbook)), m_attention(xlsx.addFormat(workbook))
 {
+    xlsx.setBackground(m_attention, checkFailedColour().rgb() & 0xFFFFFFU);
     xlsx.setBold(m_header);
     xlsx.setBackground(m_header, 0xE8E8E8);
     xlsx.setTextWrap(m_header);

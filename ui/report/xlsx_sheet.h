@@ -26,6 +26,8 @@ public:
     // Bold on grey, wrapped and centred down.
     [[nodiscard]] lxw_format* header() const { return m_header; }
     [[nodiscard]] lxw_format* centred() const { return m_centred; }
+    // On the colour of a check not met, as the table shows it.
+    [[nodiscard]] lxw_format* attention() const { return m_attention; }
     // A centred number with that many decimals ("0", "0.0", "0.00", …).
     lxw_format* number(int decimals);
 
@@ -35,6 +37,7 @@ private:
     int m_sheets = 0;
     lxw_format* m_header;
     lxw_format* m_centred;
+    lxw_format* m_attention;
     std::map<int, lxw_format*> m_numbers;
 };
 
