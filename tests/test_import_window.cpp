@@ -303,9 +303,10 @@ void ImportWindowTest::keepsRowsSetByHand()
     QVERIFY(table.section(1).byHand);
     QVERIFY(keptRow.extra.has_value());
     QCOMPARE(table.section(1).extra, keptRow.extra);
+    // Both faces keep the continuous bars their extras set by hand pinned.
     QCOMPARE(sections->statusBar()->currentMessage(),
              ui::texts::replacedRows.arg(u"10"_qs, fileName, u"1"_qs) +
-                 ui::texts::keptByHand.arg(1));
+                 ui::texts::keptByHand.arg(1) + ui::texts::keptContinuous.arg(2));
 
     // One step: undone, the rows are as they were set.
     sections->history().undo();

@@ -811,6 +811,8 @@ void TableBeamsTest::importAgainKeepsTypedContinuousBars()
         readExport(exported::beamSheets({again}, true)), {u"L8"_qs}, u"export.xlsx"_qs, steel500,
         [](int) { return std::optional(ui::ImportChoice::Replace); });
     QCOMPARE(outcome->replaced, removed ? 5 : 6);
+    // The face that keeps its typed bars is counted once, for its message.
+    QCOMPARE(outcome->keptFaces, 1);
     QCOMPARE(table.rowCount(), 12);
     QCOMPARE(table.section(removed ? 3 : 4).required, std::optional(endTop / 100));
     const QString disagree = agree::beamRowsDisagree(table);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sections/import_replacement.h"
 
+#include "sections/beam_rows.h"
+
+#include <QSet>
+
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -68,6 +72,7 @@ ImportReplacement replacementOf(const SectionTable& table, std::vector<Section> 
 {
     std::map<Place, std::deque<int>> waiting = rowsAt(table, beamsOf(imported));
     ImportReplacement replacement;
+    QSet<QString> typedFaces;
     for (Section& fresh : imported) {
         const auto found = waiting.find(placeOf(fresh));
         if (found == waiting.end() || found->second.empty()) {
@@ -79,6 +84,11 @@ ImportReplacement replacementOf(const SectionTable& table, std::vector<Section> 
         const Section& before = table.section(row);
         // Continuous bars typed for a face stay its beam's, whatever its areas.
         fresh.continuous = before.continuous;
+        if (before.continuous) {
+            typedFaces.insert(beamKey(before) + (before.place.face == BeamPlace::Face::Top
+                                                     ? QStringLiteral("/top")
+                                                     : QStringLiteral("/bottom")));
+        }
         if (!sameArea(before, fresh)) {
             ++replacement.changed;
         } else if (before.byHand) {
@@ -92,6 +102,7 @@ ImportReplacement replacementOf(const SectionTable& table, std::vector<Section> 
         }
         replacement.replaced.emplace_back(row, std::move(fresh));
     }
+    replacement.keptFaces = static_cast<int>(typedFaces.size());
     for (const auto& [place, rows] : waiting) {
         replacement.removed.insert(replacement.removed.end(), rows.begin(), rows.end());
     }

@@ -23,8 +23,9 @@ struct ImportReplacement {
     std::vector<int> removed;
     // New rows at positions the table has none of, in the export's order.
     std::vector<Section> added;
-    int changed = 0; // replaced rows whose required area changed
-    int kept = 0;    // replaced rows that keep their arrangement set by hand
+    int changed = 0;   // replaced rows whose required area changed
+    int kept = 0;      // replaced rows that keep their arrangement set by hand
+    int keptFaces = 0; // beams' faces that keep their continuous bars typed
 };
 
 // How many of the table's imported rows are of a beam (story and label) that

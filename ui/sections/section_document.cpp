@@ -228,6 +228,7 @@ std::optional<ImportOutcome> SectionDocument::importRows(const BeamDesignExport&
     outcome.replaced = static_cast<int>(replacement.replaced.size());
     outcome.changed = replacement.changed;
     outcome.kept = replacement.kept;
+    outcome.keptFaces = replacement.keptFaces;
     outcome.removed = static_cast<int>(replacement.removed.size());
     // Rows replaced in place first, so that the rows removed after them are
     // still where the replacement found them; the new ones go at the end.

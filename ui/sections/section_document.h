@@ -33,11 +33,12 @@ enum class ImportChoice { Add, Replace };
 
 // What an import did.
 struct ImportOutcome {
-    int rows = 0;     // the rows it brought, added or in place of others
-    int replaced = 0; // of those, rows in place of the table's own
-    int changed = 0;  // replaced rows whose required area changed
-    int kept = 0;     // replaced rows that keep their arrangement set by hand
-    int removed = 0;  // the table's rows of the same beams that no new row took
+    int rows = 0;      // the rows it brought, added or in place of others
+    int replaced = 0;  // of those, rows in place of the table's own
+    int changed = 0;   // replaced rows whose required area changed
+    int kept = 0;      // replaced rows that keep their arrangement set by hand
+    int keptFaces = 0; // beams' faces that keep their continuous bars typed
+    int removed = 0;   // the table's rows of the same beams that no new row took
 };
 
 // The sections table as a document: its rows (SectionTable), their undo

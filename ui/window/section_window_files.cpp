@@ -141,6 +141,9 @@ QString SectionWindow::importMessage(const ImportOutcome& imported, const QStrin
     if (imported.kept > 0) {
         message += texts::keptByHand.arg(imported.kept);
     }
+    if (imported.keptFaces > 0) {
+        message += texts::keptContinuous.arg(imported.keptFaces);
+    }
     if (const int added = imported.rows - imported.replaced; added > 0) {
         message += texts::rowsAddedToo.arg(added);
     }

@@ -154,10 +154,11 @@ inline const QString addRows = QStringLiteral("افزودن");
 inline const QString cancelImport = QStringLiteral("انصراف");
 // A replace: %1 rows from the file %2, %3 of them with a new required area;
 // then, when there are any, rows that keep their arrangement set by hand,
-// new rows and rows removed.
+// faces that keep their continuous bars typed, new rows and rows removed.
 inline const QString replacedRows =
     QStringLiteral("%1 ردیف از «%2» جایگزین شد، سطح مقطع %3 ردیف تغییر کرد");
 inline const QString keptByHand = QStringLiteral("، چیدمان دستی %1 ردیف ماند");
+inline const QString keptContinuous = QStringLiteral("، میلگرد سراسری دستی %1 وجه ماند");
 inline const QString rowsAddedToo = QStringLiteral("، %1 ردیف تازه افزوده شد");
 inline const QString rowsRemovedToo = QStringLiteral("، %1 ردیف حذف شد");
 // The story filter: its menu, its item for every story, and what it shows
