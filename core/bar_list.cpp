@@ -16,16 +16,20 @@ constexpr double millimetresPerMetre = 1000;
 // A count that comes out whole but for the last binary digits is that whole.
 constexpr double roundingSlack = 1e-9;
 
-// Bars are listed to the centimetre, and so are their totals: the list's
-// metres to two decimals are then what it sums.
+// Bars are cut to the centimetre above, never shorter than a lap, a run
+// or a hook asks, and their totals are listed so: the list's metres to two
+// decimals are then what it sums.
 constexpr double listedLength = 10;
+// What is a whole centimetre but for the last binary digits is that one.
+constexpr double lengthSlack = 1e-6;
 // And a line's mass for one beam to the hundredth of a kilogram, so that
 // the take-off's sums are those of the masses the list gives.
 constexpr double listedMassesPerKilogram = 100;
 
 std::int64_t cutLengthOf(double length)
 {
-    return std::llround(length / listedLength) * static_cast<std::int64_t>(listedLength);
+    return static_cast<std::int64_t>(std::ceil(length / listedLength - lengthSlack)) *
+           static_cast<std::int64_t>(listedLength);
 }
 
 // The lines of one type, from its first beam.

@@ -14,7 +14,7 @@
 
 // The bar bending schedule: a line for each bar mark of each beam type,
 // what it is, how many of it a beam takes, the length it is cut to, and the
-// steel of all the type's beams. Cut lengths are in mm, rounded to the
+// steel of all the type's beams. Cut lengths are in mm, rounded up to the
 // centimetre, and a line's mass for one beam, in kg, to the hundredth, so
 // that the lines' and the take-off's sums are the same numbers whatever the
 // order they are added in, and those of the list as printed. Anchorage
@@ -71,7 +71,7 @@ struct BarLine {
 // length starts after the first.
 [[nodiscard]] int lapSplices(double length, double lap, double stockLength);
 
-// The cut length of a continuous bar of the beam, mm, rounded to the
+// The cut length of a continuous bar of the beam, mm, rounded up to the
 // centimetre: L plus lapSplices() laps of max(1.3·ℓd, 300), ℓd with ψt for
 // a top bar over more than 300 mm of fresh concrete (the settings' cover
 // and stirrup), the beam's own materials.

@@ -392,7 +392,7 @@ private slots:
         // 400 × 700, f'c 30, fy 420, T20: ℓd = 420/(2.1·√30)·20 = 730.3;
         // a top bar over 630 mm of concrete takes ψt = 1.3, ℓd 949.4.
         // Laps 1.3·ℓd: 1234.2 on top, 949.4 at the bottom. 14 m from 12 m
-        // stock: one lap. Cut to the centimetre. Hoops T10: x₁ = 310, y₁ = 610,
+        // stock: one lap. Cut to the centimetre above. Hoops T10: x₁ = 310, y₁ = 610,
         // 2·(310 + 610) + 2·75 = 1990; ⌈1400/150⌉ = 10, ⌈11200/150⌉ = 75.
         Recipe long14;
         long14.width = 400;
@@ -402,7 +402,7 @@ private slots:
         long14.stirrup = core::Stirrup{10, 2, 150};
         QTest::newRow("14 m: one lap, the top bar's with ψt")
             << long14
-            << QStringList{"top continuous 3 T20 15230", "bottom continuous 3 T20 14950",
+            << QStringList{"top continuous 3 T20 15240", "bottom continuous 3 T20 14950",
                            "stirrup start hoop 10 T10 1990", "stirrup middle hoop 75 T10 1990",
                            "stirrup end hoop 10 T10 1990"};
 
@@ -452,7 +452,7 @@ private slots:
                            "stirrup end hoop 7 T10 1990",     "stirrup end crosstie 14 T10 560"};
 
         // T14: hooks of 6·14 = 84; x₁ = 206, y₁ = 406: 2·612 + 168 = 1392,
-        // cut 1390.
+        // cut 1400.
         // 4h = 2000 ≥ 1800: one zone, ⌈1800/125⌉ = 15.
         Recipe shortBeam;
         shortBeam.length = 1800;
@@ -460,7 +460,7 @@ private slots:
         QTest::newRow("a short beam: one zone, hooks of 6·d")
             << shortBeam
             << QStringList{"top continuous 3 T20 1800", "bottom continuous 2 T16 1800",
-                           "stirrup whole hoop 15 T14 1390"};
+                           "stirrup whole hoop 15 T14 1400"};
 
         Recipe side;
         side.height = 1000;

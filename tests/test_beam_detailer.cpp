@@ -144,9 +144,9 @@ private slots:
             lines = listed.size();
             return core::weightPerBeam(listed, 0);
         };
-        // Cut to the centimetre.
+        // Cut to the centimetre above.
         const double developed =
-            std::round(core::developmentLengthOf(core::topRequirement(beam, {}), T20) / 10) * 10;
+            std::ceil(core::developmentLengthOf(core::topRequirement(beam, {}), T20) / 10) * 10;
         const auto kilograms = [](double diameter, double metres) {
             return core::bars::kilogramsPerMetre(diameter) * metres;
         };
@@ -155,7 +155,7 @@ private slots:
                                 kilograms(18, 4 * 3.4) + kilograms(12, 2 * 5 * 3.4) + stirrups;
         const double withStirrups = weighed(core::BeamDetailer({}).detail(beam));
         QVERIFY(std::fabs(withStirrups - expected) <= 0.005 * static_cast<double>(lines));
-        QVERIFY(std::fabs(expected - 146.04) < 0.01);
+        QVERIFY(std::fabs(expected - 146.19) < 0.01);
         // Without the shear, the stirrups weigh nothing.
         const double without = weighed(core::BeamDetailer({}).detail(beam, false));
         QVERIFY(std::fabs(without - expected + stirrups) <= 0.005 * static_cast<double>(lines));

@@ -689,7 +689,7 @@ void ExportCommandTest::writesSchedule_data()
                                    u"4 T 18"_qs, QString(), QString(), QString(),
                                    u"5 T 12 هر طرف"_qs, u"T10 @ 75، 2 شاخه"_qs,
                                    u"T10 @ 150، 2 شاخه"_qs, u"T10 @ 75، 2 شاخه"_qs, u"1200"_qs,
-                                   u"146.0"_qs, governs})
+                                   u"146.2"_qs, governs})
                .join(u'\t');
     // No torsion known: the top asks 12.02 · 4.92 · 13.80 cm²; the bottom's
     // last end at least half the top's 14.07 there.
@@ -944,11 +944,11 @@ void ExportCommandTest::writesTakeoff_data()
         << 9 << QStringList{bar,         u"B2"_qs, top,         u"سراسری"_qs, u"3"_qs,   u"20"_qs,
                             u"14.96"_qs, u"1"_qs,  u"44.88"_qs, u"110.68"_qs, QString(), QString()};
     // ℓd = 400/(2.1·√45)·18 = 511.1 mm, no ψt: a lap of 664 mm, cut to
-    // the centimetre.
+    // the centimetre above.
     QTest::newRow("a bottom bar lapped once")
         << 12
         << QStringList{bar,         u"B2"_qs, u"پایین"_qs, u"سراسری"_qs, u"4"_qs,   u"18"_qs,
-                       u"14.66"_qs, u"1"_qs,  u"58.64"_qs, u"117.14"_qs, QString(), QString()};
+                       u"14.67"_qs, u"1"_qs,  u"58.68"_qs, u"117.22"_qs, QString(), QString()};
     // L − 4h = 11.6 m at 150 mm: 78 hoops.
     QTest::newRow("the middle's hoops")
         << 15
@@ -966,20 +966,20 @@ void ExportCommandTest::writesTakeoff_data()
         << 21
         << QStringList{total,     QString(), QString(),    QString(),    QString(), QString(),
                        QString(), QString(), u"125.61"_qs, u"135.64"_qs, u"L8"_qs,  u"133.0"_qs};
-    // 675.03 kg in 1.02 + 4.2 m³.
+    // 675.11 kg in 1.02 + 4.2 m³.
     QTest::newRow("the other story's")
         << 26
         << QStringList{total,     QString(), QString(),    QString(),    QString(), QString(),
-                       QString(), QString(), u"597.31"_qs, u"675.03"_qs, u"L9"_qs,  u"129.3"_qs};
+                       QString(), QString(), u"597.35"_qs, u"675.11"_qs, u"L9"_qs,  u"129.3"_qs};
     QTest::newRow("the building's stirrups")
         << 30
         << QStringList{total,     QString(), stirrup,      QString(),    QString(), u"10"_qs,
                        QString(), QString(), u"326.36"_qs, u"201.20"_qs, u"همه"_qs, QString()};
-    // 810.67 kg in 6.24 m³.
+    // 810.75 kg in 6.24 m³.
     QTest::newRow("the building's steel per m³")
         << 31
         << QStringList{total,     QString(), QString(),    QString(),    QString(), QString(),
-                       QString(), QString(), u"722.92"_qs, u"810.67"_qs, u"همه"_qs, u"129.9"_qs};
+                       QString(), QString(), u"722.96"_qs, u"810.75"_qs, u"همه"_qs, u"129.9"_qs};
 }
 
 // The bar list of each type once, its beams counted, then the totals by

@@ -280,9 +280,25 @@ void ScheduleReportTest::eachTypeOnce()
 }
 
 // The schedule of some of the beams (a story, those that need attention)
-// calls each type what the whole floor's does, in its lines and its bar list.
+// calls each type what the whole floor's does, in its lines and its bar
+// list, and keeps its beams together: 5.04 and 4.96 m are each within
+// 50 mm of the 5.00 m first beam of their type, not of each other.
 void ScheduleReportTest::someBeamsKeepTheirTypesNames()
 {
+    const Detailed near(exported::workbook(
+        exported::beamSheets({exported::beamB21(u"L7"_qs, u"B21"_qs, u"1"_qs, 5.00),
+                              exported::beamB21(u"L8"_qs, u"B21"_qs, u"2"_qs, 5.04),
+                              exported::beamB21(u"L9"_qs, u"B21"_qs, u"3"_qs, 4.96)},
+                             true)));
+    QCOMPARE(near.beams.types().types.size(), std::size_t{1});
+    const std::unique_ptr<ui::DetailedBeams> two = near.beams.only({1, 2});
+    QCOMPARE(two->types().types.size(), std::size_t{1});
+    QCOMPARE(two->typeName(0), u"B1"_qs);
+    QCOMPARE(two->typeName(1), u"B1"_qs);
+    for (const core::BarLine& line : two->barLines()) {
+        QCOMPARE(line.beams, 2);
+    }
+
     const ui::DetailedBeams& whole = m_real->beams;
     std::vector<std::size_t> kept;
     for (std::size_t beam = 0; beam < whole.count(); beam += 7) {
@@ -296,8 +312,7 @@ void ScheduleReportTest::someBeamsKeepTheirTypesNames()
             names.insert(some->typeName(at));
         }
     }
-    QVERIFY(names.size() > 10);
-    QVERIFY(!names.contains(u"B2"_qs)); // the whole's B2 is the second beam's
+    QCOMPARE(static_cast<std::size_t>(names.size()), some->types().types.size());
     for (const ui::TakeoffLine& line : ui::takeoffLines(*some, QLocale::c())) {
         if (line.at(0) == ui::texts::barLinePart) {
             QVERIFY2(names.contains(line.at(1)), qPrintable(line.at(1)));
@@ -418,6 +433,18 @@ void ScheduleReportTest::crosstiesHoldBars()
     // The hoop's sides at 45 mm in from the faces: the even place is 250.
     QVERIFY(at(262, 300) != QColor(Qt::white));
     QCOMPARE(at(250 - 6, 300), QColor(Qt::white));
+
+    // Two crossties and one bar between the corners: the first holds it,
+    // the other keeps its even place, 45 + 410 · 2/3.
+    picture.stirrup = core::Stirrup{10, 4, 100};
+    picture.bars = {{60, 545, 20}, {250, 545, 20}, {440, 545, 20}, {60, 55, 20}, {440, 55, 20}};
+    image.fill(Qt::white);
+    QPainter again(&image);
+    ui::drawSections(again, {picture, picture}, QRectF(QPointF(1, 1), size), scale);
+    again.end();
+    QVERIFY(at(250, 300) != QColor(Qt::white));
+    QVERIFY(at(318, 300) != QColor(Qt::white));
+    QCOMPARE(at(182, 300), QColor(Qt::white));
 }
 
 QTEST_MAIN(ScheduleReportTest)

@@ -185,6 +185,7 @@ private slots:
     void removedRowsLeaveTheirBeamToAttention();
     void mainWindowDesignDetailsItsBeam_data();
     void mainWindowDesignDetailsItsBeam();
+    void stationAreaGivenBackInOtherDigits();
     void editedAreaRestartsItsFace_data();
     void editedAreaRestartsItsFace();
     void clearedSizeIsAllTheBeamsRows_data();
@@ -702,6 +703,25 @@ void TableBeamsTest::mainWindowDesignDetailsItsBeam()
             return;
         }
     }
+}
+
+// The station's area the main window shows, given back with a Latin
+// point where the locale writes a Persian one, is still not the row's new
+// area: the torsion's share would be added to it again.
+void TableBeamsTest::stationAreaGivenBackInOtherDigits()
+{
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
+    SectionDocument document(persian, {}, nullptr, m_folder.path());
+    const SectionTable& table = document.table();
+    import(document, readExport(exported::detailedBeams(true)));
+    const Section before = table.section(0);
+    QVERIFY(before.stationArea.contains(persian.decimalPoint()));
+    core::Arrangement bars = before.arrangement;
+    ++bars.at(0).countIndex;
+    QVERIFY(document.takeDesign(
+        0, QString(before.stationArea).replace(persian.decimalPoint(), u"."_qs), bars));
+    QCOMPARE(table.section(0).area, before.area);
+    QCOMPARE(table.section(0).stationArea, before.stationArea);
 }
 
 void TableBeamsTest::editedAreaRestartsItsFace_data()

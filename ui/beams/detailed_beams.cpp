@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace ui {
@@ -80,12 +81,32 @@ std::unique_ptr<DetailedBeams> DetailedBeams::only(const std::vector<std::size_t
     });
     auto some = std::make_unique<DetailedBeams>(std::move(kept), std::move(stories), m_settings,
                                                 m_held.code);
-    // A type is named as here by its first beam, so that a schedule of some
-    // of the beams calls them what the whole one does.
-    for (std::size_t type = 0; type < some->m_types.types.size(); ++type) {
-        const std::size_t first = some->beamIndex(some->m_types.types.at(type).first());
-        some->m_typeNames.at(type) = typeName(beams.at(first));
+    // The types are these beams' of the whole floor's, with its names: a
+    // schedule of some of the beams calls them what the whole one does.
+    // Typed again among themselves, a type whose first beam is left out
+    // could part, its beams being near that one and not each other.
+    core::BeamTypes types;
+    std::vector<QString> names;
+    std::map<std::size_t, std::size_t> typeOfWhole;
+    for (std::size_t scheduled = 0; scheduled < some->m_scheduled.size(); ++scheduled) {
+        // A beam detailed there is detailed here: the same beam.
+        const std::optional<std::size_t>& here =
+            m_scheduledIndex.at(beams.at(some->beamIndex(scheduled)));
+        if (!here) {
+            continue;
+        }
+        const std::size_t whole = m_types.typeOfBeams.at(*here);
+        const auto [type, fresh] = typeOfWhole.try_emplace(whole, types.types.size());
+        if (fresh) {
+            types.types.push_back({{}, m_types.types.at(whole).setByHand});
+            names.push_back(m_typeNames.at(whole));
+        }
+        types.types.at(type->second).beams.push_back(scheduled);
+        types.typeOfBeams.push_back(type->second);
     }
+    some->m_types = std::move(types);
+    some->m_typeNames = std::move(names);
+    some->m_barLines = core::barList(some->m_scheduled, some->m_types, some->m_settings);
     return some;
 }
 

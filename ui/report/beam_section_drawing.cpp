@@ -109,8 +109,9 @@ SectionPicture pictureAt(const core::BeamDemand& beam, const core::BeamDetail& d
 
 // A crosstie holds a bar: the one of a face's outer layer nearest to where
 // the legs' even spacing puts it, the top's first, its corner bars left
-// to the hoop; where neither face has such a bar, the even place itself.
-double crosstieAt(const SectionPicture& picture, double even)
+// to the hoop and each bar to one tie; where neither face has such a bar
+// free, the even place itself.
+double crosstieAt(const SectionPicture& picture, double even, std::vector<double>& held)
 {
     for (const bool top : {true, false}) {
         const auto onFace = [&picture, top](const core::PlacedBar& bar) {
@@ -129,11 +130,21 @@ double crosstieAt(const SectionPicture& picture, double even)
             }
         }
         std::sort(outer.begin(), outer.end());
-        if (outer.size() > 2) {
-            const auto nearest = std::min_element(
-                std::next(outer.begin()), std::prev(outer.end()),
-                [even](double a, double b) { return std::abs(a - even) < std::abs(b - even); });
-            return *nearest;
+        if (outer.size() <= 2) {
+            continue;
+        }
+        std::vector<double> free;
+        std::copy_if(std::next(outer.begin()), std::prev(outer.end()), std::back_inserter(free),
+                     [&held](double across) {
+                         return std::find(held.begin(), held.end(), across) == held.end();
+                     });
+        if (!free.empty()) {
+            const double nearest =
+                *std::min_element(free.begin(), free.end(), [even](double a, double b) {
+                    return std::abs(a - even) < std::abs(b - even);
+                });
+            held.push_back(nearest);
+            return nearest;
         }
     }
     return even;
@@ -160,8 +171,9 @@ void drawSection(QPainter& painter, const SectionPicture& picture, QPointF topLe
     painter.drawRect(
         QRectF(at(inset, picture.height - inset), QSizeF(sides.across * scale, sides.up * scale)));
     const int legs = picture.stirrup ? picture.stirrup->legs : 2;
+    std::vector<double> held;
     for (int leg = 1; leg + 1 < legs; ++leg) {
-        const double across = crosstieAt(picture, inset + sides.across * leg / (legs - 1));
+        const double across = crosstieAt(picture, inset + sides.across * leg / (legs - 1), held);
         painter.drawLine(at(across, inset), at(across, picture.height - inset));
     }
 

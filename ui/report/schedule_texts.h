@@ -75,7 +75,7 @@ inline const QString stirrupCountRule =
 inline const QString weightRule =
     QStringLiteral("وزن: π·d²/4 × 7850 kg/m³، یعنی 0.006165·d² کیلوگرم در هر متر (d به mm)");
 inline const QString listRounding = QStringLiteral(
-    "طول برش به سانتی‌متر و وزن هر ردیف فهرست برای یک تیر به 0.01 kg گرد شده است؛ "
+    "طول برش به سانتی‌متر بالاتر و وزن هر ردیف فهرست برای یک تیر به 0.01 kg گرد شده است؛ "
     "جمع‌های متره جمع همین ردیف‌هاست");
 inline const QString anchorageNotCounted = QStringLiteral(
     "مهار میلگردها در تکیه‌گاه‌ها در طول برش شمرده نشده است");

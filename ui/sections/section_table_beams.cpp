@@ -114,10 +114,11 @@ void SectionTable::designAsBeam(Section& row, const core::FaceChoice& choice,
                            ? core::FaceLimit::ContinuousBarsGovern
                            : core::FaceLimit::None;
     constexpr double thousandths = 1000;
-    const double asked = std::ceil(bars.asked() * thousandths - 1e-6) / thousandths;
-    row.stationArea = row.required && std::abs(asked - *row.required) < 0.5 / thousandths
-                          ? QString()
-                          : formatArea(asked, m_locale);
+    constexpr double sameArea = 1e-9;
+    row.stationArea =
+        row.required && std::abs(bars.asked() - *row.required) < sameArea
+            ? QString()
+            : formatArea(std::ceil(bars.asked() * thousandths - 1e-6) / thousandths, m_locale);
     describe(row, m_locale);
 }
 
@@ -210,8 +211,10 @@ SectionTable::withExtrasByHand(int row, const QString& area,
         return std::nullopt;
     }
     // The main window shows the station's area for the row's own: given
-    // back, the row keeps its area.
-    const bool ownArea = area == at.area || (!at.stationArea.isEmpty() && area == at.stationArea);
+    // back, in whatever digits, the row keeps its area.
+    const std::optional<double> given = parseArea(area, m_locale);
+    const std::optional<double> shown = parseArea(at.stationArea, m_locale);
+    const bool ownArea = area == at.area || (given && shown && *given == *shown);
     // Shown and given back as it was, nothing is set.
     if (ownArea && arrangement == at.arrangement) {
         return RowChanges{};
