@@ -3,13 +3,12 @@
 
 #include "sections/beam_rows.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace ui {
 
@@ -72,7 +71,7 @@ ImportReplacement replacementOf(const SectionTable& table, std::vector<Section> 
 {
     std::map<Place, std::deque<int>> waiting = rowsAt(table, beamsOf(imported));
     ImportReplacement replacement;
-    QSet<QString> typedFaces;
+    std::set<std::pair<QString, BeamPlace::Face>> typedFaces;
     for (Section& fresh : imported) {
         const auto found = waiting.find(placeOf(fresh));
         if (found == waiting.end() || found->second.empty()) {
@@ -85,9 +84,7 @@ ImportReplacement replacementOf(const SectionTable& table, std::vector<Section> 
         // Continuous bars typed for a face stay its beam's, whatever its areas.
         fresh.continuous = before.continuous;
         if (before.continuous) {
-            typedFaces.insert(beamKey(before) + (before.place.face == BeamPlace::Face::Top
-                                                     ? QStringLiteral("/top")
-                                                     : QStringLiteral("/bottom")));
+            typedFaces.emplace(beamKey(before), before.place.face);
         }
         if (!sameArea(before, fresh)) {
             ++replacement.changed;

@@ -251,7 +251,7 @@ SectionTable::withExtrasByHand(int row, const QString& area,
     Section& changed = rows.at(static_cast<std::size_t>(row));
     if (!ownArea) {
         changed.area = area;
-        changed.required = parseArea(area, m_locale);
+        changed.required = given;
     }
     changed.extra = extra;
     const QSet<QString> keys{key};
